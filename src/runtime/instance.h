@@ -1,0 +1,102 @@
+// An instance: plain data with every field that objects use, so that saving,
+// loading, dumping and scripts can walk it generically. No owning pointers;
+// other instances are referred to by id.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "runtime/sprites.h"
+#include "runtime/types.h"
+
+namespace rt {
+
+using InstanceId = std::uint32_t;
+using ObjectId = int;
+using TimelineId = int;
+using PathId = int;
+inline constexpr TimelineId kNoTimeline = -1;
+inline constexpr PathId kNoPath = -1;
+inline constexpr int kAlarmCount = 12;
+inline constexpr int kUserEventCount = 16;
+
+struct Instance {
+    InstanceId id = 0;  // grows with creation order
+    ObjectId object = -1;
+    bool alive = true;
+    bool born = false;  // created during the current step
+
+    double x = 0, y = 0;
+    double xprevious = 0, yprevious = 0;  // where it stood at the end of the last step
+    double xstart = 0, ystart = 0;
+
+    // Motion. hspeed/vspeed are what moves it; speed and direction are kept in
+    // step with them, and the direction survives a stop.
+    double hspeed = 0, vspeed = 0;
+    double speed = 0, direction = 0;
+
+    SpriteId sprite = kNoSprite;
+    double frame = 0;  // image index; the whole part is the frame shown
+    double image_speed = 1;
+    double xscale = 1, yscale = 1;
+    int facing = 1;  // horizontal mirror: +1 right, -1 left
+    double rotation = 0;
+    Rgb tint = kWhite;
+    double alpha = 1;
+    bool visible = true;
+    int depth = 0;
+    SpriteId mask = kNoSprite;  // collision shape taken from another sprite
+
+    std::array<int, kAlarmCount> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+    TimelineId timeline = kNoTimeline;
+    int timeline_position = 0;  // steps since the timeline started
+    bool timeline_loop = false;
+    bool timeline_fresh = false;  // started during this step: its first moment waits for the next
+
+    PathId path = kNoPath;
+    double path_position = 0;  // distance travelled along the path
+    double path_speed = 0;
+    double path_x = 0, path_y = 0;  // where the path's first point lies in the room
+
+    // The object's own variables by name (jema, zoom_factor, ...).
+    std::vector<std::pair<std::string, double>> vars;
+
+    double& var(std::string_view name);
+    double get(std::string_view name, double fallback = 0) const;
+    bool has(std::string_view name) const;
+
+    // Motion setters keep the four motion fields consistent.
+    void set_motion(double direction_degrees, double new_speed);
+    void set_speed(double new_speed);
+    void set_direction(double direction_degrees);
+    void set_hspeed(double h);
+    void set_vspeed(double v);
+    void stop() { set_speed(0); }
+    void jump_to(double nx, double ny) { x = nx, y = ny; }
+    void move_by(double dx, double dy) { x += dx, y += dy; }
+    void return_to_previous() { x = xprevious, y = yprevious; }
+    void return_to_start() { x = xstart, y = ystart; }
+};
+
+// Collision box in room coordinates; empty when the instance has no shape.
+struct Box {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool empty = true;
+};
+
+Box collision_box(const Instance& inst);
+// Open boxes: touching edges do not overlap.
+bool boxes_overlap(const Box& a, const Box& b);
+
+// Exact cosine and sine for multiples of 45 degrees, std::cos/sin otherwise.
+double dcos(double degrees);
+double dsin(double degrees);
+double point_direction(double x1, double y1, double x2, double y2);
+double point_distance(double x1, double y1, double x2, double y2);
+
+}  // namespace rt

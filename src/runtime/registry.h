@@ -1,0 +1,214 @@
+// What a game is made of, as data: object kinds with their event handlers,
+// timelines, paths and the room list. A World runs on one Registry.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/instance.h"
+#include "runtime/types.h"
+
+namespace rt {
+
+class World;
+
+using Handler = std::function<void(World&, Instance& self)>;
+using ContactHandler = std::function<void(World&, Instance& self, Instance& other)>;
+
+// One kind of object: a record of named handler slots. An empty slot does nothing.
+struct ObjectKind {
+    std::string name;
+    SpriteId sprite = kNoSprite;  // the sprite an instance starts with
+    int depth = 0;
+    bool visible = true;
+
+    Handler create;
+    Handler step;
+    std::array<Handler, kAlarmCount> alarm;
+    std::array<Handler, kUserEventCount> user;
+    Handler leave_room;  // every step while wholly outside the room
+    Handler draw;        // replaces the default drawing of its sprite
+    Handler gui_draw;
+    struct Contact {
+        ObjectId other;
+        ContactHandler handler;
+    };
+    std::vector<Contact> contacts;  // tested in this order
+};
+
+// ---- Timelines ------------------------------------------------------------
+
+// A timeline action runs as the instance that the timeline runs on. sign is +1,
+// or -1 for a left-facing twin: x offsets, facings and horizontal speeds are
+// multiplied by it.
+struct Action {
+    enum class Op {
+        sprite,         // name; frame (value2 < 0 keeps it); image speed (value)
+        frame,          // value
+        image_speed,    // value
+        facing,         // value (mirrored)
+        rotation,       // value
+        create,         // name at (x, y) from self (x mirrored)
+        destroy_all,    // name ("" = self)
+        play,           // name, value = how many plays at once
+        loop_sound,     // name
+        stop_sound,     // name
+        effect,         // kind/size/layer/colour at (x, y) from self (x mirrored)
+        hspeed,         // target (name or self) horizontal speed = value (mirrored)
+        motion,         // self moves in direction value2 at speed value (mirrored)
+        stop_motion,    // self
+        show,           // name ("" = self)
+        hide,           // name ("" = self)
+        start_timeline, // on target (name or self) timeline name2, loop if value != 0
+        goto_room,      // name
+        next_room,
+        call            // fn
+    };
+    Op op = Op::call;
+    std::string name;
+    std::string name2;
+    double x = 0, y = 0;
+    double value = 0;
+    double value2 = -1;
+    EffectKind effect = EffectKind::smoke;
+    EffectSize size = EffectSize::small;
+    EffectLayer layer = EffectLayer::below;
+    Rgb colour = kWhite;
+    std::function<void(World&, Instance& self, int sign)> fn;
+};
+
+// A timeline is a table of moments. at[i] is the step offset of moment i
+// (non-decreasing; moments that share an offset run in the same step).
+struct TimelineDef {
+    std::string name;
+    std::vector<int> at;
+    std::vector<std::vector<Action>> moments;
+};
+
+struct TimelineEntry {
+    std::string name;
+    int base;  // index of the table in defs
+    int sign;  // +1 as written, -1 the mirrored twin
+};
+
+// ---- Paths and rooms -------------------------------------------------------
+
+struct PathDef {
+    std::string name;
+    std::vector<std::pair<double, double>> points;  // relative to the first point
+};
+
+struct Placement {
+    std::string object;
+    double x = 0;
+    double y = 0;
+    int facing = 1;
+    bool visible = true;
+    double xscale = 1;
+    double yscale = 1;
+    std::vector<std::pair<std::string, double>> vars;  // set before creation runs
+};
+
+struct RoomDef {
+    std::string name;
+    double width = 1000;
+    double height = 700;
+    std::string view_follow;  // the object the view follows at the start
+    std::vector<Placement> placements;
+    bool in_list = true;  // false for rooms outside the ordered list (the test room)
+    std::string next;     // for rooms outside the list: the room that follows
+};
+
+// A touch button: a sprite on the GUI layer whose owner raises a user event.
+struct ButtonDef {
+    std::string owner;
+    std::string sprite;
+    double x;  // GUI position of the sprite's top-left corner
+    double y;
+    TriggerMode mode;
+    int event;
+};
+
+class Registry {
+public:
+    // Finds a kind by name or adds an empty one, so that any module can refer to
+    // an object before the module that gives it behaviour has run.
+    ObjectKind& object(std::string_view name);
+    ObjectId object_id(std::string_view name);  // find or add
+    std::optional<ObjectId> find_object(std::string_view name) const;
+    const ObjectKind& kind(ObjectId id) const { return *objects_[static_cast<size_t>(id)]; }
+    ObjectKind& kind(ObjectId id) { return *objects_[static_cast<size_t>(id)]; }
+    int object_count() const { return static_cast<int>(objects_.size()); }
+
+    // self's handler runs for each instance of other that it overlaps, every step.
+    void on_contact(std::string_view self, std::string_view other, ContactHandler handler);
+
+    TimelineId add_timeline(TimelineDef def);
+    // A left-facing twin: base read with the sign of x, facing and hspeed flipped.
+    TimelineId add_mirror(std::string_view name, std::string_view base);
+    std::optional<TimelineId> find_timeline(std::string_view name) const;
+    const TimelineEntry& timeline_entry(TimelineId id) const { return timelines_[static_cast<size_t>(id)]; }
+    const TimelineDef& timeline_def(TimelineId id) const;
+    const std::string& timeline_name(TimelineId id) const { return timeline_entry(id).name; }
+
+    PathId add_path(PathDef def);
+    std::optional<PathId> find_path(std::string_view name) const;
+    const PathDef& path(PathId id) const { return paths_[static_cast<size_t>(id)]; }
+
+    void add_room(RoomDef room);
+    const RoomDef* find_room(std::string_view name) const;
+    // The room after name in the list (the 'next' of rooms outside it); nullptr at the end.
+    const RoomDef* room_after(std::string_view name) const;
+    const std::vector<RoomDef>& rooms() const { return rooms_; }
+
+    void add_button(ButtonDef button);
+    const std::vector<ButtonDef>& buttons() const { return buttons_; }
+    const ButtonDef* find_button_by_sprite(std::string_view sprite) const;
+
+    // Kinds that some contact handler looks for; the contact index holds only these.
+    const std::vector<bool>& contact_targets() const { return contact_targets_; }
+
+private:
+    std::vector<std::unique_ptr<ObjectKind>> objects_;
+    std::unordered_map<std::string, ObjectId> object_ids_;
+    std::vector<TimelineDef> timeline_defs_;
+    std::vector<TimelineEntry> timelines_;
+    std::unordered_map<std::string, TimelineId> timeline_ids_;
+    std::vector<PathDef> paths_;
+    std::vector<RoomDef> rooms_;
+    std::vector<ButtonDef> buttons_;
+    std::vector<bool> contact_targets_;
+};
+
+// ---- Action builders, so that timeline tables read as data -----------------
+namespace act {
+Action sprite(std::string name, int frame = -1, double image_speed = 0);
+Action frame(int frame);
+Action image_speed(double speed);
+Action facing(int facing);
+Action rotation(double degrees);
+Action create(std::string object, double dx, double dy);
+Action destroy_all(std::string object);
+Action destroy_self();
+Action play(std::string sound, int times = 1);
+Action loop_sound(std::string sound);
+Action stop_sound(std::string sound);
+Action effect(EffectKind kind, EffectSize size, EffectLayer layer, double dx, double dy, Rgb colour);
+Action hspeed(std::string object, double speed);  // "" for self
+Action motion(double direction, double speed);
+Action stop_motion();
+Action show(std::string object);
+Action hide(std::string object);
+Action start_timeline(std::string object, std::string timeline, bool loop = false);
+Action goto_room(std::string room);
+Action next_room();
+Action call(std::function<void(World&, Instance&, int sign)> fn);
+}  // namespace act
+
+}  // namespace rt

@@ -1,0 +1,69 @@
+// The sound table and the sound player. A play lasts the length that the table
+// gives, counted in steps, so whether a sound is playing is decided here and
+// never by an audio device. The front end reads the play records to make audio.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+using SoundId = int;
+inline constexpr SoundId kNoSound = -1;
+
+enum class SoundKind { effect, music };
+
+struct SoundDef {
+    const char* name;
+    int length_steps;  // how long one play lasts, at 30 steps a second
+    SoundKind kind;
+};
+
+// The table itself lives in data/sounds.cpp.
+const std::vector<SoundDef>& sound_table();
+SoundId find_sound(std::string_view name);  // kNoSound when unknown
+const SoundDef& sound_def(SoundId id);
+
+struct SoundPlay {
+    std::uint32_t play_id;  // unique per play, for the mixer to follow
+    SoundId sound;
+    int remaining;  // steps left of the current pass
+    bool loop;
+};
+
+// What happened to sounds during the last steps, for the mixer.
+struct SoundEvent {
+    enum class Type { start, stop } type;
+    std::uint32_t play_id;
+    SoundId sound;
+    bool loop;
+};
+
+class SoundPlayer {
+public:
+    void play(SoundId sound, bool loop = false);
+    void stop(SoundId sound);  // stops every play of the sound
+    void stop_all();
+    bool is_playing(SoundId sound) const;
+    // Advances every play by one step; a finished single play ends.
+    void advance();
+
+    const std::vector<SoundPlay>& plays() const { return plays_; }
+    std::vector<SoundPlay>& plays() { return plays_; }
+    std::uint32_t next_play_id() const { return next_id_; }
+    void set_next_play_id(std::uint32_t id) { next_id_ = id; }
+
+    // Sounds started since the last call, in order (for scripts).
+    std::vector<SoundId> take_started();
+    // Start and stop records since the last call (for the mixer).
+    std::vector<SoundEvent> take_events();
+
+private:
+    std::vector<SoundPlay> plays_;
+    std::vector<SoundId> started_;
+    std::vector<SoundEvent> events_;
+    std::uint32_t next_id_ = 1;
+};
+
+}  // namespace rt

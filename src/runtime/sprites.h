@@ -1,0 +1,35 @@
+// The sprite table: every image of the game with its frame count, size,
+// origin and collision box. The pictures themselves are painted by the front
+// end from the name; the runtime needs only the geometry.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+using SpriteId = int;
+inline constexpr SpriteId kNoSprite = -1;
+
+struct SpriteDef {
+    const char* name;
+    int frames;
+    int width;
+    int height;
+    int origin_x;  // the instance's position is this pixel of the image
+    int origin_y;
+    // Collision box in image pixels, edges inclusive-exclusive: [left, right) x [top, bottom).
+    int box_left;
+    int box_top;
+    int box_right;
+    int box_bottom;
+};
+
+// The table itself lives in data/sprites.cpp.
+const std::vector<SpriteDef>& sprite_table();
+
+SpriteId find_sprite(std::string_view name);  // kNoSprite when unknown
+const SpriteDef& sprite_def(SpriteId id);
+const char* sprite_name(SpriteId id);  // "none" for kNoSprite
+
+}  // namespace rt

@@ -1,0 +1,214 @@
+// The running game: the current room with its instances, the globals, the view,
+// touch input, sounds and effects, and the step that moves it all forward.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/draw_list.h"
+#include "runtime/effects.h"
+#include "runtime/instance.h"
+#include "runtime/registry.h"
+#include "runtime/sounds.h"
+
+namespace rt {
+
+inline constexpr int kTouchPoints = 5;
+inline constexpr double kViewWidth = 1000;
+inline constexpr double kViewHeight = 700;
+
+struct TouchPoint {
+    bool held = false;      // down in this step
+    bool pressed = false;   // went down in this step
+    bool released = false;  // went up in this step
+    double gx = 0, gy = 0;  // GUI position: offset from the view's top-left corner
+};
+
+struct View {
+    double x = 0, y = 0;
+    double width = kViewWidth, height = kViewHeight;
+    std::string follow;  // object whose first instance the view centres on
+};
+
+class World {
+public:
+    explicit World(const Registry& registry);
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    const Registry& registry() const { return *registry_; }
+
+    // ---- globals
+    double& global(const std::string& name) { return globals_[name]; }
+    const std::map<std::string, double>& globals() const { return globals_; }
+
+    // ---- instances
+    // The creation event runs at once. Returns nullptr for an unknown object.
+    Instance* create(std::string_view object, double x, double y);
+    Instance* create(ObjectId object, double x, double y);
+    // A destroyed instance takes no further event and is touched by nothing,
+    // from this moment on.
+    void destroy(Instance& inst);
+    void destroy_all(std::string_view object);
+    Instance* first(std::string_view object);
+    Instance* nth(std::string_view object, int index);
+    int count(std::string_view object) const;
+    Instance* find(InstanceId id);
+    bool exists(std::string_view object) const { return count(object) > 0; }
+    // Calls f for every live instance of the object, in creation order. Instances
+    // created by f are not visited; those it destroys are skipped.
+    void each(std::string_view object, const std::function<void(Instance&)>& f);
+    void each_instance(const std::function<void(Instance&)>& f);
+    const std::vector<std::unique_ptr<Instance>>& instances() const { return instances_; }
+    const ObjectKind& kind_of(const Instance& inst) const { return registry_->kind(inst.object); }
+    bool is(const Instance& inst, std::string_view object) const;
+    // Every instance of the object: show, hide, set a sprite.
+    void set_visible(std::string_view object, bool visible);
+
+    // ---- events
+    void user_event(Instance& inst, int event);
+
+    // ---- timelines: starting replaces the running one and begins at its first
+    // moment, which runs in the next step's timeline phase.
+    bool start_timeline(Instance& inst, std::string_view timeline, bool loop = false);
+    void start_timeline_on(std::string_view object, std::string_view timeline, bool loop = false);
+    void stop_timeline(Instance& inst);
+    void run_action(const Action& action, Instance& self, int sign);
+
+    // ---- paths: follows the path from where the instance stands, restarting at its end.
+    bool start_path(Instance& inst, std::string_view path, double speed);
+
+    // ---- sprites
+    bool set_sprite(Instance& inst, std::string_view sprite);
+
+    // ---- view and room
+    View& view() { return view_; }
+    const View& view() const { return view_; }
+    void view_follow(std::string_view object) { view_.follow = std::string(object); }
+    void set_view_size(double width, double height);
+    const std::string& room_name() const { return room_name_; }
+    double room_width() const { return room_width_; }
+    double room_height() const { return room_height_; }
+    // Room changes, loads and the end of the game wait for the end of the step.
+    void goto_room(std::string_view room);
+    void next_room();
+    void request_load(std::function<void(World&)> loader);
+    void end_game() { quit_ = true; }
+    bool quit_requested() const { return quit_; }
+    // Enters a room at once: the old room's instances go, the new room's are
+    // created with their creation events. Returns false for an unknown room.
+    bool enter_room(std::string_view room);
+    bool outside_room(const Instance& inst) const;
+    // Wrap-around: an instance wholly past one edge reappears at the other.
+    void wrap(Instance& inst, bool horizontal, bool vertical);
+
+    // ---- touch
+    // Input for the coming step, from the front end or a script.
+    void set_touch(int point, bool down, double gx, double gy);
+    const std::array<TouchPoint, kTouchPoints>& touches() const { return touches_; }
+    bool any_touch_released() const;
+    double touch_room_x(int point) const { return view_.x + touches_[static_cast<size_t>(point)].gx; }
+    double touch_room_y(int point) const { return view_.y + touches_[static_cast<size_t>(point)].gy; }
+    // The touch-button pattern, for an owner's GUI draw: draws the sprite at GUI
+    // (gx, gy) and raises user event `event` once for every touch point in the
+    // mode's state that lies strictly inside the sprite's rectangle.
+    void touch_button(Instance& owner, SpriteId sprite, double gx, double gy, TriggerMode mode, int event);
+    // Draws and tests every button of the registry's table that owner's object owns.
+    void touch_buttons_of(Instance& owner);
+    // Press and release on an instance: a touch point that went down / up over its box.
+    bool pressed_on(const Instance& inst) const;
+    bool released_on(const Instance& inst) const;
+    bool held_on(const Instance& inst) const;
+
+    // ---- sound
+    void play(std::string_view sound, int times = 1);
+    void loop_sound(std::string_view sound);
+    void stop_sound(std::string_view sound);
+    bool playing(std::string_view sound) const;
+    SoundPlayer& sounds() { return sounds_; }
+    const SoundPlayer& sounds() const { return sounds_; }
+
+    // ---- effects
+    void effect(EffectKind kind, EffectSize size, EffectLayer layer, double x, double y, Rgb colour);
+    const std::vector<Effect>& effects() const { return effects_; }
+    std::vector<Effect>& effects() { return effects_; }
+    std::vector<Effect> take_new_effects();
+
+    // ---- drawing, for draw handlers
+    void draw_self(const Instance& inst);
+    void draw_sprite(SpriteId sprite, int frame, double x, double y, const Instance* like = nullptr);
+    void draw_rect(DrawLayer layer, double x1, double y1, double x2, double y2, Rgb colour);
+    void draw_gui_sprite(SpriteId sprite, int frame, double gx, double gy);
+    const DrawList& draw_list() const { return draw_list_; }
+
+    // ---- randomness from a saved seed
+    std::uint64_t& rng_state() { return rng_; }
+    double random(double upto);  // [0, upto)
+    int irandom(int n);          // 0 .. n-1
+
+    // ---- the step
+    void step();
+    std::uint64_t steps() const { return step_count_; }
+
+    // Turns the all-pairs contact test on, for benchmarks and checks of the index.
+    void set_brute_force_contacts(bool on) { brute_force_contacts_ = on; }
+    std::uint64_t contact_calls() const { return contact_calls_; }
+
+    // ---- whole state, for saving and loading (see save.h)
+    struct State;
+    friend class StateAccess;
+
+private:
+    Instance* make_instance(ObjectId object, double x, double y);
+    void clear_room();
+    void begin_step();
+    void run_timelines();
+    void run_alarms();
+    void run_step_events();
+    void run_motion();
+    void run_leave_events();
+    void run_contacts();
+    void update_view();
+    void run_draw();
+    void end_step();
+    void advance_timeline(Instance& inst);
+    void follow_path(Instance& inst);
+    void compact();
+    void draw_effects(EffectLayer layer);
+    void raise_contacts_for(Instance& self, const std::vector<Instance*>& candidates, const ObjectKind::Contact& c);
+
+    const Registry* registry_;
+    std::vector<std::unique_ptr<Instance>> instances_;  // creation order
+    std::vector<std::vector<Instance*>> by_kind_;       // creation order per object
+    InstanceId next_id_ = 1;
+    std::map<std::string, double> globals_;
+    std::string room_name_;
+    double room_width_ = kViewWidth;
+    double room_height_ = kViewHeight;
+    View view_;
+    std::array<TouchPoint, kTouchPoints> touches_{};
+    std::array<TouchPoint, kTouchPoints> touch_input_{};
+    SoundPlayer sounds_;
+    std::vector<Effect> effects_;
+    std::vector<Effect> new_effects_;
+    DrawList draw_list_;
+    std::uint64_t rng_ = 0x9E3779B97F4A7C15ull;
+    std::uint64_t step_count_ = 0;
+    std::string pending_room_;
+    std::function<void(World&)> pending_load_;
+    bool quit_ = false;
+    bool brute_force_contacts_ = false;
+    std::uint64_t contact_calls_ = 0;
+    std::uint64_t query_stamp_ = 0;
+    std::vector<std::uint64_t> query_marks_;  // by instance slot, for deduplication
+    friend struct ContactIndex;
+    friend struct SaveCodec;
+};
+
+}  // namespace rt
