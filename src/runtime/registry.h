@@ -123,6 +123,7 @@ struct RoomDef {
     std::vector<Placement> placements;
     bool in_list = true;  // false for rooms outside the ordered list (the test room)
     std::string next;     // for rooms outside the list: the room that follows
+    std::vector<std::pair<std::string, double>> globals;  // set when the room is entered
 };
 
 // A touch button: a sprite on the GUI layer whose owner raises a user event.
@@ -153,6 +154,8 @@ public:
     // A left-facing twin: base read with the sign of x, facing and hspeed flipped.
     TimelineId add_mirror(std::string_view name, std::string_view base);
     std::optional<TimelineId> find_timeline(std::string_view name) const;
+    // The twin of a timeline read with the other sign, if one is registered.
+    std::optional<TimelineId> mirror_of(TimelineId id) const;
     const TimelineEntry& timeline_entry(TimelineId id) const { return timelines_[static_cast<size_t>(id)]; }
     const TimelineDef& timeline_def(TimelineId id) const;
     const std::string& timeline_name(TimelineId id) const { return timeline_entry(id).name; }

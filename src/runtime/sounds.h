@@ -43,6 +43,8 @@ struct SoundEvent {
 class SoundPlayer {
 public:
     void play(SoundId sound, bool loop = false);
+    // Takes over a play from a loaded state, as a fresh start for the mixer.
+    void resume(const SoundPlay& play);
     void stop(SoundId sound);  // stops every play of the sound
     void stop_all();
     bool is_playing(SoundId sound) const;

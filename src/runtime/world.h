@@ -11,10 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/contact_grid.h"
 #include "runtime/draw_list.h"
 #include "runtime/effects.h"
 #include "runtime/instance.h"
 #include "runtime/registry.h"
+#include "runtime/save.h"
 #include "runtime/sounds.h"
 
 namespace rt {
@@ -95,10 +97,9 @@ public:
     const std::string& room_name() const { return room_name_; }
     double room_width() const { return room_width_; }
     double room_height() const { return room_height_; }
-    // Room changes, loads and the end of the game wait for the end of the step.
+    // Room changes and the end of the game wait for the end of the step.
     void goto_room(std::string_view room);
     void next_room();
-    void request_load(std::function<void(World&)> loader);
     void end_game() { quit_ = true; }
     bool quit_requested() const { return quit_; }
     // Enters a room at once: the old room's instances go, the new room's are
@@ -156,13 +157,19 @@ public:
     void step();
     std::uint64_t steps() const { return step_count_; }
 
+    // ---- the save slot. Saving writes the whole state at once and keeps the old
+    // save when it fails. Loading reads and checks the slot at once and returns
+    // false, changing nothing, when it is empty or unreadable; the state it read
+    // replaces the running one at the end of the step (at once between steps).
+    void set_save_store(const SaveStore* store) { store_ = store; }
+    bool save_slot(std::string_view slot);
+    bool load_slot(std::string_view slot);
+    const std::string& last_save_error() const { return save_error_; }
+
     // Turns the all-pairs contact test on, for benchmarks and checks of the index.
     void set_brute_force_contacts(bool on) { brute_force_contacts_ = on; }
     std::uint64_t contact_calls() const { return contact_calls_; }
 
-    // ---- whole state, for saving and loading (see save.h)
-    struct State;
-    friend class StateAccess;
 
 private:
     Instance* make_instance(ObjectId object, double x, double y);
@@ -180,8 +187,8 @@ private:
     void advance_timeline(Instance& inst);
     void follow_path(Instance& inst);
     void compact();
+    void adopt_state(World& other);
     void draw_effects(EffectLayer layer);
-    void raise_contacts_for(Instance& self, const std::vector<Instance*>& candidates, const ObjectKind::Contact& c);
 
     const Registry* registry_;
     std::vector<std::unique_ptr<Instance>> instances_;  // creation order
@@ -201,13 +208,16 @@ private:
     std::uint64_t rng_ = 0x9E3779B97F4A7C15ull;
     std::uint64_t step_count_ = 0;
     std::string pending_room_;
-    std::function<void(World&)> pending_load_;
     bool quit_ = false;
+    bool in_step_ = false;
+    const SaveStore* store_ = nullptr;
+    std::unique_ptr<World> pending_state_;
+    std::string save_error_;
     bool brute_force_contacts_ = false;
     std::uint64_t contact_calls_ = 0;
-    std::uint64_t query_stamp_ = 0;
-    std::vector<std::uint64_t> query_marks_;  // by instance slot, for deduplication
-    friend struct ContactIndex;
+    ContactGrid grid_;
+    std::vector<std::uint32_t> query_marks_;  // by instance slot, to take each candidate once
+    std::uint32_t query_stamp_ = 0;
     friend struct SaveCodec;
 };
 

@@ -1,0 +1,38 @@
+#include "app/headless.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "app/script.h"
+#include "app/session.h"
+
+namespace app {
+
+int run_headless(const Options& options) {
+    Session session(options.save_dir);
+    if (!session.start(options.room)) {
+        std::cerr << "duskblade: unknown room '" << options.room << "'\n";
+        return 2;
+    }
+    ScriptRunner runner(session.world(), std::cout, std::cerr);
+    if (options.steps) runner.set_step_limit(*options.steps);
+    int code = kScriptOk;
+    if (!options.script.empty()) {
+        if (options.script == "-") {
+            code = runner.run(std::cin);
+        } else {
+            std::ifstream file(options.script);
+            if (!file) {
+                std::cerr << "duskblade: cannot read script '" << options.script << "'\n";
+                return kScriptBad;
+            }
+            code = runner.run(file);
+        }
+    }
+    // With --steps, run the steps that the script left.
+    while (options.steps && !runner.reached_step_limit()) runner.run_line("step", 0);
+    if (options.dump) std::cout << rt::SaveCodec::encode(session.world());
+    return code;
+}
+
+}  // namespace app

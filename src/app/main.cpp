@@ -1,0 +1,33 @@
+// duskblade: the game in a window, or headless with --headless.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/headless.h"
+#include "app/options.h"
+#ifdef DUSKBLADE_DESKTOP
+#include "frontend/desktop.h"
+#endif
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = app::parse_options(args, error);
+    if (!options) {
+        std::cerr << "duskblade: " << error << '\n';
+        return 2;
+    }
+    if (options->help) {
+        std::cout << app::usage();
+        return 0;
+    }
+#ifdef DUSKBLADE_DESKTOP
+    if (!options->headless) return frontend::run_desktop(*options);
+#else
+    if (!options->headless) {
+        std::cerr << "duskblade: built without a window; use --headless\n";
+        return 2;
+    }
+#endif
+    return app::run_headless(*options);
+}

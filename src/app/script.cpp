@@ -1,0 +1,293 @@
+#include "app/script.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "runtime/fields.h"
+
+namespace app {
+
+namespace {
+
+std::vector<std::string> tokens_of(const std::string& line) {
+    std::string text = line;
+    if (const size_t hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    std::string token;
+    while (in >> token) out.push_back(token);
+    return out;
+}
+
+std::string join(const std::vector<std::string>& tokens, size_t from, size_t to) {
+    std::string out;
+    for (size_t i = from; i < to; ++i) {
+        if (i > from) out += ' ';
+        out += tokens[i];
+    }
+    return out;
+}
+
+bool is_op(const std::string& t) { return t == "=" || t == "!=" || t == "<" || t == "<=" || t == ">" || t == ">="; }
+
+bool compare(const std::string& got, const std::string& op, const std::string& want) {
+    double a, b;
+    if (rt::parse_number(got, a) && rt::parse_number(want, b)) {
+        const bool equal = std::fabs(a - b) <= 1e-9;
+        if (op == "=") return equal;
+        if (op == "!=") return !equal;
+        if (op == "<") return a < b && !equal;
+        if (op == "<=") return a < b || equal;
+        if (op == ">") return a > b && !equal;
+        return a > b || equal;
+    }
+    if (op == "=") return got == want;
+    if (op == "!=") return got != want;
+    if (op == "<") return got < want;
+    if (op == "<=") return got <= want;
+    if (op == ">") return got > want;
+    return got >= want;
+}
+
+}  // namespace
+
+int ScriptRunner::bad(int number, const std::string& message) {
+    err_ << "script:" << number << ": " << message << '\n';
+    return kScriptBad;
+}
+
+int ScriptRunner::run(std::istream& script) {
+    std::string line;
+    int number = 0;
+    while (!reached_step_limit() && std::getline(script, line)) {
+        ++number;
+        const int code = run_line(line, number);
+        if (code != kScriptOk) return code;
+    }
+    if (script.bad()) return bad(number, "cannot read the script");
+    return kScriptOk;
+}
+
+bool ScriptRunner::evaluate(const std::vector<std::string>& expr, std::string& value, std::string& error) {
+    const rt::Registry& registry = world_.registry();
+    if (expr.empty()) {
+        error = "missing expression";
+        return false;
+    }
+    const std::string& head = expr[0];
+    if (expr.size() == 1 && (head == "hp" || head == "jado")) {
+        value = rt::format_number(world_.global(head));
+        return true;
+    }
+    if (expr.size() == 1 && head == "room") {
+        value = world_.room_name();
+        return true;
+    }
+    if (expr.size() == 1 && head == "steps") {
+        value = std::to_string(steps_);
+        return true;
+    }
+    if (expr.size() == 1 && head == "view") {
+        const rt::View& v = world_.view();
+        value = rt::format_number(v.x) + ' ' + rt::format_number(v.y) + ' ' + rt::format_number(v.width) + ' ' +
+                rt::format_number(v.height);
+        return true;
+    }
+    if (expr.size() == 1 && head == "sounds") {
+        std::string list;
+        for (rt::SoundId id : world_.sounds().take_started()) {
+            if (!list.empty()) list += ' ';
+            list += rt::sound_def(id).name;
+        }
+        value = list.empty() ? "-" : list;
+        return true;
+    }
+    if (expr.size() == 1 && head == "effects") {
+        std::string list;
+        for (const rt::Effect& e : world_.take_new_effects()) {
+            if (!list.empty()) list += ' ';
+            list += std::string(rt::effect_kind_name(e.kind)) + ':' + rt::effect_size_name(e.size) + ':' +
+                    rt::effect_layer_name(e.layer) + ':' + std::to_string(e.colour.r) + ',' +
+                    std::to_string(e.colour.g) + ',' + std::to_string(e.colour.b);
+        }
+        value = list.empty() ? "-" : list;
+        return true;
+    }
+    if (expr.size() == 2 && head == "count") {
+        if (!registry.find_object(expr[1])) {
+            error = "unknown object '" + expr[1] + "'";
+            return false;
+        }
+        value = std::to_string(world_.count(expr[1]));
+        return true;
+    }
+    if (expr.size() == 2 && head == "playing") {
+        if (rt::find_sound(expr[1]) == rt::kNoSound) {
+            error = "unknown sound '" + expr[1] + "'";
+            return false;
+        }
+        value = world_.playing(expr[1]) ? "1" : "0";
+        return true;
+    }
+    if (expr.size() == 1) {
+        const size_t dot = head.find('.');
+        if (dot != std::string::npos) {
+            std::string object = head.substr(0, dot);
+            const std::string field = head.substr(dot + 1);
+            int index = 0;
+            if (const size_t hash = object.find('#'); hash != std::string::npos) {
+                double k;
+                if (!rt::parse_number(object.substr(hash + 1), k) || k < 0 || k != std::floor(k)) {
+                    error = "bad instance number in '" + head + "'";
+                    return false;
+                }
+                index = static_cast<int>(k);
+                object.erase(hash);
+            }
+            if (!registry.find_object(object)) {
+                error = "unknown object '" + object + "'";
+                return false;
+            }
+            rt::Instance* inst = world_.nth(object, index);
+            if (!inst) {
+                if (field.empty()) {
+                    error = "missing field in '" + head + "'";
+                    return false;
+                }
+                value = "none";
+                return true;
+            }
+            auto got = rt::get_field(registry, *inst, field);
+            if (!got) {
+                error = "unknown field '" + field + "' of " + object;
+                return false;
+            }
+            value = *got;
+            return true;
+        }
+    }
+    error = "unknown expression '" + join(expr, 0, expr.size()) + "'";
+    return false;
+}
+
+int ScriptRunner::run_line(const std::string& line, int number) {
+    const auto t = tokens_of(line);
+    if (t.empty()) return kScriptOk;
+    const std::string& cmd = t[0];
+    const rt::Registry& registry = world_.registry();
+    auto number_at = [&](size_t i, double& out) { return i < t.size() && rt::parse_number(t[i], out); };
+    auto touch_point = [&](double& out) {
+        return number_at(1, out) && out >= 0 && out < rt::kTouchPoints && out == std::floor(out);
+    };
+
+    if (cmd == "room") {
+        if (t.size() != 2) return bad(number, "usage: room NAME");
+        if (!world_.enter_room(t[1])) return bad(number, "unknown room '" + t[1] + "'");
+        return kScriptOk;
+    }
+    if (cmd == "spawn" || cmd == "place") {
+        double x, y;
+        if (t.size() != 4 || !number_at(2, x) || !number_at(3, y)) return bad(number, "usage: " + cmd + " OBJECT X Y");
+        if (!registry.find_object(t[1])) return bad(number, "unknown object '" + t[1] + "'");
+        if (cmd == "place") {
+            const rt::Instance* hero = world_.first("saia1o");
+            if (!hero) return bad(number, "no hero to place from");
+            x += hero->x;
+            y += hero->y;
+        }
+        world_.create(t[1], x, y);
+        return kScriptOk;
+    }
+    if (cmd == "set") {
+        if (t.size() != 3) return bad(number, "usage: set hp V, set jado V or set OBJECT.FIELD V");
+        if (t[1] == "hp" || t[1] == "jado") {
+            double v;
+            if (!number_at(2, v)) return bad(number, "not a number: '" + t[2] + "'");
+            world_.global(t[1]) = v;
+            return kScriptOk;
+        }
+        const size_t dot = t[1].find('.');
+        if (dot == std::string::npos) return bad(number, "unknown global '" + t[1] + "'");
+        const std::string object = t[1].substr(0, dot), field = t[1].substr(dot + 1);
+        if (!registry.find_object(object)) return bad(number, "unknown object '" + object + "'");
+        std::string error;
+        bool any = false;
+        int code = kScriptOk;
+        world_.each(object, [&](rt::Instance& inst) {
+            any = true;
+            if (code == kScriptOk && !rt::set_field(registry, inst, field, t[2], error))
+                code = bad(number, object + "." + field + ": " + error);
+        });
+        if (!any && !rt::is_builtin_field(field)) return bad(number, "unknown field '" + field + "' of " + object);
+        return code;
+    }
+    if (cmd == "touch") {
+        double point;
+        if (!touch_point(point)) return bad(number, "usage: touch I X Y or touch I @SPRITE (I from 0 to 4)");
+        double gx, gy;
+        if (t.size() == 3 && t[2].size() > 1 && t[2][0] == '@') {
+            const std::string sprite = t[2].substr(1);
+            const rt::SpriteId id = rt::find_sprite(sprite);
+            if (id == rt::kNoSprite) return bad(number, "unknown sprite '" + sprite + "'");
+            const rt::ButtonDef* button = registry.find_button_by_sprite(sprite);
+            if (!button) return bad(number, "no button is drawn with sprite '" + sprite + "'");
+            gx = button->x + rt::sprite_def(id).width / 2.0;
+            gy = button->y + rt::sprite_def(id).height / 2.0;
+        } else if (t.size() != 4 || !number_at(2, gx) || !number_at(3, gy)) {
+            return bad(number, "usage: touch I X Y or touch I @SPRITE");
+        }
+        world_.set_touch(static_cast<int>(point), true, gx, gy);
+        return kScriptOk;
+    }
+    if (cmd == "lift") {
+        double point;
+        if (t.size() != 2 || !touch_point(point)) return bad(number, "usage: lift I (I from 0 to 4)");
+        world_.set_touch(static_cast<int>(point), false, 0, 0);
+        return kScriptOk;
+    }
+    if (cmd == "step") {
+        double n = 1;
+        if (t.size() > 2 || (t.size() == 2 && (!number_at(1, n) || n < 0 || n != std::floor(n))))
+            return bad(number, "usage: step N (a whole number)");
+        for (long i = 0; i < static_cast<long>(n) && !reached_step_limit(); ++i) {
+            world_.step();
+            ++steps_;
+        }
+        return kScriptOk;
+    }
+    if (cmd == "print") {
+        const std::vector<std::string> expr(t.begin() + 1, t.end());
+        std::string value, error;
+        if (!evaluate(expr, value, error)) return bad(number, error);
+        out_ << join(t, 1, t.size()) << " = " << value << '\n';
+        return kScriptOk;
+    }
+    if (cmd == "expect") {
+        size_t op = 1;
+        while (op < t.size() && !is_op(t[op])) ++op;
+        if (op == 1 || op + 1 >= t.size()) return bad(number, "usage: expect EXPR OP VALUE");
+        const std::vector<std::string> expr(t.begin() + 1, t.begin() + static_cast<long>(op));
+        std::string value, error;
+        if (!evaluate(expr, value, error)) return bad(number, error);
+        const std::string want = join(t, op + 1, t.size());
+        if (!compare(value, t[op], want)) {
+            err_ << "script:" << number << ": expected " << join(expr, 0, expr.size()) << ' ' << t[op] << ' ' << want
+                 << ", got " << value << '\n';
+            return kScriptExpectFailed;
+        }
+        return kScriptOk;
+    }
+    if (cmd == "save" && t.size() == 1) {
+        if (!world_.save_slot("zur")) err_ << "script:" << number << ": save failed: " << world_.last_save_error() << '\n';
+        return kScriptOk;
+    }
+    if (cmd == "load" && t.size() == 1) {
+        if (!world_.load_slot("zur")) err_ << "script:" << number << ": load failed: " << world_.last_save_error() << '\n';
+        return kScriptOk;
+    }
+    return bad(number, "unknown command '" + cmd + "'");
+}
+
+}  // namespace app

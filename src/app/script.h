@@ -1,0 +1,41 @@
+// The headless scenario runner: reads a script of commands, runs the game
+// step by step, prints what it asks and checks its expectations.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "runtime/world.h"
+
+namespace app {
+
+// Exit codes of a script run.
+inline constexpr int kScriptOk = 0;
+inline constexpr int kScriptExpectFailed = 1;
+inline constexpr int kScriptBad = 2;
+
+class ScriptRunner {
+public:
+    ScriptRunner(rt::World& world, std::ostream& out, std::ostream& err) : world_(world), out_(out), err_(err) {}
+    // Runs every line of the script; stops at the first failed expect or bad line.
+    int run(std::istream& script);
+    // Runs one line (number is for messages). Returns an exit code; kScriptOk to go on.
+    int run_line(const std::string& line, int number);
+    // Evaluates an expression as the script prints it; false if it names something unknown.
+    bool evaluate(const std::vector<std::string>& expr, std::string& value, std::string& error);
+    long steps_run() const { return steps_; }
+    // Stops after this many steps in all (for --steps); the script's lines after it are not run.
+    void set_step_limit(long limit) { step_limit_ = limit; }
+    bool reached_step_limit() const { return step_limit_ >= 0 && steps_ >= step_limit_; }
+
+private:
+    int bad(int number, const std::string& message);
+    rt::World& world_;
+    std::ostream& out_;
+    std::ostream& err_;
+    long steps_ = 0;
+    long step_limit_ = -1;
+    std::string pending_sounds_;
+};
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#include "app/session.h"
+
+#include "game/game.h"
+
+namespace app {
+
+Session::Session(const std::string& save_dir)
+    : registry_(std::make_unique<rt::Registry>()),
+      store_(save_dir.empty() ? rt::SaveStore::default_directory() : std::filesystem::path(save_dir)) {
+    game::register_game(*registry_);
+    world_ = std::make_unique<rt::World>(*registry_);
+    world_->set_save_store(&store_);
+    world_->global("hp") = 100;
+    world_->global("jado") = 100;
+}
+
+bool Session::start(const std::string& room) {
+    return world_->enter_room(room.empty() ? game::start_room(*registry_) : room);
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+// Every touch button of the game: owner, sprite, GUI position of the sprite's
+// top-left corner, trigger mode and the owner's user event. An owner's buttons
+// are tested in this order in its GUI draw.
+#include "game/game.h"
+
+namespace data {
+
+void register_buttons(rt::Registry& registry) {
+    using M = rt::TriggerMode;
+    // clang-format off
+    const rt::ButtonDef buttons[] = {
+        {"jadoo",      "jachaojados", 250, 615, M::released, 0},  // fire magic
+        {"jaraado",    "jaraads",     340, 615, M::released, 0},  // thunder magic
+        {"jazamino",   "jazamins",    430, 615, M::released, 0},  // earth magic
+        {"panjkobo",   "panjkobs",    520, 615, M::released, 0},  // five strikes
+        {"saharo",     "savahs",      610, 615, M::released, 0},  // dash
+        {"charcahro",  "charcahrs",   700, 615, M::released, 0},  // spin
+        {"khabo",      "backs",       900,   9, M::held,     0},  // back to the menu
+        {"saia1o",     "chaps",        16, 600, M::held,     1},  // walk left
+        {"saia1o",     "rasts",       126, 600, M::held,     2},  // walk right
+        {"morba1o",    "morabas",     775, 555, M::held,     1},  // light strike
+        {"moraba2o",   "morabas",     775, 555, M::held,     1},  // second light strike
+        {"mos1o",      "mosalass",    848, 484, M::held,     1},  // medium strike
+        {"mos2o",      "mosalass",    848, 484, M::held,     1},  // second medium strike
+        {"dayereo",    "dayeres",     921, 555, M::held,     1},  // circle strike
+        {"zabdaro",    "zarbdars",    848, 623, M::held,     1},  // guard
+        {"chaosrageo", "rages",        37,  97, M::held,     1},  // rage
+        {"jadoezo",    "jadoezs",     210, 110, M::held,     1},  // magic potion
+        {"khonezo",    "khonezs",     140, 110, M::held,     1},  // health potion
+    };
+    // clang-format on
+    for (const auto& b : buttons) {
+        registry.object(b.owner);
+        registry.add_button(b);
+    }
+}
+
+}  // namespace data

@@ -1,0 +1,234 @@
+#include "runtime/fields.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+
+#include "runtime/registry.h"
+
+namespace rt {
+
+bool parse_number(std::string_view text, double& out) {
+    if (text.empty() || text.size() > 64) return false;
+    const std::string s(text);
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+namespace {
+
+std::string num(double v) { return format_number(v); }
+
+std::string rgb_text(Rgb c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
+
+bool parse_rgb(std::string_view text, Rgb& out) {
+    int parts[3];
+    size_t start = 0;
+    for (int i = 0; i < 3; ++i) {
+        const size_t end = i < 2 ? text.find(',', start) : text.size();
+        if (end == std::string_view::npos) return false;
+        double v;
+        if (!parse_number(text.substr(start, end - start), v) || v != std::floor(v) || v < 0 || v > 255) return false;
+        parts[i] = static_cast<int>(v);
+        start = end + 1;
+    }
+    out = {parts[0], parts[1], parts[2]};
+    return true;
+}
+
+struct Field {
+    std::string_view name;
+    std::function<std::string(const Registry&, const Instance&)> get;
+    // Returns an error text, empty on success.
+    std::function<std::string(const Registry&, Instance&, std::string_view)> set;
+};
+
+// A numeric field bound to a member.
+template <typename T>
+Field number_field(std::string_view name, T Instance::*member) {
+    return {name, [member](const Registry&, const Instance& i) { return num(static_cast<double>(i.*member)); },
+            [member](const Registry&, Instance& i, std::string_view v) -> std::string {
+                double d;
+                if (!parse_number(v, d)) return "not a number";
+                if constexpr (std::is_same_v<T, int>) {
+                    if (d != std::floor(d)) return "not a whole number";
+                    i.*member = static_cast<int>(d);
+                } else {
+                    i.*member = d;
+                }
+                return {};
+            }};
+}
+
+Field flag_field(std::string_view name, bool Instance::*member) {
+    return {name, [member](const Registry&, const Instance& i) { return std::string(i.*member ? "1" : "0"); },
+            [member](const Registry&, Instance& i, std::string_view v) -> std::string {
+                if (v != "0" && v != "1") return "not 0 or 1";
+                i.*member = v == "1";
+                return {};
+            }};
+}
+
+Field sprite_field(std::string_view name, SpriteId Instance::*member) {
+    return {name, [member](const Registry&, const Instance& i) { return std::string(sprite_name(i.*member)); },
+            [member](const Registry&, Instance& i, std::string_view v) -> std::string {
+                if (v == "none") {
+                    i.*member = kNoSprite;
+                    return {};
+                }
+                const SpriteId id = find_sprite(v);
+                if (id == kNoSprite) return "unknown sprite";
+                i.*member = id;
+                return {};
+            }};
+}
+
+// Speeds go through the setters so the four motion fields stay consistent.
+Field motion_field(std::string_view name, void (Instance::*setter)(double), double Instance::*member) {
+    return {name, [member](const Registry&, const Instance& i) { return num(i.*member); },
+            [setter](const Registry&, Instance& i, std::string_view v) -> std::string {
+                double d;
+                if (!parse_number(v, d)) return "not a number";
+                (i.*setter)(d);
+                return {};
+            }};
+}
+
+const std::vector<Field>& fields() {
+    static const std::vector<Field> table = [] {
+        std::vector<Field> t = {
+            number_field("x", &Instance::x),
+            number_field("y", &Instance::y),
+            number_field("xprevious", &Instance::xprevious),
+            number_field("yprevious", &Instance::yprevious),
+            number_field("xstart", &Instance::xstart),
+            number_field("ystart", &Instance::ystart),
+            motion_field("hspeed", &Instance::set_hspeed, &Instance::hspeed),
+            motion_field("vspeed", &Instance::set_vspeed, &Instance::vspeed),
+            motion_field("speed", &Instance::set_speed, &Instance::speed),
+            motion_field("direction", &Instance::set_direction, &Instance::direction),
+            sprite_field("sprite", &Instance::sprite),
+            {"frame", [](const Registry&, const Instance& i) { return num(std::floor(i.frame)); },
+             [](const Registry&, Instance& i, std::string_view v) -> std::string {
+                 double d;
+                 if (!parse_number(v, d)) return "not a number";
+                 i.frame = d;
+                 return {};
+             }},
+            number_field("image_speed", &Instance::image_speed),
+            number_field("xscale", &Instance::xscale),
+            number_field("yscale", &Instance::yscale),
+            {"facing", [](const Registry&, const Instance& i) { return num(i.facing); },
+             [](const Registry&, Instance& i, std::string_view v) -> std::string {
+                 if (v != "1" && v != "-1") return "not 1 or -1";
+                 i.facing = v == "1" ? 1 : -1;
+                 return {};
+             }},
+            number_field("rotation", &Instance::rotation),
+            {"tint", [](const Registry&, const Instance& i) { return rgb_text(i.tint); },
+             [](const Registry&, Instance& i, std::string_view v) -> std::string {
+                 return parse_rgb(v, i.tint) ? std::string{} : std::string("not R,G,B");
+             }},
+            number_field("alpha", &Instance::alpha),
+            flag_field("visible", &Instance::visible),
+            number_field("depth", &Instance::depth),
+            sprite_field("mask", &Instance::mask),
+            {"timeline",
+             [](const Registry& r, const Instance& i) {
+                 return i.timeline == kNoTimeline ? std::string("none") : r.timeline_name(i.timeline);
+             },
+             [](const Registry& r, Instance& i, std::string_view v) -> std::string {
+                 if (v == "none") {
+                     i.timeline = kNoTimeline;
+                     return {};
+                 }
+                 auto id = r.find_timeline(v);
+                 if (!id) return "unknown timeline";
+                 i.timeline = *id;
+                 return {};
+             }},
+            number_field("timeline_position", &Instance::timeline_position),
+            flag_field("timeline_loop", &Instance::timeline_loop),
+            flag_field("timeline_fresh", &Instance::timeline_fresh),
+            {"path",
+             [](const Registry& r, const Instance& i) {
+                 return i.path == kNoPath ? std::string("none") : r.path(i.path).name;
+             },
+             [](const Registry& r, Instance& i, std::string_view v) -> std::string {
+                 if (v == "none") {
+                     i.path = kNoPath;
+                     return {};
+                 }
+                 auto id = r.find_path(v);
+                 if (!id) return "unknown path";
+                 i.path = *id;
+                 return {};
+             }},
+            number_field("path_position", &Instance::path_position),
+            number_field("path_speed", &Instance::path_speed),
+            number_field("path_x", &Instance::path_x),
+            number_field("path_y", &Instance::path_y),
+        };
+        static const char* const alarm_names[kAlarmCount] = {"alarm0", "alarm1", "alarm2", "alarm3",
+                                                             "alarm4", "alarm5", "alarm6", "alarm7",
+                                                             "alarm8", "alarm9", "alarm10", "alarm11"};
+        for (int k = 0; k < kAlarmCount; ++k)
+            t.push_back({alarm_names[k],
+                         [k](const Registry&, const Instance& i) { return num(i.alarm[static_cast<size_t>(k)]); },
+                         [k](const Registry&, Instance& i, std::string_view v) -> std::string {
+                             double d;
+                             if (!parse_number(v, d) || d != std::floor(d) || d < -1) return "not a step count";
+                             i.alarm[static_cast<size_t>(k)] = static_cast<int>(d);
+                             return {};
+                         }});
+        return t;
+    }();
+    return table;
+}
+
+const Field* find_field(std::string_view name) {
+    for (const Field& f : fields())
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
+}  // namespace
+
+const std::vector<std::string_view>& field_names() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> n;
+        for (const Field& f : fields()) n.push_back(f.name);
+        return n;
+    }();
+    return names;
+}
+
+bool is_builtin_field(std::string_view name) { return find_field(name) != nullptr; }
+
+std::optional<std::string> get_field(const Registry& registry, const Instance& inst, std::string_view name) {
+    if (const Field* f = find_field(name)) return f->get(registry, inst);
+    if (inst.has(name)) return num(inst.get(name));
+    return std::nullopt;
+}
+
+bool set_field(const Registry& registry, Instance& inst, std::string_view name, std::string_view value,
+               std::string& error) {
+    if (const Field* f = find_field(name)) {
+        error = f->set(registry, inst, value);
+        return error.empty();
+    }
+    if (!inst.has(name)) {
+        error = "unknown field '" + std::string(name) + "'";
+        return false;
+    }
+    double d;
+    if (!parse_number(value, d)) {
+        error = "not a number";
+        return false;
+    }
+    inst.var(name) = d;
+    return true;
+}
+
+}  // namespace rt

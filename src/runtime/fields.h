@@ -1,0 +1,29 @@
+// Instance fields by name, as text: what scripts print and set, what the save
+// file and the state dump hold. Instance variables are fields too.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/instance.h"
+
+namespace rt {
+
+class Registry;
+
+// The built-in field names, in the order a dump or a save lists them.
+const std::vector<std::string_view>& field_names();
+bool is_builtin_field(std::string_view name);
+
+// Returns nullopt when the instance has no such field (nor variable).
+std::optional<std::string> get_field(const Registry& registry, const Instance& inst, std::string_view name);
+// Sets a field or an instance variable from text. Returns false with a reason
+// in error when the field is unknown or the value does not fit it.
+bool set_field(const Registry& registry, Instance& inst, std::string_view name, std::string_view value,
+               std::string& error);
+
+bool parse_number(std::string_view text, double& out);
+
+}  // namespace rt

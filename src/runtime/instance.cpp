@@ -1,0 +1,122 @@
+#include "runtime/instance.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace rt {
+
+double& Instance::var(std::string_view name) {
+    for (auto& [key, value] : vars)
+        if (key == name) return value;
+    vars.emplace_back(std::string(name), 0.0);
+    return vars.back().second;
+}
+
+double Instance::get(std::string_view name, double fallback) const {
+    for (const auto& [key, value] : vars)
+        if (key == name) return value;
+    return fallback;
+}
+
+bool Instance::has(std::string_view name) const {
+    for (const auto& entry : vars)
+        if (entry.first == name) return true;
+    return false;
+}
+
+void Instance::set_motion(double direction_degrees, double new_speed) {
+    direction = direction_degrees;
+    set_speed(new_speed);
+}
+
+void Instance::set_speed(double new_speed) {
+    speed = new_speed;
+    hspeed = speed * dcos(direction);
+    vspeed = -speed * dsin(direction);
+    if (hspeed == 0) hspeed = 0;  // no negative zeros in saved or printed state
+    if (vspeed == 0) vspeed = 0;
+}
+
+void Instance::set_direction(double direction_degrees) {
+    direction = direction_degrees;
+    set_speed(speed);
+}
+
+namespace {
+void derive_polar(Instance& inst) {
+    inst.speed = std::hypot(inst.hspeed, inst.vspeed);
+    if (inst.speed != 0) inst.direction = point_direction(0, 0, inst.hspeed, inst.vspeed);
+}
+}  // namespace
+
+void Instance::set_hspeed(double h) {
+    hspeed = h;
+    derive_polar(*this);
+}
+
+void Instance::set_vspeed(double v) {
+    vspeed = v;
+    derive_polar(*this);
+}
+
+Box collision_box(const Instance& inst) {
+    const SpriteId shape = inst.mask != kNoSprite ? inst.mask : inst.sprite;
+    if (shape == kNoSprite) return {};
+    const SpriteDef& def = sprite_def(shape);
+    if (def.box_right <= def.box_left || def.box_bottom <= def.box_top) return {};
+    // Image pixels relative to the origin, then scaled and mirrored.
+    const double sx = inst.xscale * inst.facing;
+    const double sy = inst.yscale;
+    double x1 = (def.box_left - def.origin_x) * sx;
+    double x2 = (def.box_right - def.origin_x) * sx;
+    double y1 = (def.box_top - def.origin_y) * sy;
+    double y2 = (def.box_bottom - def.origin_y) * sy;
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    return {inst.x + x1, inst.y + y1, inst.x + x2, inst.y + y2, false};
+}
+
+bool boxes_overlap(const Box& a, const Box& b) {
+    if (a.empty || b.empty) return false;
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+namespace {
+// Returns the exact value for multiples of 45 degrees so that the eight
+// directions move by whole or exactly-halved amounts on every platform.
+bool exact_unit(double degrees, double& c, double& s) {
+    double d = std::fmod(degrees, 360.0);
+    if (d < 0) d += 360;
+    const double k = d / 45.0;
+    if (k != std::floor(k)) return false;
+    static const double h = std::numbers::sqrt2 / 2;
+    static const double cs[8][2] = {{1, 0}, {h, h}, {0, 1}, {-h, h}, {-1, 0}, {-h, -h}, {0, -1}, {h, -h}};
+    const int i = static_cast<int>(k) % 8;
+    c = cs[i][0];
+    s = cs[i][1];
+    return true;
+}
+}  // namespace
+
+double dcos(double degrees) {
+    double c, s;
+    if (exact_unit(degrees, c, s)) return c;
+    return std::cos(degrees * std::numbers::pi / 180.0);
+}
+
+double dsin(double degrees) {
+    double c, s;
+    if (exact_unit(degrees, c, s)) return s;
+    return std::sin(degrees * std::numbers::pi / 180.0);
+}
+
+double point_direction(double x1, double y1, double x2, double y2) {
+    // y grows downward, so up is 90 degrees.
+    double d = std::atan2(-(y2 - y1), x2 - x1) * 180.0 / std::numbers::pi;
+    if (d < 0) d += 360;
+    return d;
+}
+
+double point_distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+
+}  // namespace rt

@@ -1,0 +1,45 @@
+// Whole-state saving: the world as text, and the slots on disk.
+//
+// The text is line based and names things by name, never by index, so a save
+// stays readable when tables grow. Its first line is the format and version,
+// its second a checksum of the rest; a save that fails either is refused.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+class World;
+class Registry;
+
+struct SaveCodec {
+    static std::string encode(const World& world);
+    // Reads text into out (a fresh world on the same registry). On failure
+    // returns false with a one-line reason; out is then not to be used.
+    static bool decode(std::string_view text, World& out, std::string& error);
+};
+
+// Named slots as files in one directory. Writes are atomic: the new save goes
+// to a temporary file that replaces the old one only once it is complete.
+class SaveStore {
+public:
+    explicit SaveStore(std::filesystem::path directory) : directory_(std::move(directory)) {}
+    // The directory the game uses by default: $XDG_DATA_HOME/duskblade, or
+    // ~/.local/share/duskblade.
+    static std::filesystem::path default_directory();
+
+    bool write(std::string_view slot, const std::string& text, std::string& error) const;
+    std::optional<std::string> read(std::string_view slot, std::string& error) const;
+    std::filesystem::path path_of(std::string_view slot) const;
+    const std::filesystem::path& directory() const { return directory_; }
+
+private:
+    std::filesystem::path directory_;
+};
+
+bool valid_slot_name(std::string_view slot);
+
+}  // namespace rt

@@ -1,0 +1,66 @@
+#include "runtime/types.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <algorithm>
+
+#include "runtime/effects.h"
+
+namespace rt {
+
+const char* effect_kind_name(EffectKind kind) {
+    static const char* const names[kEffectKindCount] = {"explosion", "ring",  "ellipse", "firework",
+                                                        "smoke",     "smokeup", "star",  "spark",
+                                                        "flare",     "cloud", "rain",    "snow"};
+    return names[static_cast<int>(kind)];
+}
+
+const char* effect_size_name(EffectSize size) {
+    static const char* const names[] = {"small", "medium", "large"};
+    return names[static_cast<int>(size)];
+}
+
+const char* effect_layer_name(EffectLayer layer) { return layer == EffectLayer::below ? "below" : "above"; }
+
+std::string format_number(double value) {
+    if (value == 0) return "0";  // also folds -0 into 0
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+    char buffer[64];
+    int precision = 1;
+    for (; precision <= 17; ++precision) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
+        if (std::strtod(buffer, nullptr) == value) break;
+    }
+    // Plain digits rather than an exponent for everyday magnitudes: 100, not 1e+02.
+    const double magnitude = std::fabs(value);
+    if (std::strchr(buffer, 'e') && magnitude >= 1e-5 && magnitude < 1e15) {
+        const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+        std::snprintf(buffer, sizeof buffer, "%.*f", std::max(0, precision - 1 - exponent), value);
+    }
+    return buffer;
+}
+
+int effect_lifetime(EffectKind kind, EffectSize size) {
+    // Base lifetimes in steps for a small effect; bigger ones last longer.
+    static const int base[kEffectKindCount] = {
+        14,  // explosion
+        12,  // ring
+        12,  // ellipse
+        20,  // firework
+        18,  // smoke
+        24,  // smokeup
+        14,  // star
+        8,   // spark
+        10,  // flare
+        30,  // cloud
+        30,  // rain
+        36,  // snow
+    };
+    const int scale[] = {2, 3, 4};
+    return base[static_cast<int>(kind)] * scale[static_cast<int>(size)] / 2;
+}
+
+}  // namespace rt

@@ -1,0 +1,773 @@
+#include "runtime/world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace rt {
+
+World::World(const Registry& registry) : registry_(&registry) {
+    by_kind_.resize(static_cast<size_t>(registry.object_count()));
+}
+
+// ---- instances --------------------------------------------------------------
+
+Instance* World::make_instance(ObjectId object, double x, double y) {
+    const ObjectKind& kind = registry_->kind(object);
+    auto inst = std::make_unique<Instance>();
+    inst->id = next_id_++;
+    inst->object = object;
+    inst->born = true;
+    inst->x = inst->xprevious = inst->xstart = x;
+    inst->y = inst->yprevious = inst->ystart = y;
+    inst->sprite = kind.sprite;
+    inst->depth = kind.depth;
+    inst->visible = kind.visible;
+    Instance* raw = inst.get();
+    instances_.push_back(std::move(inst));
+    if (by_kind_.size() <= static_cast<size_t>(object)) by_kind_.resize(static_cast<size_t>(object) + 1);
+    by_kind_[static_cast<size_t>(object)].push_back(raw);
+    return raw;
+}
+
+Instance* World::create(ObjectId object, double x, double y) {
+    if (object < 0 || object >= registry_->object_count()) return nullptr;
+    Instance* inst = make_instance(object, x, y);
+    const ObjectKind& kind = registry_->kind(object);
+    if (kind.create) kind.create(*this, *inst);
+    return inst;
+}
+
+Instance* World::create(std::string_view object, double x, double y) {
+    auto id = registry_->find_object(object);
+    return id ? create(*id, x, y) : nullptr;
+}
+
+void World::destroy(Instance& inst) { inst.alive = false; }
+
+void World::destroy_all(std::string_view object) {
+    each(object, [&](Instance& inst) { destroy(inst); });
+}
+
+Instance* World::first(std::string_view object) { return nth(object, 0); }
+
+Instance* World::nth(std::string_view object, int index) {
+    auto id = registry_->find_object(object);
+    if (!id || static_cast<size_t>(*id) >= by_kind_.size()) return nullptr;
+    for (Instance* inst : by_kind_[static_cast<size_t>(*id)])
+        if (inst->alive && index-- == 0) return inst;
+    return nullptr;
+}
+
+int World::count(std::string_view object) const {
+    auto id = registry_->find_object(object);
+    if (!id || static_cast<size_t>(*id) >= by_kind_.size()) return 0;
+    const auto& list = by_kind_[static_cast<size_t>(*id)];
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [](const Instance* i) { return i->alive; }));
+}
+
+Instance* World::find(InstanceId id) {
+    auto it = std::lower_bound(instances_.begin(), instances_.end(), id,
+                               [](const std::unique_ptr<Instance>& inst, InstanceId v) { return inst->id < v; });
+    if (it == instances_.end() || (*it)->id != id || !(*it)->alive) return nullptr;
+    return it->get();
+}
+
+void World::each(std::string_view object, const std::function<void(Instance&)>& f) {
+    auto id = registry_->find_object(object);
+    if (!id || static_cast<size_t>(*id) >= by_kind_.size()) return;
+    const auto& list = by_kind_[static_cast<size_t>(*id)];
+    const size_t n = list.size();  // instances that f creates are not visited
+    for (size_t i = 0; i < n; ++i)
+        if (list[i]->alive) f(*list[i]);
+}
+
+void World::each_instance(const std::function<void(Instance&)>& f) {
+    const size_t n = instances_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (instances_[i]->alive) f(*instances_[i]);
+}
+
+bool World::is(const Instance& inst, std::string_view object) const { return kind_of(inst).name == object; }
+
+void World::set_visible(std::string_view object, bool visible) {
+    each(object, [&](Instance& inst) { inst.visible = visible; });
+}
+
+void World::user_event(Instance& inst, int event) {
+    if (!inst.alive || event < 0 || event >= kUserEventCount) return;
+    const Handler& handler = kind_of(inst).user[static_cast<size_t>(event)];
+    if (handler) handler(*this, inst);
+}
+
+// ---- timelines ----------------------------------------------------------------
+
+bool World::start_timeline(Instance& inst, std::string_view timeline, bool loop) {
+    auto id = registry_->find_timeline(timeline);
+    if (!id) return false;
+    inst.timeline = *id;
+    inst.timeline_position = 0;
+    inst.timeline_loop = loop;
+    inst.timeline_fresh = true;
+    return true;
+}
+
+void World::start_timeline_on(std::string_view object, std::string_view timeline, bool loop) {
+    each(object, [&](Instance& inst) { start_timeline(inst, timeline, loop); });
+}
+
+void World::stop_timeline(Instance& inst) {
+    inst.timeline = kNoTimeline;
+    inst.timeline_position = 0;
+    inst.timeline_loop = false;
+    inst.timeline_fresh = false;
+}
+
+void World::advance_timeline(Instance& inst) {
+    const TimelineId running = inst.timeline;
+    const TimelineEntry& entry = registry_->timeline_entry(running);
+    const TimelineDef& def = registry_->timeline_def(running);
+    const int position = inst.timeline_position;
+    for (size_t m = 0; m < def.at.size(); ++m) {
+        if (def.at[m] != position) continue;
+        for (const Action& action : def.moments[m]) {
+            run_action(action, inst, entry.sign);
+            // A moment that destroys its instance or starts another timeline ends this one.
+            if (!inst.alive || inst.timeline != running || inst.timeline_fresh) return;
+        }
+    }
+    const int last = def.at.empty() ? 0 : def.at.back();
+    if (position >= last) {
+        if (inst.timeline_loop)
+            inst.timeline_position = 0;
+        else
+            stop_timeline(inst);
+    } else {
+        inst.timeline_position = position + 1;
+    }
+}
+
+void World::run_action(const Action& a, Instance& self, int sign) {
+    using Op = Action::Op;
+    auto targets = [&](const std::function<void(Instance&)>& f) {
+        if (a.name.empty())
+            f(self);
+        else
+            each(a.name, f);
+    };
+    switch (a.op) {
+        case Op::sprite:
+            set_sprite(self, a.name);
+            if (a.value2 >= 0) self.frame = a.value2;
+            self.image_speed = a.value;
+            break;
+        case Op::frame: self.frame = a.value; break;
+        case Op::image_speed: self.image_speed = a.value; break;
+        case Op::facing: self.facing = static_cast<int>(a.value) * sign; break;
+        case Op::rotation: self.rotation = a.value; break;
+        case Op::create: create(a.name, self.x + a.x * sign, self.y + a.y); break;
+        case Op::destroy_all:
+            if (a.name.empty())
+                destroy(self);
+            else
+                destroy_all(a.name);
+            break;
+        case Op::play: play(a.name, std::max(1, static_cast<int>(a.value))); break;
+        case Op::loop_sound: loop_sound(a.name); break;
+        case Op::stop_sound: stop_sound(a.name); break;
+        case Op::effect: effect(a.effect, a.size, a.layer, self.x + a.x * sign, self.y + a.y, a.colour); break;
+        case Op::hspeed: targets([&](Instance& i) { i.set_hspeed(a.value * sign); }); break;
+        case Op::motion: {
+            double d = sign < 0 ? 180 - a.value2 : a.value2;
+            d = std::fmod(d, 360.0);
+            if (d < 0) d += 360;
+            self.set_motion(d, a.value);
+            break;
+        }
+        case Op::stop_motion: self.stop(); break;
+        case Op::show: targets([](Instance& i) { i.visible = true; }); break;
+        case Op::hide: targets([](Instance& i) { i.visible = false; }); break;
+        case Op::start_timeline: {
+            // A mirrored timeline starts the mirrored twin of the one it names.
+            std::string name = a.name2;
+            if (sign < 0)
+                if (auto id = registry_->find_timeline(a.name2))
+                    if (auto twin = registry_->mirror_of(*id)) name = registry_->timeline_name(*twin);
+            targets([&](Instance& i) { start_timeline(i, name, a.value != 0); });
+            break;
+        }
+        case Op::goto_room: goto_room(a.name); break;
+        case Op::next_room: next_room(); break;
+        case Op::call:
+            if (a.fn) a.fn(*this, self, sign);
+            break;
+    }
+}
+
+// ---- paths --------------------------------------------------------------------
+
+bool World::start_path(Instance& inst, std::string_view path, double speed) {
+    auto id = registry_->find_path(path);
+    if (!id) return false;
+    inst.path = *id;
+    inst.path_position = 0;
+    inst.path_speed = speed;
+    inst.path_x = inst.x;
+    inst.path_y = inst.y;
+    return true;
+}
+
+void World::follow_path(Instance& inst) {
+    const PathDef& path = registry_->path(inst.path);
+    if (path.points.size() < 2) return;
+    double length = 0;
+    for (size_t i = 1; i < path.points.size(); ++i)
+        length += point_distance(path.points[i - 1].first, path.points[i - 1].second, path.points[i].first,
+                                 path.points[i].second);
+    if (length <= 0) return;
+    inst.path_position += inst.path_speed;
+    if (inst.path_position >= length) inst.path_position = 0;  // restarts at its end
+    if (inst.path_position < 0) inst.path_position = length;
+    double left = inst.path_position;
+    for (size_t i = 1; i < path.points.size(); ++i) {
+        const auto [ax, ay] = path.points[i - 1];
+        const auto [bx, by] = path.points[i];
+        const double segment = point_distance(ax, ay, bx, by);
+        if (left <= segment || i + 1 == path.points.size()) {
+            const double t = segment > 0 ? std::min(1.0, left / segment) : 0;
+            inst.x = inst.path_x + ax + (bx - ax) * t - path.points[0].first;
+            inst.y = inst.path_y + ay + (by - ay) * t - path.points[0].second;
+            return;
+        }
+        left -= segment;
+    }
+}
+
+// ---- sprites ------------------------------------------------------------------
+
+bool World::set_sprite(Instance& inst, std::string_view sprite) {
+    const SpriteId id = find_sprite(sprite);
+    if (id == kNoSprite) return false;
+    if (inst.sprite != id) inst.frame = 0;
+    inst.sprite = id;
+    return true;
+}
+
+// ---- view and room --------------------------------------------------------------
+
+void World::set_view_size(double width, double height) {
+    // The view never collapses: a zoom that would make it vanish stops at one pixel.
+    view_.width = std::max(1.0, width);
+    view_.height = std::max(1.0, height);
+}
+
+void World::goto_room(std::string_view room) { pending_room_ = std::string(room); }
+
+void World::next_room() {
+    if (const RoomDef* next = registry_->room_after(room_name_)) pending_room_ = next->name;
+}
+
+
+void World::clear_room() {
+    for (auto& inst : instances_) inst->alive = false;
+    instances_.clear();
+    for (auto& list : by_kind_) list.clear();
+    effects_.clear();
+}
+
+bool World::enter_room(std::string_view room) {
+    const RoomDef* def = registry_->find_room(room);
+    if (!def) return false;
+    clear_room();
+    room_name_ = def->name;
+    room_width_ = def->width;
+    room_height_ = def->height;
+    view_ = View{};
+    view_.follow = def->view_follow;
+    for (const auto& [name, value] : def->globals) globals_[name] = value;
+    for (const Placement& p : def->placements) {
+        auto id = registry_->find_object(p.object);
+        if (!id) continue;
+        Instance* inst = make_instance(*id, p.x, p.y);
+        inst->facing = p.facing;
+        inst->visible = p.visible && inst->visible;
+        inst->xscale = p.xscale;
+        inst->yscale = p.yscale;
+        for (const auto& [name, value] : p.vars) inst->var(name) = value;
+        const ObjectKind& kind = registry_->kind(*id);
+        if (kind.create) kind.create(*this, *inst);
+    }
+    // Room instances count as already there when the first step of the room runs.
+    for (auto& inst : instances_) {
+        inst->born = false;
+        inst->timeline_fresh = false;
+    }
+    update_view();
+    return true;
+}
+
+bool World::outside_room(const Instance& inst) const {
+    Box box = collision_box(inst);
+    if (box.empty) box = {inst.x, inst.y, inst.x, inst.y, false};
+    return box.right < 0 || box.left > room_width_ || box.bottom < 0 || box.top > room_height_;
+}
+
+void World::wrap(Instance& inst, bool horizontal, bool vertical) {
+    Box box = collision_box(inst);
+    if (box.empty) box = {inst.x, inst.y, inst.x, inst.y, false};
+    if (horizontal) {
+        if (box.right < 0)
+            inst.x += room_width_;
+        else if (box.left > room_width_)
+            inst.x -= room_width_;
+    }
+    if (vertical) {
+        if (box.bottom < 0)
+            inst.y += room_height_;
+        else if (box.top > room_height_)
+            inst.y -= room_height_;
+    }
+}
+
+// ---- touch ------------------------------------------------------------------------
+
+void World::set_touch(int point, bool down, double gx, double gy) {
+    if (point < 0 || point >= kTouchPoints) return;
+    TouchPoint& t = touch_input_[static_cast<size_t>(point)];
+    t.held = down;
+    if (down) {
+        t.gx = gx;
+        t.gy = gy;
+    }
+}
+
+bool World::any_touch_released() const {
+    for (const TouchPoint& t : touches_)
+        if (t.released) return true;
+    return false;
+}
+
+void World::touch_button(Instance& owner, SpriteId sprite, double gx, double gy, TriggerMode mode, int event) {
+    if (sprite == kNoSprite) return;
+    // The GUI layer takes the view's size at every button, so a zoom carries over at once.
+    draw_list_.gui_w = view_.width;
+    draw_list_.gui_h = view_.height;
+    const SpriteDef& def = sprite_def(sprite);
+    const int frame = def.frames > 0 ? static_cast<int>(std::floor(owner.frame)) % def.frames : 0;
+    draw_gui_sprite(sprite, frame, gx + def.origin_x, gy + def.origin_y);
+    const double left = view_.x + gx, top = view_.y + gy;
+    for (int i = 0; i < kTouchPoints; ++i) {
+        const TouchPoint& t = touches_[static_cast<size_t>(i)];
+        const bool state = mode == TriggerMode::held ? t.held : mode == TriggerMode::pressed ? t.pressed : t.released;
+        if (!state) continue;
+        const double tx = view_.x + t.gx, ty = view_.y + t.gy;
+        if (left < tx && tx < left + def.width && top < ty && ty < top + def.height) {
+            user_event(owner, event);
+            if (!owner.alive) return;
+        }
+    }
+}
+
+void World::touch_buttons_of(Instance& owner) {
+    const std::string& name = kind_of(owner).name;
+    for (const ButtonDef& b : registry_->buttons())
+        if (b.owner == name && owner.alive) touch_button(owner, find_sprite(b.sprite), b.x, b.y, b.mode, b.event);
+}
+
+namespace {
+bool touch_inside(const TouchPoint& t, const View& view, const Instance& inst) {
+    const Box box = collision_box(inst);
+    const double tx = view.x + t.gx, ty = view.y + t.gy;
+    return !box.empty && box.left < tx && tx < box.right && box.top < ty && ty < box.bottom;
+}
+}  // namespace
+
+bool World::pressed_on(const Instance& inst) const {
+    return std::any_of(touches_.begin(), touches_.end(),
+                       [&](const TouchPoint& t) { return t.pressed && touch_inside(t, view_, inst); });
+}
+
+bool World::released_on(const Instance& inst) const {
+    return std::any_of(touches_.begin(), touches_.end(),
+                       [&](const TouchPoint& t) { return t.released && touch_inside(t, view_, inst); });
+}
+
+bool World::held_on(const Instance& inst) const {
+    return std::any_of(touches_.begin(), touches_.end(),
+                       [&](const TouchPoint& t) { return t.held && touch_inside(t, view_, inst); });
+}
+
+// ---- sound and effects ----------------------------------------------------------
+
+void World::play(std::string_view sound, int times) {
+    const SoundId id = find_sound(sound);
+    for (int i = 0; i < times; ++i) sounds_.play(id);
+}
+
+void World::loop_sound(std::string_view sound) { sounds_.play(find_sound(sound), true); }
+void World::stop_sound(std::string_view sound) { sounds_.stop(find_sound(sound)); }
+bool World::playing(std::string_view sound) const { return sounds_.is_playing(find_sound(sound)); }
+
+void World::effect(EffectKind kind, EffectSize size, EffectLayer layer, double x, double y, Rgb colour) {
+    Effect e{kind, size, layer, x, y, colour, 0, effect_lifetime(kind, size)};
+    effects_.push_back(e);
+    new_effects_.push_back(e);
+}
+
+std::vector<Effect> World::take_new_effects() { return std::exchange(new_effects_, {}); }
+
+// ---- drawing --------------------------------------------------------------------
+
+void World::draw_sprite(SpriteId sprite, int frame, double x, double y, const Instance* like) {
+    if (sprite == kNoSprite) return;
+    DrawCommand c;
+    c.type = DrawCommand::Type::sprite;
+    c.layer = DrawLayer::room;
+    c.sprite = sprite;
+    c.frame = frame;
+    c.x = x;
+    c.y = y;
+    if (like) {
+        c.xscale = like->xscale * like->facing;
+        c.yscale = like->yscale;
+        c.rotation = like->rotation;
+        c.tint = like->tint;
+        c.alpha = like->alpha;
+    }
+    draw_list_.commands.push_back(c);
+}
+
+void World::draw_self(const Instance& inst) {
+    if (inst.sprite == kNoSprite) return;
+    const int frames = std::max(1, sprite_def(inst.sprite).frames);
+    draw_sprite(inst.sprite, static_cast<int>(std::floor(inst.frame)) % frames, inst.x, inst.y, &inst);
+}
+
+void World::draw_rect(DrawLayer layer, double x1, double y1, double x2, double y2, Rgb colour) {
+    DrawCommand c;
+    c.type = DrawCommand::Type::rect;
+    c.layer = layer;
+    c.x = x1;
+    c.y = y1;
+    c.x2 = x2;
+    c.y2 = y2;
+    c.tint = colour;
+    draw_list_.commands.push_back(c);
+}
+
+void World::draw_gui_sprite(SpriteId sprite, int frame, double gx, double gy) {
+    if (sprite == kNoSprite) return;
+    DrawCommand c;
+    c.type = DrawCommand::Type::sprite;
+    c.layer = DrawLayer::gui;
+    c.sprite = sprite;
+    c.frame = frame;
+    c.x = gx;
+    c.y = gy;
+    draw_list_.commands.push_back(c);
+}
+
+void World::draw_effects(EffectLayer layer) {
+    for (const Effect& e : effects_) {
+        if (e.layer != layer) continue;
+        DrawCommand c;
+        c.type = DrawCommand::Type::effect;
+        c.layer = DrawLayer::room;
+        c.x = e.x;
+        c.y = e.y;
+        c.tint = e.colour;
+        c.effect = e.kind;
+        c.effect_size = e.size;
+        c.progress = e.lifetime > 0 ? static_cast<double>(e.age) / e.lifetime : 1;
+        draw_list_.commands.push_back(c);
+    }
+}
+
+// ---- randomness -------------------------------------------------------------------
+
+double World::random(double upto) {
+    // xorshift64*: small, fast and the same on every platform.
+    rng_ ^= rng_ >> 12;
+    rng_ ^= rng_ << 25;
+    rng_ ^= rng_ >> 27;
+    const std::uint64_t r = rng_ * 0x2545F4914F6CDD1Dull;
+    return static_cast<double>(r >> 11) * (1.0 / 9007199254740992.0) * upto;
+}
+
+int World::irandom(int n) {
+    if (n <= 0) return 0;
+    return std::min(n - 1, static_cast<int>(random(n)));
+}
+
+// ---- the step ---------------------------------------------------------------------
+//
+// One step runs these phases in this order:
+//   1. begin:      touch input becomes this step's held/pressed/released; every
+//                  instance remembers where it stands (xprevious, yprevious)
+//   2. timelines:  the moments due at each instance's timeline position
+//   3. alarms:     alarms count down; one that reaches 0 fires and is unset
+//   4. step:       step events
+//   5. motion:     speeds, paths and sprite animation
+//   6. leaving:    leave-room events of instances wholly outside the room
+//   7. contacts:   every contact handler, once per overlapping pair and handler
+//   8. view:       the view centres on the instance it follows, inside the room
+//   9. draw:       draw events by depth (deeper first), then GUI draw events,
+//                  where the touch buttons are tested and raise their events
+//  10. end:        sounds and effects age; destroyed instances are dropped; then
+//                  a requested load, room change or end of the game happens
+//
+// Instances are visited in creation order in every phase. An instance created
+// during the step gets its creation event at once and takes part in the test
+// phases that start after its creation (leaving, contacts, draw); its own
+// timeline, alarms, step event and motion start in the next step, so that an
+// alarm of N steps set at creation fires exactly N steps later. A destroyed
+// instance is skipped from the moment of its destruction, within a phase too.
+// A timeline started during a step runs its first moment in the next step.
+
+void World::begin_step() {
+    for (size_t i = 0; i < touches_.size(); ++i) {
+        TouchPoint& now = touches_[i];
+        const TouchPoint& input = touch_input_[i];
+        const bool was = now.held;
+        now.held = input.held;
+        now.pressed = input.held && !was;
+        now.released = !input.held && was;
+        if (input.held) {
+            now.gx = input.gx;
+            now.gy = input.gy;
+        }
+    }
+    for (auto& inst : instances_) {
+        inst->born = false;
+        inst->timeline_fresh = false;
+        inst->xprevious = inst->x;
+        inst->yprevious = inst->y;
+    }
+}
+
+void World::run_timelines() {
+    const size_t n = instances_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Instance& inst = *instances_[i];
+        if (inst.alive && !inst.born && !inst.timeline_fresh && inst.timeline != kNoTimeline) advance_timeline(inst);
+    }
+}
+
+void World::run_alarms() {
+    const size_t n = instances_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Instance& inst = *instances_[i];
+        for (int k = 0; k < kAlarmCount && inst.alive && !inst.born; ++k) {
+            int& alarm = inst.alarm[static_cast<size_t>(k)];
+            if (alarm < 0) continue;
+            if (alarm > 0) --alarm;
+            if (alarm == 0) {
+                alarm = -1;
+                const Handler& handler = kind_of(inst).alarm[static_cast<size_t>(k)];
+                if (handler) handler(*this, inst);
+            }
+        }
+    }
+}
+
+void World::run_step_events() {
+    const size_t n = instances_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Instance& inst = *instances_[i];
+        if (!inst.alive || inst.born) continue;
+        const Handler& handler = kind_of(inst).step;
+        if (handler) handler(*this, inst);
+    }
+}
+
+void World::run_motion() {
+    for (auto& ptr : instances_) {
+        Instance& inst = *ptr;
+        if (!inst.alive || inst.born) continue;
+        inst.x += inst.hspeed;
+        inst.y += inst.vspeed;
+        if (inst.path != kNoPath) follow_path(inst);
+        if (inst.sprite != kNoSprite && inst.image_speed != 0) {
+            const double frames = std::max(1, sprite_def(inst.sprite).frames);
+            inst.frame = std::fmod(inst.frame + inst.image_speed, frames);
+            if (inst.frame < 0) inst.frame += frames;
+        }
+    }
+}
+
+void World::run_leave_events() {
+    const size_t n = instances_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Instance& inst = *instances_[i];
+        if (!inst.alive) continue;
+        const Handler& handler = kind_of(inst).leave_room;
+        if (handler && outside_room(inst)) handler(*this, inst);
+    }
+}
+
+void World::run_contacts() {
+    const size_t n = instances_.size();
+    const auto& targets = registry_->contact_targets();
+    if (!brute_force_contacts_) {
+        grid_.clear();
+        for (size_t i = 0; i < n; ++i) {
+            const Instance& inst = *instances_[i];
+            if (inst.alive && targets[static_cast<size_t>(inst.object)])
+                grid_.insert(inst.object, collision_box(inst), static_cast<std::uint32_t>(i));
+        }
+        grid_.finish();
+    }
+    query_marks_.assign(n, 0);
+    std::vector<std::uint32_t> candidates;
+    for (size_t i = 0; i < n; ++i) {
+        Instance& self = *instances_[i];
+        if (!self.alive) continue;
+        const ObjectKind& kind = kind_of(self);
+        for (const ObjectKind::Contact& contact : kind.contacts) {
+            if (!self.alive) break;
+            candidates.clear();
+            if (brute_force_contacts_) {
+                for (size_t j = 0; j < n; ++j)
+                    if (instances_[j]->object == contact.other) candidates.push_back(static_cast<std::uint32_t>(j));
+            } else {
+                grid_.query(contact.other, collision_box(self), candidates);
+                ++query_stamp_;
+                std::erase_if(candidates, [&](std::uint32_t slot) {
+                    if (query_marks_[slot] == query_stamp_) return true;
+                    query_marks_[slot] = query_stamp_;
+                    return false;
+                });
+                std::sort(candidates.begin(), candidates.end());
+            }
+            for (std::uint32_t slot : candidates) {
+                if (!self.alive) break;
+                Instance& other = *instances_[slot];
+                if (&other == &self || !other.alive) continue;
+                if (!boxes_overlap(collision_box(self), collision_box(other))) continue;
+                ++contact_calls_;
+                contact.handler(*this, self, other);
+            }
+        }
+    }
+}
+
+void World::update_view() {
+    if (!view_.follow.empty())
+        if (Instance* target = first(view_.follow)) {
+            view_.x = target->x - view_.width / 2;
+            view_.y = target->y - view_.height / 2;
+        }
+    view_.x = std::clamp(view_.x, 0.0, std::max(0.0, room_width_ - view_.width));
+    view_.y = std::clamp(view_.y, 0.0, std::max(0.0, room_height_ - view_.height));
+}
+
+void World::run_draw() {
+    draw_list_.clear();
+    draw_list_.view_x = view_.x;
+    draw_list_.view_y = view_.y;
+    draw_list_.view_w = draw_list_.gui_w = view_.width;
+    draw_list_.view_h = draw_list_.gui_h = view_.height;
+
+    std::vector<Instance*> order;
+    order.reserve(instances_.size());
+    for (auto& inst : instances_)
+        if (inst->alive) order.push_back(inst.get());
+    std::stable_sort(order.begin(), order.end(), [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+
+    draw_effects(EffectLayer::below);
+    for (Instance* inst : order) {
+        if (!inst->alive || !inst->visible) continue;
+        const Handler& draw = kind_of(*inst).draw;
+        if (draw)
+            draw(*this, *inst);
+        else
+            draw_self(*inst);
+    }
+    draw_effects(EffectLayer::above);
+    // The GUI layer: an owner's buttons first, then its own GUI drawing.
+    for (Instance* inst : order) {
+        if (!inst->alive || !inst->visible) continue;
+        touch_buttons_of(*inst);
+        const Handler& gui = kind_of(*inst).gui_draw;
+        if (gui && inst->alive && inst->visible) gui(*this, *inst);
+    }
+}
+
+void World::compact() {
+    std::erase_if(instances_, [](const std::unique_ptr<Instance>& inst) { return !inst->alive; });
+    for (auto& list : by_kind_) std::erase_if(list, [](const Instance* inst) { return !inst->alive; });
+}
+
+void World::end_step() {
+    sounds_.advance();
+    for (Effect& e : effects_) ++e.age;
+    std::erase_if(effects_, [](const Effect& e) { return e.age >= e.lifetime; });
+    compact();
+    ++step_count_;
+    if (pending_state_) {
+        auto state = std::exchange(pending_state_, {});
+        adopt_state(*state);
+    } else if (!pending_room_.empty()) {
+        const std::string room = std::exchange(pending_room_, {});
+        enter_room(room);
+    }
+}
+
+void World::step() {
+    in_step_ = true;
+    begin_step();
+    run_timelines();
+    run_alarms();
+    run_step_events();
+    run_motion();
+    run_leave_events();
+    run_contacts();
+    update_view();
+    run_draw();
+    in_step_ = false;
+    end_step();
+}
+
+// ---- saving and loading -------------------------------------------------------------
+
+bool World::save_slot(std::string_view slot) {
+    if (!store_) {
+        save_error_ = "no save directory";
+        return false;
+    }
+    return store_->write(slot, SaveCodec::encode(*this), save_error_);
+}
+
+bool World::load_slot(std::string_view slot) {
+    if (!store_) {
+        save_error_ = "no save directory";
+        return false;
+    }
+    auto text = store_->read(slot, save_error_);
+    if (!text) return false;
+    auto state = std::make_unique<World>(*registry_);
+    if (!SaveCodec::decode(*text, *state, save_error_)) return false;
+    if (in_step_)
+        pending_state_ = std::move(state);
+    else
+        adopt_state(*state);
+    return true;
+}
+
+void World::adopt_state(World& other) {
+    instances_ = std::move(other.instances_);
+    by_kind_ = std::move(other.by_kind_);
+    next_id_ = other.next_id_;
+    globals_ = std::move(other.globals_);
+    room_name_ = std::move(other.room_name_);
+    room_width_ = other.room_width_;
+    room_height_ = other.room_height_;
+    view_ = std::move(other.view_);
+    sounds_.stop_all();
+    for (const SoundPlay& p : other.sounds_.plays()) sounds_.resume(p);
+    effects_ = std::move(other.effects_);
+    rng_ = other.rng_;
+    pending_room_.clear();
+}
+
+}  // namespace rt
