@@ -48,6 +48,7 @@ const std::vector<SoundDef>& sound_table() {
         {"sandogh", 15, K::effect},
         {"zarbsord", 10, K::effect},
         {"bpzanjirseda", 20, K::effect},
+        {"raadjado", 20, K::effect},
     };
     // clang-format on
     return table;

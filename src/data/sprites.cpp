@@ -64,6 +64,10 @@ const std::vector<SpriteDef>& sprite_table() {
         {"jadayere2s", 1, 120, 40, 60, 20, 0, 0, 120, 40},
         {"tikegoshts", 1, 40, 30, 20, 15, 0, 0, 40, 30},
         {"khonzamins", 1, 160, 30, 80, 15, 0, 0, 160, 30},
+        {"chaoss", 4, 120, 80, 60, 40, 10, 10, 110, 70},
+        {"raadjs", 2, 100, 600, 50, 480, 0, 0, 100, 600},
+        {"chaoszamin1s", 6, 100, 260, 50, 230, 20, 0, 80, 260},
+        {"chaoszamin2s", 6, 80, 200, 40, 180, 15, 0, 65, 200},
     };
     // clang-format on
     return table;
