@@ -12,8 +12,13 @@ namespace app {
 namespace {
 
 std::vector<std::string> tokens_of(const std::string& line) {
+    // '#' starts a comment at the start of a token; inside one it is OBJECT#K.
     std::string text = line;
-    if (const size_t hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '#' && (i == 0 || text[i - 1] == ' ' || text[i - 1] == '\t')) {
+            text.erase(i);
+            break;
+        }
     std::vector<std::string> out;
     std::istringstream in(text);
     std::string token;
@@ -280,11 +285,13 @@ int ScriptRunner::run_line(const std::string& line, int number) {
         return kScriptOk;
     }
     if (cmd == "save" && t.size() == 1) {
-        if (!world_.save_slot("zur")) err_ << "script:" << number << ": save failed: " << world_.last_save_error() << '\n';
+        if (!world_.save_slot("zur"))
+            err_ << "script:" << number << ": save failed: " << world_.last_save_error() << '\n';
         return kScriptOk;
     }
     if (cmd == "load" && t.size() == 1) {
-        if (!world_.load_slot("zur")) err_ << "script:" << number << ": load failed: " << world_.last_save_error() << '\n';
+        if (!world_.load_slot("zur"))
+            err_ << "script:" << number << ": load failed: " << world_.last_save_error() << '\n';
         return kScriptOk;
     }
     return bad(number, "unknown command '" + cmd + "'");

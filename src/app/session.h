@@ -26,5 +26,4 @@ private:
     std::unique_ptr<rt::World> world_;
 };
 
-
 }  // namespace app

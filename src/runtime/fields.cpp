@@ -170,8 +170,8 @@ const std::vector<Field>& fields() {
             number_field("path_x", &Instance::path_x),
             number_field("path_y", &Instance::path_y),
         };
-        static const char* const alarm_names[kAlarmCount] = {"alarm0", "alarm1", "alarm2", "alarm3",
-                                                             "alarm4", "alarm5", "alarm6", "alarm7",
+        static const char* const alarm_names[kAlarmCount] = {"alarm0", "alarm1", "alarm2",  "alarm3",
+                                                             "alarm4", "alarm5", "alarm6",  "alarm7",
                                                              "alarm8", "alarm9", "alarm10", "alarm11"};
         for (int k = 0; k < kAlarmCount; ++k)
             t.push_back({alarm_names[k],

@@ -72,6 +72,7 @@ std::optional<PathId> Registry::find_path(std::string_view name) const {
 }
 
 void Registry::add_room(RoomDef room) {
+    for (const Placement& p : room.placements) object_id(p.object);
     for (auto& existing : rooms_)
         if (existing.name == room.name) {
             existing = std::move(room);

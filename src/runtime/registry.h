@@ -49,26 +49,26 @@ struct ObjectKind {
 // multiplied by it.
 struct Action {
     enum class Op {
-        sprite,         // name; frame (value2 < 0 keeps it); image speed (value)
-        frame,          // value
-        image_speed,    // value
-        facing,         // value (mirrored)
-        rotation,       // value
-        create,         // name at (x, y) from self (x mirrored)
-        destroy_all,    // name ("" = self)
-        play,           // name, value = how many plays at once
-        loop_sound,     // name
-        stop_sound,     // name
-        effect,         // kind/size/layer/colour at (x, y) from self (x mirrored)
-        hspeed,         // target (name or self) horizontal speed = value (mirrored)
-        motion,         // self moves in direction value2 at speed value (mirrored)
-        stop_motion,    // self
-        show,           // name ("" = self)
-        hide,           // name ("" = self)
-        start_timeline, // on target (name or self) timeline name2, loop if value != 0
-        goto_room,      // name
+        sprite,          // name; frame (value2 < 0 keeps it); image speed (value)
+        frame,           // value
+        image_speed,     // value
+        facing,          // value (mirrored)
+        rotation,        // value
+        create,          // name at (x, y) from self (x mirrored)
+        destroy_all,     // name ("" = self)
+        play,            // name, value = how many plays at once
+        loop_sound,      // name
+        stop_sound,      // name
+        effect,          // kind/size/layer/colour at (x, y) from self (x mirrored)
+        hspeed,          // target (name or self) horizontal speed = value (mirrored)
+        motion,          // self moves in direction value2 at speed value (mirrored)
+        stop_motion,     // self
+        show,            // name ("" = self)
+        hide,            // name ("" = self)
+        start_timeline,  // on target (name or self) timeline name2, loop if value != 0
+        goto_room,       // name
         next_room,
-        call            // fn
+        call  // fn
     };
     Op op = Op::call;
     std::string name;
@@ -121,8 +121,8 @@ struct RoomDef {
     double height = 700;
     std::string view_follow;  // the object the view follows at the start
     std::vector<Placement> placements;
-    bool in_list = true;  // false for rooms outside the ordered list (the test room)
-    std::string next;     // for rooms outside the list: the room that follows
+    bool in_list = true;                                  // false for rooms outside the ordered list (the test room)
+    std::string next;                                     // for rooms outside the list: the room that follows
     std::vector<std::pair<std::string, double>> globals;  // set when the room is entered
 };
 

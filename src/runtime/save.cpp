@@ -73,7 +73,8 @@ std::string SaveCodec::encode(const World& w) {
     for (const auto& inst : w.instances_) {
         if (!inst->alive) continue;
         body << "instance " << r.kind(inst->object).name << ' ' << inst->id << '\n';
-        for (std::string_view field : field_names()) body << "  " << field << ' ' << *get_field(r, *inst, field) << '\n';
+        for (std::string_view field : field_names())
+            body << "  " << field << ' ' << *get_field(r, *inst, field) << '\n';
         for (const auto& [name, value] : inst->vars) body << "  var " << name << ' ' << format_number(value) << '\n';
         body << "end\n";
     }
@@ -93,7 +94,8 @@ bool SaveCodec::decode(std::string_view text, World& w, std::string& error) {
     };
     size_t pos = 0;
     std::string_view line;
-    if (!next_line(pos, line) || split(line) != std::vector<std::string>{std::string(kMagic), std::to_string(kVersion)}) {
+    if (!next_line(pos, line) ||
+        split(line) != std::vector<std::string>{std::string(kMagic), std::to_string(kVersion)}) {
         error = "not a save of this game's version";
         return false;
     }
@@ -108,6 +110,7 @@ bool SaveCodec::decode(std::string_view text, World& w, std::string& error) {
         return false;
     }
     int number = 2;
+    long long next_id = 0;
     Instance* current = nullptr;
     bool have_room = false;
     auto fail = [&](const std::string& why) {
@@ -150,8 +153,7 @@ bool SaveCodec::decode(std::string_view text, World& w, std::string& error) {
             w.rng_ = std::strtoull(t[1].c_str(), &end, 10);
             if (*end != '\0') return fail("bad rng");
         } else if (t[0] == "next_id" && t.size() == 2) {
-            if (!parse_int(t[1], a) || a < 1) return fail("bad id");
-            w.next_id_ = static_cast<InstanceId>(a);
+            if (!parse_int(t[1], next_id) || next_id < 1) return fail("bad id");
         } else if (t[0] == "global" && t.size() == 3) {
             double v;
             if (!parse_number(t[2], v)) return fail("bad number");
@@ -165,7 +167,8 @@ bool SaveCodec::decode(std::string_view text, World& w, std::string& error) {
             Effect e{};
             bool found = false;
             for (int k = 0; k < kEffectKindCount; ++k)
-                if (t[1] == effect_kind_name(static_cast<EffectKind>(k))) e.kind = static_cast<EffectKind>(k), found = true;
+                if (t[1] == effect_kind_name(static_cast<EffectKind>(k)))
+                    e.kind = static_cast<EffectKind>(k), found = true;
             if (!found) return fail("unknown effect");
             e.size = t[2] == "small" ? EffectSize::small : t[2] == "medium" ? EffectSize::medium : EffectSize::large;
             e.layer = t[3] == "below" ? EffectLayer::below : EffectLayer::above;
@@ -193,7 +196,9 @@ bool SaveCodec::decode(std::string_view text, World& w, std::string& error) {
     }
     if (current) return fail("instance without end");
     if (!have_room) return fail("no room");
-    if (!w.instances_.empty() && w.instances_.back()->id >= w.next_id_) return fail("next id too small");
+    if (next_id < 1) return fail("no next id");
+    if (!w.instances_.empty() && w.instances_.back()->id >= next_id) return fail("next id too small");
+    w.next_id_ = static_cast<InstanceId>(next_id);
     return true;
 }
 
@@ -207,7 +212,8 @@ bool valid_slot_name(std::string_view slot) {
 }
 
 std::filesystem::path SaveStore::default_directory() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "duskblade";
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::filesystem::path(data) / "duskblade";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "duskblade";
     return std::filesystem::path("duskblade-saves");

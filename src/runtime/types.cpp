@@ -1,19 +1,18 @@
 #include "runtime/types.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 
 #include "runtime/effects.h"
 
 namespace rt {
 
 const char* effect_kind_name(EffectKind kind) {
-    static const char* const names[kEffectKindCount] = {"explosion", "ring",  "ellipse", "firework",
-                                                        "smoke",     "smokeup", "star",  "spark",
-                                                        "flare",     "cloud", "rain",    "snow"};
+    static const char* const names[kEffectKindCount] = {"explosion", "ring",  "ellipse", "firework", "smoke", "smokeup",
+                                                        "star",      "spark", "flare",   "cloud",    "rain",  "snow"};
     return names[static_cast<int>(kind)];
 }
 

@@ -16,20 +16,7 @@ struct Rgb {
 
 inline constexpr Rgb kWhite{255, 255, 255};
 
-enum class EffectKind {
-    explosion,
-    ring,
-    ellipse,
-    firework,
-    smoke,
-    smokeup,
-    star,
-    spark,
-    flare,
-    cloud,
-    rain,
-    snow
-};
+enum class EffectKind { explosion, ring, ellipse, firework, smoke, smokeup, star, spark, flare, cloud, rain, snow };
 inline constexpr int kEffectKindCount = 12;
 
 enum class EffectSize { small, medium, large };

@@ -161,22 +161,42 @@ void World::run_action(const Action& a, Instance& self, int sign) {
             if (a.value2 >= 0) self.frame = a.value2;
             self.image_speed = a.value;
             break;
-        case Op::frame: self.frame = a.value; break;
-        case Op::image_speed: self.image_speed = a.value; break;
-        case Op::facing: self.facing = static_cast<int>(a.value) * sign; break;
-        case Op::rotation: self.rotation = a.value; break;
-        case Op::create: create(a.name, self.x + a.x * sign, self.y + a.y); break;
+        case Op::frame:
+            self.frame = a.value;
+            break;
+        case Op::image_speed:
+            self.image_speed = a.value;
+            break;
+        case Op::facing:
+            self.facing = static_cast<int>(a.value) * sign;
+            break;
+        case Op::rotation:
+            self.rotation = a.value;
+            break;
+        case Op::create:
+            create(a.name, self.x + a.x * sign, self.y + a.y);
+            break;
         case Op::destroy_all:
             if (a.name.empty())
                 destroy(self);
             else
                 destroy_all(a.name);
             break;
-        case Op::play: play(a.name, std::max(1, static_cast<int>(a.value))); break;
-        case Op::loop_sound: loop_sound(a.name); break;
-        case Op::stop_sound: stop_sound(a.name); break;
-        case Op::effect: effect(a.effect, a.size, a.layer, self.x + a.x * sign, self.y + a.y, a.colour); break;
-        case Op::hspeed: targets([&](Instance& i) { i.set_hspeed(a.value * sign); }); break;
+        case Op::play:
+            play(a.name, std::max(1, static_cast<int>(a.value)));
+            break;
+        case Op::loop_sound:
+            loop_sound(a.name);
+            break;
+        case Op::stop_sound:
+            stop_sound(a.name);
+            break;
+        case Op::effect:
+            effect(a.effect, a.size, a.layer, self.x + a.x * sign, self.y + a.y, a.colour);
+            break;
+        case Op::hspeed:
+            targets([&](Instance& i) { i.set_hspeed(a.value * sign); });
+            break;
         case Op::motion: {
             double d = sign < 0 ? 180 - a.value2 : a.value2;
             d = std::fmod(d, 360.0);
@@ -184,9 +204,15 @@ void World::run_action(const Action& a, Instance& self, int sign) {
             self.set_motion(d, a.value);
             break;
         }
-        case Op::stop_motion: self.stop(); break;
-        case Op::show: targets([](Instance& i) { i.visible = true; }); break;
-        case Op::hide: targets([](Instance& i) { i.visible = false; }); break;
+        case Op::stop_motion:
+            self.stop();
+            break;
+        case Op::show:
+            targets([](Instance& i) { i.visible = true; });
+            break;
+        case Op::hide:
+            targets([](Instance& i) { i.visible = false; });
+            break;
         case Op::start_timeline: {
             // A mirrored timeline starts the mirrored twin of the one it names.
             std::string name = a.name2;
@@ -196,8 +222,12 @@ void World::run_action(const Action& a, Instance& self, int sign) {
             targets([&](Instance& i) { start_timeline(i, name, a.value != 0); });
             break;
         }
-        case Op::goto_room: goto_room(a.name); break;
-        case Op::next_room: next_room(); break;
+        case Op::goto_room:
+            goto_room(a.name);
+            break;
+        case Op::next_room:
+            next_room();
+            break;
         case Op::call:
             if (a.fn) a.fn(*this, self, sign);
             break;
@@ -266,7 +296,6 @@ void World::goto_room(std::string_view room) { pending_room_ = std::string(room)
 void World::next_room() {
     if (const RoomDef* next = registry_->room_after(room_name_)) pending_room_ = next->name;
 }
-
 
 void World::clear_room() {
     for (auto& inst : instances_) inst->alive = false;
@@ -672,7 +701,8 @@ void World::run_draw() {
     order.reserve(instances_.size());
     for (auto& inst : instances_)
         if (inst->alive) order.push_back(inst.get());
-    std::stable_sort(order.begin(), order.end(), [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
 
     draw_effects(EffectLayer::below);
     for (Instance* inst : order) {
@@ -694,8 +724,8 @@ void World::run_draw() {
 }
 
 void World::compact() {
-    std::erase_if(instances_, [](const std::unique_ptr<Instance>& inst) { return !inst->alive; });
     for (auto& list : by_kind_) std::erase_if(list, [](const Instance* inst) { return !inst->alive; });
+    std::erase_if(instances_, [](const std::unique_ptr<Instance>& inst) { return !inst->alive; });
 }
 
 void World::end_step() {

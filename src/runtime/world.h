@@ -170,7 +170,6 @@ public:
     void set_brute_force_contacts(bool on) { brute_force_contacts_ = on; }
     std::uint64_t contact_calls() const { return contact_calls_; }
 
-
 private:
     Instance* make_instance(ObjectId object, double x, double y);
     void clear_room();

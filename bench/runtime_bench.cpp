@@ -1,0 +1,59 @@
+// Benchmarks of the runtime: one step of a crowded room with the contact grid
+// and with the all-pairs test, and saving the whole state.
+#include <benchmark/benchmark.h>
+
+#include "app/session.h"
+#include "runtime/save.h"
+#include "runtime/world.h"
+
+namespace {
+
+// A field of moving boxes, creatures and heroes with contact handlers.
+struct Crowd {
+    rt::Registry registry;
+    std::unique_ptr<rt::World> world;
+    explicit Crowd(int count, bool brute_force) {
+        registry.add_room({"field", 8000, 3000});
+        const char* kinds[] = {"box", "creature", "hero"};
+        const char* sprites[] = {"chaosasars", "mars", "saiaists"};
+        for (int k = 0; k < 3; ++k) registry.object(kinds[k]).sprite = rt::find_sprite(sprites[k]);
+        registry.on_contact("creature", "box", [](rt::World&, rt::Instance& a, rt::Instance&) { a.var("hits") += 1; });
+        registry.on_contact("hero", "creature", [](rt::World&, rt::Instance& a, rt::Instance&) { a.var("hits") += 1; });
+        for (int k = 0; k < 3; ++k)
+            registry.object(kinds[k]).step = [](rt::World& w, rt::Instance& self) { w.wrap(self, true, true); };
+        world = std::make_unique<rt::World>(registry);
+        world->enter_room("field");
+        world->set_brute_force_contacts(brute_force);
+        for (int i = 0; i < count; ++i) {
+            rt::Instance* inst = world->create(kinds[i % 3], world->random(8000), world->random(3000));
+            inst->set_motion(world->random(360), 2 + world->random(10));
+        }
+    }
+};
+
+void BM_StepCrowdGrid(benchmark::State& state) {
+    Crowd crowd(static_cast<int>(state.range(0)), false);
+    for (auto _ : state) crowd.world->step();
+}
+BENCHMARK(BM_StepCrowdGrid)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_StepCrowdAllPairs(benchmark::State& state) {
+    Crowd crowd(static_cast<int>(state.range(0)), true);
+    for (auto _ : state) crowd.world->step();
+}
+BENCHMARK(BM_StepCrowdAllPairs)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_StepArena(benchmark::State& state) {
+    app::Session session("/tmp/duskblade-bench");
+    session.start("arena");
+    for (auto _ : state) session.world().step();
+}
+BENCHMARK(BM_StepArena)->Unit(benchmark::kMicrosecond);
+
+void BM_EncodeState(benchmark::State& state) {
+    Crowd crowd(500, false);
+    for (auto _ : state) benchmark::DoNotOptimize(rt::SaveCodec::encode(*crowd.world));
+}
+BENCHMARK(BM_EncodeState)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

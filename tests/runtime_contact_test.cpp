@@ -1,0 +1,78 @@
+// Contacts: box geometry after scale and mirror, and the grid index giving
+// exactly the pairs that testing every pair gives.
+#include <gtest/gtest.h>
+
+#include "runtime/world.h"
+
+namespace {
+
+using rt::Instance;
+using rt::World;
+
+TEST(Boxes, ScaleMirrorAndMaskShapeTheBox) {
+    Instance inst;
+    inst.sprite = rt::find_sprite("saiaists");
+    inst.x = 1000;
+    inst.y = 900;
+    const rt::SpriteDef& d = rt::sprite_def(inst.sprite);
+    rt::Box box = rt::collision_box(inst);
+    EXPECT_EQ(box.left, 1000 + d.box_left - d.origin_x);
+    EXPECT_EQ(box.bottom, 900 + d.box_bottom - d.origin_y);
+    inst.facing = -1;
+    rt::Box mirrored = rt::collision_box(inst);
+    EXPECT_EQ(mirrored.left, 1000 - (d.box_right - d.origin_x));
+    EXPECT_EQ(mirrored.right, 1000 - (d.box_left - d.origin_x));
+    inst.facing = 1;
+    inst.xscale = inst.yscale = 2;
+    rt::Box doubled = rt::collision_box(inst);
+    EXPECT_EQ(doubled.right - doubled.left, 2 * (box.right - box.left));
+    inst.xscale = inst.yscale = 1;
+    inst.mask = rt::find_sprite("chaosasars");
+    rt::Box masked = rt::collision_box(inst);
+    const rt::SpriteDef& m = rt::sprite_def(inst.mask);
+    EXPECT_EQ(masked.right - masked.left, m.box_right - m.box_left);
+    // Boxes that only touch do not overlap.
+    EXPECT_FALSE(rt::boxes_overlap({0, 0, 10, 10, false}, {10, 0, 20, 10, false}));
+    EXPECT_TRUE(rt::boxes_overlap({0, 0, 10, 10, false}, {9.5, 9.5, 20, 20, false}));
+}
+
+// Many moving instances of three kinds in a big room: the grid must find the
+// same contacts, in the same order, as the all-pairs test.
+std::vector<std::string> run_crowd(bool brute_force) {
+    rt::Registry registry;
+    registry.add_room({"field", 6000, 3000});
+    std::vector<std::string> log;
+    const char* kinds[] = {"box", "creature", "hero"};
+    const char* sprites[] = {"chaosasars", "mars", "saiaists"};
+    for (int k = 0; k < 3; ++k) registry.object(kinds[k]).sprite = rt::find_sprite(sprites[k]);
+    auto record = [&log](World&, Instance& a, Instance& b) {
+        log.push_back(std::to_string(a.id) + "-" + std::to_string(b.id));
+    };
+    registry.on_contact("creature", "box", [&](World& w, Instance& a, Instance& b) {
+        record(w, a, b);
+        if (b.id % 3 == 0) w.destroy(b);
+    });
+    registry.on_contact("hero", "creature", record);
+    registry.on_contact("box", "box", record);
+    World w(registry);
+    w.enter_room("field");
+    w.set_brute_force_contacts(brute_force);
+    for (int i = 0; i < 400; ++i) {
+        Instance* inst = w.create(kinds[i % 3], w.random(6000), w.random(3000));
+        inst->set_motion(w.random(360), w.random(12));
+    }
+    for (int s = 0; s < 30; ++s) {
+        w.step();
+        w.each_instance([&](Instance& i) { w.wrap(i, true, true); });
+    }
+    return log;
+}
+
+TEST(Contacts, TheGridFindsExactlyThePairsOfTheAllPairsTest) {
+    const auto indexed = run_crowd(false);
+    const auto all_pairs = run_crowd(true);
+    EXPECT_GT(indexed.size(), 50u);
+    EXPECT_EQ(indexed, all_pairs);
+}
+
+}  // namespace
