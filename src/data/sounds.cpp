@@ -31,6 +31,7 @@ const std::vector<SoundDef>& sound_table() {
         {"level", 10, K::effect},
         {"selectseda", 6, K::effect},
         {"backseda", 6, K::effect},
+        {"khataseda", 12, K::effect},   // a load that found no save
         {"raad", 20, K::effect},
         {"bee", 20, K::effect},
         {"boom", 25, K::effect},
