@@ -1,7 +1,49 @@
+// The missiles' own flight: the archer's arrow `tiro` flies left from the
+// moment it is made; the spider's dart `tiranko` waits, then flies at where
+// the hero stands. Both go when they leave the room. What they do to the
+// hero is the hero's contact response.
 #include "enemies/families.h"
+#include "runtime/world.h"
 
 namespace enemies {
 
-void register_missiles(rt::Registry& registry) { (void)registry; }
+namespace {
+
+constexpr double kArrowSpeed = 30;
+constexpr double kDartSpeed = 30;
+constexpr int kDartAimSteps = 25;
+constexpr rt::Rgb kYellow{255, 255, 0};
+
+void destroy_self(rt::World& world, rt::Instance& self) { world.destroy(self); }
+
+}  // namespace
+
+void register_missiles(rt::Registry& registry) {
+    rt::ObjectKind& arrow = registry.object("tiro");
+    arrow.sprite = rt::find_sprite("tirs");
+    arrow.create = [](rt::World& world, rt::Instance& self) {
+        self.set_motion(rt::dir::left, kArrowSpeed);
+        world.play("tirseda");
+        self.image_speed = 0.4;
+    };
+    arrow.leave_room = destroy_self;
+
+    rt::ObjectKind& dart = registry.object("tiranko");
+    dart.sprite = rt::find_sprite("tirankos");
+    dart.create = [](rt::World& world, rt::Instance& self) {
+        self.image_speed = 0.4;
+        self.alarm[0] = kDartAimSteps;
+        world.effect(rt::EffectKind::ellipse, rt::EffectSize::small, rt::EffectLayer::below, self.x, self.y, kYellow);
+        world.play("zrb2");
+    };
+    // Aimed once, at the hero's position of that step; with no hero, or with
+    // more than one, it stays where it hangs.
+    dart.alarm[0] = [](rt::World& world, rt::Instance& self) {
+        if (world.count("saia1o") != 1) return;
+        const rt::Instance& hero = *world.first("saia1o");
+        self.set_motion(rt::point_direction(self.x, self.y, hero.x, hero.y), kDartSpeed);
+    };
+    dart.leave_room = destroy_self;
+}
 
 }  // namespace enemies

@@ -1,7 +1,50 @@
+// The in-game back button `khabo` and the two ways out of a playing room that
+// start on it: `backt` back to the main menu, and `gameover150`, which the
+// hero's death starts, to the game-over screen.
 #include "flow/flow.h"
+#include "runtime/world.h"
 
 namespace flow {
 
-void register_back_button(rt::Registry& registry) { (void)registry; }
+namespace {
+
+// The menu follows once the finger has been off the button for this many
+// steps: a held button restarts backt in every step, so it never gets there.
+// It is the length of the back sound, so the sound plays out first.
+constexpr int kBackSteps = 6;
+
+// The game-over screen comes 150 steps after the step of the death (the
+// timeline's first moment runs in the step after it is started).
+constexpr int kGameOverSteps = 150;
+
+rt::TimelineDef backt() {
+    rt::TimelineDef def;
+    def.name = "backt";
+    def.at = {0, kBackSteps};
+    def.moments = {
+        {rt::act::stop_sound("beginends"), rt::act::play("backseda", 2)},
+        {rt::act::goto_room("roommeno")},
+    };
+    return def;
+}
+
+rt::TimelineDef gameover150() {
+    rt::TimelineDef def;
+    def.name = "gameover150";
+    def.at = {kGameOverSteps - 1};
+    def.moments = {{rt::act::goto_room("roomgameover")}};
+    return def;
+}
+
+}  // namespace
+
+void register_back_button(rt::Registry& registry) {
+    // Switching the display's power saving off belongs to the front end; a
+    // headless run has no display to keep awake.
+    rt::ObjectKind& back = registry.object("khabo");
+    back.user[0] = [](rt::World& world, rt::Instance& self) { world.start_timeline(self, "backt"); };
+    registry.add_timeline(backt());
+    registry.add_timeline(gameover150());
+}
 
 }  // namespace flow

@@ -1,7 +1,54 @@
+// Registration of the hero's subsystem, and the small helpers that its parts share.
+#include "player/player.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/strike_timelines.h"
 #include "game/game.h"
 
 namespace player {
 
-void register_objects(rt::Registry& registry) { (void)registry; }
+bool sprite_is(const rt::Instance& inst, std::string_view sprite) { return rt::sprite_name(inst.sprite) == sprite; }
+
+bool guarding(const rt::Instance& hero) { return sprite_is(hero, kGuarding); }
+
+void set_hspeed_all(rt::World& world, std::string_view object, double speed) {
+    world.each(object, [&](rt::Instance& inst) { inst.set_hspeed(speed); });
+}
+
+void push_group(rt::World& world, double dx) {
+    for (const char* object : {"saia1o", "sador1o", "sachapo", "sarasto"})
+        world.each(object, [&](rt::Instance& inst) { inst.x += dx; });
+}
+
+void stop_group(rt::World& world) {
+    for (const char* object : {"saia1o", "sachapo", "sarasto"}) set_hspeed_all(world, object, 0);
+    world.stop_sound("runseda");
+}
+
+namespace {
+int blend(int from, int to, double t) { return static_cast<int>(std::lround(from + (to - from) * t)); }
+}  // namespace
+
+void draw_bar(rt::World& world, double x1, double y1, double x2, double y2, double value, rt::Rgb background,
+              rt::Rgb at_empty, rt::Rgb at_full) {
+    const double t = std::clamp(value, 0.0, 100.0) / 100.0;
+    const double vx = world.view().x, vy = world.view().y;
+    world.draw_rect(rt::DrawLayer::room, vx + x1, vy + y1, vx + x2, vy + y2, background);
+    if (t <= 0) return;
+    // The fill grows from the left end; the red background shows what is missing.
+    const rt::Rgb fill{blend(at_empty.r, at_full.r, t), blend(at_empty.g, at_full.g, t),
+                       blend(at_empty.b, at_full.b, t)};
+    world.draw_rect(rt::DrawLayer::room, vx + x1, vy + y1, vx + x1 + (x2 - x1) * t, vy + y2, fill);
+}
+
+void register_objects(rt::Registry& registry) {
+    register_hero(registry);
+    register_contacts(registry);
+    register_bars(registry);
+    register_strike_buttons(registry);
+    data::register_strike_timelines(registry);
+}
 
 }  // namespace player
