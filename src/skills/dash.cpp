@@ -1,0 +1,56 @@
+// The dash double: it runs right through the room, strikes 70 px ahead every
+// 10 steps, and is held back by the heavier creatures, so that it keeps
+// striking whatever stands against it. It ends after 500 steps or off the room.
+#include "runtime/world.h"
+#include "skills/skills.h"
+
+namespace skills {
+
+namespace {
+constexpr double kRunSpeed = 14;
+constexpr int kStrikeEvery = 10;
+constexpr int kLifetime = 500;
+constexpr double kBoxDx = 70, kBoxDy = -60;
+constexpr rt::Rgb kGreen{0, 255, 0};
+
+// The creatures that the dash cannot run through.
+constexpr const char* kBlockers[] = {
+    "magashamleo", "kamondayero", "maro",  "mardayereo", "cyo",   "cydayero", "cydead", "das1o",  "das2o",
+    "dasday1o",    "dasday2o",    "gorgo", "sarbaz1o",   "ank2o", "paan2o",   "paanro", "paanzo",
+};
+
+void strike(rt::World& world, rt::Instance& self) { world.create("chaosasar2o", self.x + kBoxDx, self.y + kBoxDy); }
+}  // namespace
+
+void register_dash(rt::Registry& registry) {
+    auto& dash = registry.object("saramo");
+    dash.sprite = rt::find_sprite("saiarahs");
+    dash.create = [](rt::World& world, rt::Instance& self) {
+        self.set_motion(rt::dir::right, kRunSpeed);
+        self.image_speed = 0.6;
+        self.alarm[0] = kStrikeEvery;
+        self.alarm[2] = kLifetime;
+        world.play("runseda");
+    };
+    // Two alarms that set each other keep the rhythm.
+    dash.alarm[0] = [](rt::World& world, rt::Instance& self) {
+        self.alarm[1] = kStrikeEvery;
+        strike(world, self);
+    };
+    dash.alarm[1] = [](rt::World& world, rt::Instance& self) {
+        self.alarm[0] = kStrikeEvery;
+        strike(world, self);
+    };
+    dash.alarm[2] = [](rt::World& world, rt::Instance& self) {
+        world.effect(rt::EffectKind::smokeup, rt::EffectSize::medium, rt::EffectLayer::below, self.x, self.y, kGreen);
+        world.destroy(self);
+    };
+    dash.leave_room = [](rt::World& world, rt::Instance& self) { world.destroy(self); };
+
+    // Each blocker touched takes back one step of the run.
+    for (const char* blocker : kBlockers)
+        registry.on_contact("saramo", blocker,
+                            [](rt::World&, rt::Instance& self, rt::Instance&) { self.x -= kRunSpeed; });
+}
+
+}  // namespace skills

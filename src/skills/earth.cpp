@@ -1,0 +1,23 @@
+// The earth spikes: pictures without behaviour that the earth timeline raises
+// on both sides of the hero and crumbles at its end. They stand still until the
+// timeline sets their animation going.
+#include "runtime/world.h"
+#include "skills/skills.h"
+
+namespace skills {
+
+void register_earth(rt::Registry& registry) {
+    const rt::Handler still = [](rt::World&, rt::Instance& self) { self.image_speed = 0; };
+    auto& first = registry.object("chaoszamin1o");
+    first.sprite = rt::find_sprite("chaoszamin1s");
+    first.create = still;
+    auto& second = registry.object("chaoszamin2o");
+    second.sprite = rt::find_sprite("chaoszamin2s");
+    second.create = still;
+
+    // The earth box has no behaviour of its own; it only needs a shape to be touched.
+    auto& box = registry.object("chaosasar3o");
+    if (box.sprite == rt::kNoSprite) box.sprite = rt::find_sprite("chaosasar3s");
+}
+
+}  // namespace skills

@@ -1,0 +1,28 @@
+// The fireball and the thunder bolt. The fireball is thrown by its own
+// timeline and lives until an enemy takes it or it leaves the room; the bolt
+// is a picture that the thunder and rage timelines place and clear.
+#include "runtime/world.h"
+#include "skills/skills.h"
+
+namespace skills {
+
+namespace {
+constexpr rt::Rgb kRed{255, 0, 0};
+}
+
+void register_fire_thunder(rt::Registry& registry) {
+    auto& fireball = registry.object("chaoso");
+    fireball.sprite = rt::find_sprite("chaoss");
+    fireball.create = [](rt::World& world, rt::Instance& self) {
+        self.image_speed = 0.4;
+        world.effect(rt::EffectKind::firework, rt::EffectSize::small, rt::EffectLayer::below, self.x, self.y, kRed);
+        world.start_timeline(self, "chaospartt");
+    };
+    fireball.leave_room = [](rt::World& world, rt::Instance& self) { world.destroy(self); };
+
+    auto& bolt = registry.object("raadjo");
+    bolt.sprite = rt::find_sprite("raadjs");
+    bolt.create = [](rt::World&, rt::Instance& self) { self.image_speed = 0.5; };
+}
+
+}  // namespace skills

@@ -1,0 +1,104 @@
+// The six magic buttons along the bottom of the screen. Each shows itself while
+// jado is above its threshold; three start their skill as a timeline on
+// themselves, three pay at once and put a double of the hero beside him. The
+// fire button also caps jado and draws the magic bar.
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/world.h"
+#include "skills/skills.h"
+
+namespace skills {
+
+namespace {
+
+constexpr const char* kHero = "saia1o";
+
+// Hidden below the threshold, shown above it; at it the button stays as it is.
+void show_by_threshold(rt::World& world, rt::Instance& self, double threshold) {
+    const double jado = world.global("jado");
+    if (jado < threshold)
+        self.visible = false;
+    else if (jado > threshold)
+        self.visible = true;
+}
+
+// ---- the magic bar, in the room just under the health bar
+
+constexpr double kBarLeft = 66, kBarTop = 69, kBarRight = 259, kBarBottom = 75;
+constexpr rt::Rgb kBarBack{255, 0, 0};
+constexpr rt::Rgb kBarEmpty{128, 128, 0};
+constexpr rt::Rgb kBarFull{0, 0, 255};
+
+int blend(int from, int to, double t) { return static_cast<int>(std::lround(from + (to - from) * t)); }
+
+void draw_magic_bar(rt::World& world, rt::Instance&) {
+    const double value = std::clamp(world.global("jado"), 0.0, 100.0);
+    const double t = value / 100;
+    const double x = world.view().x, y = world.view().y;
+    world.draw_rect(rt::DrawLayer::room, x + kBarLeft, y + kBarTop, x + kBarRight, y + kBarBottom, kBarBack);
+    if (value <= 0) return;
+    const rt::Rgb fill{blend(kBarEmpty.r, kBarFull.r, t), blend(kBarEmpty.g, kBarFull.g, t),
+                       blend(kBarEmpty.b, kBarFull.b, t)};
+    world.draw_rect(rt::DrawLayer::room, x + kBarLeft, y + kBarTop, x + kBarLeft + (kBarRight - kBarLeft) * t,
+                    y + kBarBottom, fill);
+}
+
+// ---- the actor buttons: pay, then a double at an offset from the hero that
+// does not follow his facing
+
+struct ActorButton {
+    const char* object;
+    double cost;
+    const char* actor;
+    double dx, dy;
+};
+constexpr ActorButton kActorButtons[] = {
+    {"panjkobo", 25, "saia5kobo", 100, 0},
+    {"saharo", 20, "saramo", 0, 0},
+    {"charcahro", 20, "Sacharkharo", 100, 0},
+};
+
+}  // namespace
+
+void register_magic_buttons(rt::Registry& registry) {
+    for (const MagicButton& button : kMagicButtons) {
+        const double threshold = button.threshold;
+        registry.object(button.object).step = [threshold](rt::World& world, rt::Instance& self) {
+            show_by_threshold(world, self, threshold);
+        };
+    }
+
+    // The fire button caps jado before its own test, so the others read the capped value.
+    auto& fire = registry.object("jadoo");
+    fire.step = [](rt::World& world, rt::Instance& self) {
+        double& jado = world.global("jado");
+        if (jado > 100) jado = 100;
+        show_by_threshold(world, self, 0);
+    };
+    fire.draw = draw_magic_bar;
+    fire.user[0] = [](rt::World& world, rt::Instance& self) { world.start_timeline(self, "chaosfiret"); };
+
+    registry.object("jaraado").user[0] = [](rt::World& world, rt::Instance& self) {
+        const rt::Instance* hero = world.first(kHero);
+        if (!hero) return;
+        if (hero->facing == 1) world.start_timeline(self, "raadjadot");
+        if (hero->facing == -1) world.start_timeline(self, "raadjadoct");
+    };
+
+    registry.object("jazamino").user[0] = [](rt::World& world, rt::Instance& self) {
+        world.start_timeline(self, "chaoszamint");
+    };
+
+    for (const ActorButton& button : kActorButtons) {
+        registry.object(button.object).user[0] = [button](rt::World& world, rt::Instance&) {
+            const rt::Instance* hero = world.first(kHero);
+            if (!hero) return;
+            const double x = hero->x + button.dx, y = hero->y + button.dy;
+            world.global("jado") -= button.cost;
+            world.create(button.actor, x, y);
+        };
+    }
+}
+
+}  // namespace skills

@@ -1,0 +1,40 @@
+// The three single-use buttons under the bars: rage, the health potion and the
+// magic potion. Each works only while the hero is visible; a potion removes
+// itself when used, the rage button hides itself when its timeline begins.
+#include "runtime/world.h"
+#include "skills/skills.h"
+
+namespace skills {
+
+namespace {
+constexpr const char* kHero = "saia1o";
+
+rt::Instance* visible_hero(rt::World& world) {
+    rt::Instance* hero = world.first(kHero);
+    return hero && hero->visible ? hero : nullptr;
+}
+
+// A potion's press: its gain, a sound and a large smoke-up of its colour over the hero.
+void drink(rt::World& world, rt::Instance& potion, const char* global, rt::Rgb colour) {
+    rt::Instance* hero = visible_hero(world);
+    if (!hero) return;
+    world.play("marseda");
+    world.effect(rt::EffectKind::smokeup, rt::EffectSize::large, rt::EffectLayer::above, hero->x, hero->y, colour);
+    world.global(global) += 50;
+    world.destroy(potion);
+}
+}  // namespace
+
+void register_rage_potions(rt::Registry& registry) {
+    registry.object("chaosrageo").user[1] = [](rt::World& world, rt::Instance& self) {
+        if (visible_hero(world)) world.start_timeline(self, "tragee");
+    };
+    registry.object("khonezo").user[1] = [](rt::World& world, rt::Instance& self) {
+        drink(world, self, "hp", {0, 255, 64});
+    };
+    registry.object("jadoezo").user[1] = [](rt::World& world, rt::Instance& self) {
+        drink(world, self, "jado", {0, 0, 255});
+    };
+}
+
+}  // namespace skills
