@@ -15,9 +15,6 @@ void register_earth(rt::Registry& registry) {
     second.sprite = rt::find_sprite("chaoszamin2s");
     second.create = still;
 
-    // The earth box has no behaviour of its own; it only needs a shape to be touched.
-    auto& box = registry.object("chaosasar3o");
-    if (box.sprite == rt::kNoSprite) box.sprite = rt::find_sprite("chaosasar3s");
 }
 
 }  // namespace skills
