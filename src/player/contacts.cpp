@@ -240,6 +240,7 @@ void register_contacts(rt::Registry& registry) {
                         [](World&, Instance&, Instance& hand) { hand.set_motion(rt::dir::right, kHandFlightSpeed); });
     registry.on_contact("saia1o", "dor1o", opening_ends);
 
+    for (const char* object : {"s1o", "jasaiao"}) registry.object(object);
     // Shapes for the objects above that have no owner of their own yet.
     for (const char* object : {"enemyasaro", "enemyasar3o"}) give_shape(registry, object, "enemyasars");
     give_shape(registry, "hazardo", "hazards");

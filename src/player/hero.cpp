@@ -104,6 +104,9 @@ void register_hero(rt::Registry& registry) {
     registry.on_contact("sador1o", "sarasto",
                         [](rt::World&, rt::Instance& self, rt::Instance&) { self.x -= kTargetPullBack; });
 
+    // What the death removes and makes, known by name before its owners add behaviour.
+    for (const char* object : kGoneAtDeath) registry.object(object);
+    registry.object("zoomin2o");
     rt::ObjectKind& fallen = registry.object("samargo");
     fallen.sprite = rt::find_sprite("samargs");
 }
