@@ -1,8 +1,13 @@
+#include "enemies/combat.h"
 #include "enemies/families.h"
 #include "game/game.h"
 
 namespace enemies {
 
-void register_objects(rt::Registry& registry) { register_missiles(registry); }
+void register_objects(rt::Registry& registry) {
+    register_missiles(registry);
+    register_alert_and_boxes(registry);
+    register_snake(registry);
+}
 
 }  // namespace enemies

@@ -1,8 +1,15 @@
 #include "flow/flow.h"
+
 #include "game/game.h"
 
 namespace flow {
 
-void register_objects(rt::Registry& registry) { register_back_button(registry); }
+void register_objects(rt::Registry& registry) {
+    register_back_button(registry);
+    register_menus(registry);
+    register_zoom(registry);
+    register_screens(registry);
+    register_markers(registry);
+}
 
 }  // namespace flow

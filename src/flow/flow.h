@@ -7,5 +7,17 @@ namespace flow {
 
 // The in-game back button `khabo` with `backt` and `gameover150`.
 void register_back_button(rt::Registry& registry);
+// Menu and stage buttons, `back2o`, `skipo` with `next3s`, `loadkono`.
+void register_menus(rt::Registry& registry);
+// `zoomo`, `zoom_factor` and the six zoom markers.
+void register_zoom(rt::Registry& registry);
+// Screen objects: `stopseda`, the title's tap and the splash placeholder.
+void register_screens(rt::Registry& registry);
+// Markers placed in rooms without behaviour of their own: their shapes.
+void register_markers(rt::Registry& registry);
+
+// Smallest zoom factor: keeps the view from shrinking to nothing when a
+// zoom-in marker outlives its purpose.
+inline constexpr double kMinZoom = 0.05;
 
 }  // namespace flow

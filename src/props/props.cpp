@@ -1,7 +1,14 @@
+#include "props/props.h"
+
 #include "game/game.h"
+#include "props/orbs.h"
 
 namespace props {
 
-void register_objects(rt::Registry& registry) { (void)registry; }
+void register_objects(rt::Registry& registry) {
+    register_orbs(registry);
+    register_gore(registry);
+    register_stage_props(registry);
+}
 
 }  // namespace props

@@ -1,0 +1,24 @@
+// The finisher actor `safinishero`, which stands in for the hidden hero and
+// plays a creature's finisher sequence, and the hero-stop marker `stopsaiao`.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "runtime/world.h"
+
+namespace finishers {
+
+// The owners of the light, medium, circle and guard buttons, which the frame
+// hides and shows.
+inline constexpr std::array<const char*, 4> kCombatButtons = {"morba1o", "mos1o", "dayereo", "zabdaro"};
+
+// Starts a finisher: `stopsaiao` and `safinishero` at the hero's place, the
+// sequence from its first moment on every actor, the hero hidden, every circle
+// box gone. Without a hero the actor stands at (x, y). An empty timeline
+// starts no sequence.
+void start(rt::World& world, const std::string& timeline, double x, double y);
+
+void register_actor(rt::Registry& registry);
+
+}  // namespace finishers

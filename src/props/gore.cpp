@@ -1,0 +1,86 @@
+// The stun marker and its remover, the meat chunks with their spin, and the
+// pictures that deaths leave behind.
+#include <array>
+
+#include "data/creatures.h"
+#include "props/props.h"
+#include "runtime/world.h"
+
+namespace props {
+
+namespace {
+
+// `destroy30`: a remover that met no marker is gone after this many steps.
+constexpr int kRemoverLife = 30;
+
+rt::TimelineDef destroy30() { return {"destroy30", {kRemoverLife}, {{rt::act::destroy_self()}}}; }
+
+// `chrkh2t`: a chunk's spin, one rotation a step; it keeps the last one.
+constexpr std::array<double, 34> kSpin = {5,   10,  20,  30,  50,  70,  90,  110, 130, 150, 170, 190,
+                                          210, 230, 240, 260, 280, 300, 320, 340, 360, 400, 0,   100,
+                                          200, 300, 400, 0,   100, 200, 300, 400, 0,   100};
+constexpr int kSpinStep = 1;
+
+rt::TimelineDef chrkh2t() {
+    rt::TimelineDef def{"chrkh2t", {}, {}};
+    for (size_t i = 0; i < kSpin.size(); ++i) {
+        def.at.push_back(static_cast<int>(i) * kSpinStep);
+        def.moments.push_back({rt::act::rotation(kSpin[i])});
+    }
+    return def;
+}
+
+struct Chunk {
+    const char* object;
+    double direction;
+    double speed;
+    double scale;
+};
+constexpr std::array<Chunk, 3> kChunks = {{
+    {"tikegosht1o", rt::dir::up_right, 25, 1},
+    {"tikegosht2o", rt::dir::up_left, 30, 1},
+    {"tikegosht3o", rt::dir::up, 35, 1.5},
+}};
+
+}  // namespace
+
+void register_gore(rt::Registry& registry) {
+    registry.add_timeline(destroy30());
+    registry.add_timeline(chrkh2t());
+
+    rt::ObjectKind& marker = registry.object("jadayere1o");
+    marker.sprite = rt::find_sprite("jadayere1s");
+    marker.create = [](rt::World&, rt::Instance& self) { self.image_speed = 0.7; };
+
+    rt::ObjectKind& remover = registry.object("jadayere2o");
+    remover.sprite = rt::find_sprite("jadayere2s");
+    remover.visible = false;
+    remover.create = [](rt::World& world, rt::Instance& self) {
+        self.image_speed = 0.7;
+        world.start_timeline(self, "destroy30");
+    };
+    registry.on_contact("jadayere2o", "jadayere1o", [](rt::World& world, rt::Instance& self, rt::Instance& ring) {
+        world.destroy(ring);
+        world.destroy(self);
+    });
+
+    // Nothing pulls a chunk down: it flies on until it has left the room.
+    for (const Chunk& chunk : kChunks) {
+        rt::ObjectKind& kind = registry.object(chunk.object);
+        kind.sprite = rt::find_sprite("tikegoshts");
+        kind.create = [chunk](rt::World& world, rt::Instance& self) {
+            self.xscale = self.yscale = chunk.scale;
+            self.set_motion(chunk.direction, chunk.speed);
+            world.start_timeline(self, "chrkh2t");
+        };
+        kind.leave_room = [](rt::World& world, rt::Instance& self) { world.destroy(self); };
+    }
+
+    // Remains and blood pools stay where they fall.
+    for (const data::Picture& picture : data::remains_table()) {
+        rt::ObjectKind& kind = registry.object(picture.object);
+        kind.sprite = rt::find_sprite(picture.sprite);
+    }
+}
+
+}  // namespace props

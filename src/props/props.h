@@ -1,0 +1,13 @@
+// Registration inside the props folder.
+#pragma once
+
+#include "runtime/registry.h"
+
+namespace props {
+
+// Stun marker and remover, meat chunks, remains and blood pools.
+void register_gore(rt::Registry& registry);
+// The alert stopper `ghrnabodo` and the intro prop `dajapao`.
+void register_stage_props(rt::Registry& registry);
+
+}  // namespace props
