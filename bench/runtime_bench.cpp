@@ -2,6 +2,8 @@
 // and with the all-pairs test, and saving the whole state.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "app/session.h"
 #include "runtime/save.h"
 #include "runtime/world.h"
@@ -42,6 +44,48 @@ void BM_StepCrowdAllPairs(benchmark::State& state) {
     for (auto _ : state) crowd.world->step();
 }
 BENCHMARK(BM_StepCrowdAllPairs)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// The stress room: motionless boxes and moving instances whose objects have
+// contact handlers with the boxes. One whole step: logic, contacts, draw pass.
+struct StressRoom {
+    rt::Registry registry;
+    std::unique_ptr<rt::World> world;
+    StressRoom(int boxes, int movers, bool brute_force) {
+        // Keep the density of the room the same at every size.
+        const double side = 400 * std::sqrt(static_cast<double>(boxes + movers) / 2300.0) * 10;
+        registry.add_room({"stress", side, side * 0.5});
+        registry.object("box").sprite = rt::find_sprite("chaosasars");
+        registry.object("mover").sprite = rt::find_sprite("mars");
+        registry.object("mover").step = [](rt::World& w, rt::Instance& self) { w.wrap(self, true, true); };
+        registry.on_contact("mover", "box",
+                            [](rt::World&, rt::Instance& self, rt::Instance&) { self.var("hits") += 1; });
+        world = std::make_unique<rt::World>(registry);
+        world->enter_room("stress");
+        world->set_brute_force_contacts(brute_force);
+        for (int i = 0; i < boxes; ++i) world->create("box", world->random(side), world->random(side * 0.5));
+        for (int i = 0; i < movers; ++i)
+            world->create("mover", world->random(side), world->random(side * 0.5))
+                ->set_motion(world->random(360), 4 + world->random(8));
+    }
+};
+
+// 2,000 boxes and 300 movers, then ten times as many of each.
+void BM_StressStep(benchmark::State& state) {
+    const int scale = static_cast<int>(state.range(0));
+    StressRoom room(2000 * scale, 300 * scale, false);
+    for (auto _ : state) room.world->step();
+    state.counters["instances"] = 2300.0 * scale;
+    state.counters["ns_per_instance"] =
+        benchmark::Counter(2300.0 * scale, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_StressStep)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+// The same room with the all-pairs contact pass, for the ratio.
+void BM_StressStepAllPairs(benchmark::State& state) {
+    StressRoom room(2000, 300, true);
+    for (auto _ : state) room.world->step();
+}
+BENCHMARK(BM_StressStepAllPairs)->Unit(benchmark::kMicrosecond);
 
 void BM_StepArena(benchmark::State& state) {
     app::Session session("/tmp/duskblade-bench");

@@ -3,10 +3,27 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/dump.h"
 #include "app/script.h"
 #include "app/session.h"
 
 namespace app {
+
+bool write_dump(const std::string& path, const rt::World& world) {
+    const std::string text = dump_json(world);
+    if (path == "-") {
+        std::cout << text;
+        return true;
+    }
+    std::ofstream out(path, std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+        std::cerr << "duskblade: cannot write the dump to '" << path << "'\n";
+        return false;
+    }
+    return true;
+}
 
 int run_headless(const Options& options) {
     Session session(options.save_dir);
@@ -31,7 +48,7 @@ int run_headless(const Options& options) {
     }
     // With --steps, run the steps that the script left.
     while (options.steps && !runner.reached_step_limit()) runner.run_line("step", 0);
-    if (options.dump) std::cout << rt::SaveCodec::encode(session.world());
+    if (!options.dump.empty() && !write_dump(options.dump, session.world())) return 2;
     return code;
 }
 

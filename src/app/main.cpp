@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
         std::cerr << "duskblade: " << error << '\n';
         return 2;
     }
+    if (options->version) {
+        std::cout << app::version() << '\n';
+        return 0;
+    }
     if (options->help) {
         std::cout << app::usage();
         return 0;

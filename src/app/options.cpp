@@ -9,7 +9,7 @@ const char* usage() {
            "  --headless            run without a window\n"
            "  --script FILE         run a scenario script (- for standard input)\n"
            "  --steps N             run N steps (of the script, if one is given), then stop\n"
-           "  --dump                print the whole state when done\n"
+           "  --dump FILE           write the whole state as JSON when done (- for standard output)\n"
            "  --room NAME           start in room NAME\n"
            "  --save-dir DIR        keep the save slot in DIR\n"
            "  --record FILE         write the session's input as a scenario script\n"
@@ -18,8 +18,11 @@ const char* usage() {
            "  --window WxH          start with a window of W by H pixels\n"
            "  --mute                start without sound\n"
            "  --show-boxes          draw every collision box\n"
-           "  --help                show this text\n";
+           "  --help                show this text\n"
+           "  --version             show the version\n";
 }
+
+const char* version() { return "duskblade 0.1.0"; }
 
 namespace {
 bool parse_long(const std::string& text, long& out) {
@@ -46,7 +49,9 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
         if (a == "--headless") {
             o.headless = true;
         } else if (a == "--dump") {
-            o.dump = true;
+            if (!value(o.dump)) return std::nullopt;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--mute") {

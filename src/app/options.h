@@ -10,7 +10,7 @@ namespace app {
 struct Options {
     bool headless = false;
     std::string script;  // scenario script to run ("-" for standard input)
-    bool dump = false;   // print the whole state at the end
+    std::string dump;    // write the whole state as JSON to this file at the end ("-": standard output)
     std::optional<long> steps;
     std::string save_dir;  // overrides the default save directory
     std::string room;      // start in this room instead of the first one
@@ -23,11 +23,13 @@ struct Options {
     bool mute = false;
     bool show_boxes = false;
     bool help = false;
+    bool version = false;
 };
 
 // Parses argv. On bad input returns nullopt with a one-line message in error.
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error);
 
 const char* usage();
+const char* version();
 
 }  // namespace app

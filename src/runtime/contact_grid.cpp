@@ -5,40 +5,57 @@
 
 namespace rt {
 
-namespace {
-int cell_of(double v) { return static_cast<int>(std::floor(v / ContactGrid::kCell)); }
-}  // namespace
+int ContactGrid::column(double x) const { return std::clamp(static_cast<int>(std::floor(x / kCell)), 0, columns_ - 1); }
 
-std::uint64_t ContactGrid::key(ObjectId kind, int cx, int cy) {
-    // 16 bits of kind, 24 bits for each cell coordinate (offset to stay positive).
-    const auto ux = static_cast<std::uint64_t>(cx + (1 << 23)) & 0xFFFFFF;
-    const auto uy = static_cast<std::uint64_t>(cy + (1 << 23)) & 0xFFFFFF;
-    return (static_cast<std::uint64_t>(kind) << 48) | (ux << 24) | uy;
+int ContactGrid::row(double y) const { return std::clamp(static_cast<int>(std::floor(y / kCell)), 0, rows_ - 1); }
+
+void ContactGrid::begin(double room_width, double room_height, int kind_count) {
+    // Instances beyond the room's edges fall into the border cells.
+    columns_ = std::clamp(static_cast<int>(std::ceil(room_width / kCell)), 1, 4096);
+    rows_ = std::clamp(static_cast<int>(std::ceil(room_height / kCell)), 1, 4096);
+    if (layers_.size() < static_cast<size_t>(kind_count)) layers_.resize(static_cast<size_t>(kind_count));
+    for (ObjectId kind : used_) layers_[static_cast<size_t>(kind)].pending.clear();
+    used_.clear();
 }
 
 void ContactGrid::insert(ObjectId kind, const Box& box, std::uint32_t slot) {
     if (box.empty) return;
-    const int x1 = cell_of(box.left - kMargin), x2 = cell_of(box.right + kMargin);
-    const int y1 = cell_of(box.top - kMargin), y2 = cell_of(box.bottom + kMargin);
-    for (int cy = y1; cy <= y2; ++cy)
-        for (int cx = x1; cx <= x2; ++cx) entries_.push_back({key(kind, cx, cy), slot});
+    Layer& layer = layers_[static_cast<size_t>(kind)];
+    if (layer.pending.empty()) used_.push_back(kind);
+    layer.pending.push_back({column(box.left - kMargin), row(box.top - kMargin), column(box.right + kMargin),
+                             row(box.bottom + kMargin), slot});
 }
 
 void ContactGrid::finish() {
-    std::sort(entries_.begin(), entries_.end(),
-              [](const Entry& a, const Entry& b) { return a.key != b.key ? a.key < b.key : a.slot < b.slot; });
+    const size_t cells = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
+    for (ObjectId kind : used_) {
+        Layer& layer = layers_[static_cast<size_t>(kind)];
+        layer.offsets.assign(cells + 1, 0);
+        // Count per cell, turn the counts into offsets, then fill in slot order.
+        for (const Pending& p : layer.pending)
+            for (int cy = p.y1; cy <= p.y2; ++cy)
+                for (int cx = p.x1; cx <= p.x2; ++cx) ++layer.offsets[static_cast<size_t>(cy * columns_ + cx) + 1];
+        for (size_t c = 1; c <= cells; ++c) layer.offsets[c] += layer.offsets[c - 1];
+        layer.slots.resize(layer.offsets[cells]);
+        std::vector<std::uint32_t> fill(layer.offsets.begin(), layer.offsets.end() - 1);
+        for (const Pending& p : layer.pending)
+            for (int cy = p.y1; cy <= p.y2; ++cy)
+                for (int cx = p.x1; cx <= p.x2; ++cx)
+                    layer.slots[fill[static_cast<size_t>(cy * columns_ + cx)]++] = p.slot;
+    }
 }
 
 void ContactGrid::query(ObjectId kind, const Box& box, std::vector<std::uint32_t>& out) const {
-    if (box.empty) return;
-    const int x1 = cell_of(box.left), x2 = cell_of(box.right);
-    const int y1 = cell_of(box.top), y2 = cell_of(box.bottom);
+    if (box.empty || static_cast<size_t>(kind) >= layers_.size()) return;
+    const Layer& layer = layers_[static_cast<size_t>(kind)];
+    if (layer.pending.empty()) return;
+    const int x1 = column(box.left), x2 = column(box.right);
+    const int y1 = row(box.top), y2 = row(box.bottom);
     for (int cy = y1; cy <= y2; ++cy)
         for (int cx = x1; cx <= x2; ++cx) {
-            const std::uint64_t k = key(kind, cx, cy);
-            auto it = std::lower_bound(entries_.begin(), entries_.end(), k,
-                                       [](const Entry& e, std::uint64_t v) { return e.key < v; });
-            for (; it != entries_.end() && it->key == k; ++it) out.push_back(it->slot);
+            const size_t cell = static_cast<size_t>(cy * columns_ + cx);
+            out.insert(out.end(), layer.slots.begin() + layer.offsets[cell],
+                       layer.slots.begin() + layer.offsets[cell + 1]);
         }
 }
 

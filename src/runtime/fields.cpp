@@ -204,6 +204,11 @@ const std::vector<std::string_view>& field_names() {
     return names;
 }
 
+void for_each_field(const Registry& registry, const Instance& inst,
+                    const std::function<void(std::string_view, const std::string&)>& f) {
+    for (const Field& field : fields()) f(field.name, field.get(registry, inst));
+}
+
 bool is_builtin_field(std::string_view name) { return find_field(name) != nullptr; }
 
 std::optional<std::string> get_field(const Registry& registry, const Instance& inst, std::string_view name) {

@@ -2,6 +2,7 @@
 // file and the state dump hold. Instance variables are fields too.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@ class Registry;
 // The built-in field names, in the order a dump or a save lists them.
 const std::vector<std::string_view>& field_names();
 bool is_builtin_field(std::string_view name);
+
+// Calls f(name, value) for every built-in field, in field_names() order.
+void for_each_field(const Registry& registry, const Instance& inst,
+                    const std::function<void(std::string_view, const std::string&)>& f);
 
 // Returns nullopt when the instance has no such field (nor variable).
 std::optional<std::string> get_field(const Registry& registry, const Instance& inst, std::string_view name);

@@ -76,11 +76,6 @@ Box collision_box(const Instance& inst) {
     return {inst.x + x1, inst.y + y1, inst.x + x2, inst.y + y2, false};
 }
 
-bool boxes_overlap(const Box& a, const Box& b) {
-    if (a.empty || b.empty) return false;
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 namespace {
 // Returns the exact value for multiples of 45 degrees so that the eight
 // directions move by whole or exactly-halved amounts on every platform.

@@ -91,7 +91,10 @@ struct Box {
 
 Box collision_box(const Instance& inst);
 // Open boxes: touching edges do not overlap.
-bool boxes_overlap(const Box& a, const Box& b);
+inline bool boxes_overlap(const Box& a, const Box& b) {
+    if (a.empty || b.empty) return false;
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
 
 // Exact cosine and sine for multiples of 45 degrees, std::cos/sin otherwise.
 double dcos(double degrees);

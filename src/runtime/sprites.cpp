@@ -16,7 +16,10 @@ SpriteId find_sprite(std::string_view name) {
     return it == index.end() ? kNoSprite : it->second;
 }
 
-const SpriteDef& sprite_def(SpriteId id) { return sprite_table()[static_cast<size_t>(id)]; }
+const SpriteDef& sprite_def(SpriteId id) {
+    static const SpriteDef* const table = sprite_table().data();
+    return table[id];
+}
 
 const char* sprite_name(SpriteId id) { return id == kNoSprite ? "none" : sprite_def(id).name; }
 

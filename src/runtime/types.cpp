@@ -28,11 +28,23 @@ std::string format_number(double value) {
     if (std::isnan(value)) return "nan";
     if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
     char buffer[64];
-    int precision = 1;
-    for (; precision <= 17; ++precision) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
-        if (std::strtod(buffer, nullptr) == value) break;
+    if (value == std::floor(value) && std::fabs(value) < 1e15) {
+        std::snprintf(buffer, sizeof buffer, "%.0f", value);
+        return buffer;
     }
+    // The shortest precision that reads back: once one does, every longer one
+    // does too, so a binary search finds it.
+    int low = 1, high = 17;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        std::snprintf(buffer, sizeof buffer, "%.*g", mid, value);
+        if (std::strtod(buffer, nullptr) == value)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    const int precision = low;
+    std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
     // Plain digits rather than an exponent for everyday magnitudes: 100, not 1e+02.
     const double magnitude = std::fabs(value);
     if (std::strchr(buffer, 'e') && magnitude >= 1e-5 && magnitude < 1e15) {

@@ -637,12 +637,16 @@ void World::run_leave_events() {
 void World::run_contacts() {
     const size_t n = instances_.size();
     const auto& targets = registry_->contact_targets();
+    // Boxes as they stood when the phase began: a cheap first filter. The exact
+    // test uses the boxes as they stand when the pair is reached.
+    phase_boxes_.resize(n);
+    for (size_t i = 0; i < n; ++i) phase_boxes_[i] = collision_box(*instances_[i]);
     if (!brute_force_contacts_) {
-        grid_.clear();
+        grid_.begin(room_width_, room_height_, registry_->object_count());
         for (size_t i = 0; i < n; ++i) {
             const Instance& inst = *instances_[i];
             if (inst.alive && targets[static_cast<size_t>(inst.object)])
-                grid_.insert(inst.object, collision_box(inst), static_cast<std::uint32_t>(i));
+                grid_.insert(inst.object, phase_boxes_[i], static_cast<std::uint32_t>(i));
         }
         grid_.finish();
     }
@@ -655,16 +659,20 @@ void World::run_contacts() {
         for (const ObjectKind::Contact& contact : kind.contacts) {
             if (!self.alive) break;
             candidates.clear();
+            Box self_box = collision_box(self);
+            if (self_box.empty) continue;
             if (brute_force_contacts_) {
                 for (size_t j = 0; j < n; ++j)
                     if (instances_[j]->object == contact.other) candidates.push_back(static_cast<std::uint32_t>(j));
             } else {
-                grid_.query(contact.other, collision_box(self), candidates);
+                grid_.query(contact.other, self_box, candidates);
                 ++query_stamp_;
+                const Box reach{self_box.left - ContactGrid::kMargin, self_box.top - ContactGrid::kMargin,
+                                self_box.right + ContactGrid::kMargin, self_box.bottom + ContactGrid::kMargin, false};
                 std::erase_if(candidates, [&](std::uint32_t slot) {
                     if (query_marks_[slot] == query_stamp_) return true;
                     query_marks_[slot] = query_stamp_;
-                    return false;
+                    return !boxes_overlap(reach, phase_boxes_[slot]);
                 });
                 std::sort(candidates.begin(), candidates.end());
             }
@@ -672,9 +680,10 @@ void World::run_contacts() {
                 if (!self.alive) break;
                 Instance& other = *instances_[slot];
                 if (&other == &self || !other.alive) continue;
-                if (!boxes_overlap(collision_box(self), collision_box(other))) continue;
+                if (!boxes_overlap(self_box, collision_box(other))) continue;
                 ++contact_calls_;
                 contact.handler(*this, self, other);
+                self_box = collision_box(self);  // the handler may have moved it
             }
         }
     }

@@ -215,6 +215,7 @@ private:
     bool brute_force_contacts_ = false;
     std::uint64_t contact_calls_ = 0;
     ContactGrid grid_;
+    std::vector<Box> phase_boxes_;
     std::vector<std::uint32_t> query_marks_;  // by instance slot, to take each candidate once
     std::uint32_t query_stamp_ = 0;
     friend struct SaveCodec;
