@@ -110,6 +110,23 @@ TEST(LeftFacingStrike, LaysTheMirrorImageOfItsTwinsBoxes) {
     }
 }
 
+TEST(StrikeTimelines, EachHasItsMomentsAndAStepForEach) {
+    TempDir saves;
+    app::Session session(saves.path().string());
+    const std::pair<const char*, size_t> strikes[] = {{"m1t", 9},    {"m1ct", 9},    {"m2t", 9},    {"m2ct", 9},
+                                                      {"mos1t", 12}, {"mos1ct", 12}, {"mos2t", 21}, {"mos2ct", 21},
+                                                      {"dayert", 6}, {"dayerct", 6}};
+    for (const auto& [name, moments] : strikes) {
+        SCOPED_TRACE(name);
+        const auto id = session.registry().find_timeline(name);
+        ASSERT_TRUE(id);
+        const rt::TimelineDef& def = session.registry().timeline_def(*id);
+        EXPECT_EQ(def.moments.size(), moments);
+        EXPECT_EQ(def.at.size(), moments);
+        EXPECT_TRUE(std::is_sorted(def.at.begin(), def.at.end()));
+    }
+}
+
 TEST(HeldGuardButton, TwoFingersRaiseItTwice) {
     Arena a;
     int raised = 0;

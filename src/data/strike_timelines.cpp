@@ -172,7 +172,7 @@ constexpr std::array<int, 21> kMos2At = {0, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 2
 rt::TimelineDef mos2t() {
     const char* box = "chaosasar2o";
     std::vector<Moment> m = {
-        idle(),
+        join({idle(), face()}),
         join({pose("mos2s", 0),
               face(),
               stop_group(),
