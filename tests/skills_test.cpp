@@ -1,0 +1,258 @@
+// Magic buttons, the magic bar, fire and thunder, earth, rage and potions.
+#include <algorithm>
+#include <cmath>
+
+#include "skills_support.h"
+
+namespace {
+
+using rt::DrawCommand;
+
+TEST_F(SkillsTest, TimelinesHaveTheirMomentsAndTheLeftThunderIsTheMirror) {
+    const std::pair<const char*, int> expected[] = {
+        {"chaosfiret", 1},   {"chaospartt", 2}, {"raadjadot", 15},  {"raadjadoct", 15},
+        {"chaoszamint", 29}, {"kob5t", 82},     {"charrrrrrt", 62}, {"tragee", 82},
+    };
+    for (const auto& [name, n] : expected) {
+        EXPECT_EQ(moments(name), n) << name;
+        const auto& at = session.registry().timeline_def(*session.registry().find_timeline(name)).at;
+        EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << name;
+        EXPECT_EQ(at.front(), 0) << name;
+    }
+    const auto& reg = session.registry();
+    const auto left = *reg.find_timeline("raadjadoct");
+    EXPECT_EQ(reg.timeline_entry(left).sign, -1);
+    EXPECT_EQ(reg.timeline_entry(left).base, reg.timeline_entry(*reg.find_timeline("raadjadot")).base);
+}
+
+// ---- buttons ---------------------------------------------------------------------
+
+TEST_F(SkillsTest, TwoFingersOnAnActorButtonPayTwiceAndMakeTwoActors) {
+    const struct {
+        const char* sprite;
+        const char* actor;
+        double cost;
+        double dx;
+    } buttons[] = {
+        {"panjkobs", "saia5kobo", 25, 100},
+        {"savahs", "saramo", 20, 0},
+        {"charcahrs", "Sacharkharo", 20, 100},
+    };
+    for (const auto& b : buttons) {
+        jado() = 100;
+        tap(b.sprite, 2);
+        EXPECT_EQ(jado(), 100 - 2 * b.cost) << b.sprite;
+        ASSERT_EQ(count(b.actor), 2) << b.sprite;
+        EXPECT_EQ(world().nth(b.actor, 1)->x, hero().x + b.dx) << b.sprite;
+        EXPECT_EQ(world().nth(b.actor, 1)->y, hero().y) << b.sprite;
+    }
+}
+
+TEST_F(SkillsTest, TwoFingersOnATimelineButtonRestartItTwiceAndCastOnce) {
+    tap("jaraads", 2);
+    run_to_moment("raadjadot", 0);
+    EXPECT_EQ(jado(), 80);
+    EXPECT_EQ(count("raadjo"), 1);
+    EXPECT_EQ(count("chaosasar2o"), 10);
+}
+
+TEST_F(SkillsTest, WithoutAHeroTheActorButtonsAndEarthTakeNothingAndMakeNothing) {
+    world().destroy(hero());
+    world().step();
+    for (const char* sprite : {"panjkobs", "savahs", "charcahrs", "jazamins"}) tap(sprite);
+    run_to_moment("chaoszamint", 4);
+    EXPECT_EQ(jado(), 100);
+    EXPECT_EQ(count("saia5kobo") + count("saramo") + count("Sacharkharo"), 0);
+    EXPECT_EQ(count("chaoszamin1o"), 0);
+}
+
+TEST_F(SkillsTest, AThunderCastOutlivesItsHiddenButton) {
+    jado() = 25;
+    tap("jaraads");
+    int columns = 0;
+    for (int k = 0; k < 5; ++k) {
+        hero().x = 1000 + 300.0 * k;
+        run_to_moment("raadjadot", 3 * k);
+        ASSERT_EQ(count("raadjo"), 1) << "column " << k + 1;
+        EXPECT_EQ(world().first("raadjo")->x, hero().x + 100.0 * (k + 1));
+        EXPECT_FALSE(world().first("jaraado")->visible);
+        columns += count("chaosasar2o") == 10;
+    }
+    EXPECT_EQ(columns, 5);
+    EXPECT_EQ(jado(), 5);
+}
+
+TEST_F(SkillsTest, ASnakeInAThunderColumnIsStruckByEachBoxItTouches) {
+    rt::Instance* snake = world().create("maro", 1100, 900);
+    ASSERT_NE(snake, nullptr);
+    const double start = snake->get("jema");
+    tap("jaraads");
+    run_to_moment("raadjadot", 0);
+    const int touched = 10 - count("chaosasar2o");
+    EXPECT_GE(touched, 2) << "the snake spans more than one box height";
+    EXPECT_EQ(snake->get("jema"), start - 2 * touched);
+}
+
+// ---- the magic bar ---------------------------------------------------------------
+
+std::vector<DrawCommand> bar_rects(const rt::World& world) {
+    std::vector<DrawCommand> out;
+    const auto& list = world.draw_list();
+    for (const DrawCommand& c : list.commands)
+        if (c.type == DrawCommand::Type::rect && c.layer == rt::DrawLayer::room && c.y == list.view_y + 69)
+            out.push_back(c);
+    return out;
+}
+
+TEST_F(SkillsTest, TheMagicBarFillsWithJadoAndGoesWithTheFireButton) {
+    jado() = 50;
+    world().step();
+    auto rects = bar_rects(world());
+    ASSERT_EQ(rects.size(), 2u);
+    const double vx = world().draw_list().view_x, vy = world().draw_list().view_y;
+    EXPECT_EQ(rects[0].x, vx + 66);
+    EXPECT_EQ(rects[0].x2, vx + 259);
+    EXPECT_EQ(rects[0].y2, vy + 75);
+    EXPECT_EQ(rects[0].tint, (rt::Rgb{255, 0, 0}));
+    EXPECT_DOUBLE_EQ(rects[1].x2 - rects[1].x, (259 - 66) / 2.0);
+    EXPECT_EQ(rects[1].tint, (rt::Rgb{64, 64, 128}));
+
+    jado() = 100;
+    world().step();
+    rects = bar_rects(world());
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_EQ(rects[1].x2, vx + 259);
+    EXPECT_EQ(rects[1].tint, (rt::Rgb{0, 0, 255}));
+
+    // Falling to exactly 0 keeps the button and an empty bar; below 0 both go.
+    jado() = 0;
+    world().step();
+    EXPECT_EQ(bar_rects(world()).size(), 1u);
+    jado() = -2;
+    world().step();
+    EXPECT_TRUE(bar_rects(world()).empty());
+    jado() = 8;
+    world().step();
+    EXPECT_EQ(bar_rects(world()).size(), 2u);
+}
+
+// ---- earth -----------------------------------------------------------------------
+
+TEST_F(SkillsTest, EarthRaisesItsSpikesAndTwoHundredFortyBoxesInAll) {
+    tap("jazamins");
+    std::vector<std::string> heard;
+    int made = 0, most = 0, last = 0;
+    for (int m = 0; m < 29; ++m) {
+        run_to_moment("chaoszamint", m);
+        for (auto& s : sounds()) heard.push_back(s);
+        const int now = count("chaosasar3o");
+        if (now > last) made += now - last;
+        most = std::max(most, now);
+        last = now;
+        const int first = m >= 4 && m <= 24 ? 4 : m >= 1 && m <= 24 ? 2 : 0;
+        const int second = m >= 12 && m <= 27 ? 4 : m >= 8 && m <= 27 ? 2 : 0;
+        EXPECT_EQ(count("chaoszamin1o"), first) << "moment " << m;
+        EXPECT_EQ(count("chaoszamin2o"), second) << "moment " << m;
+        if (m == 18) {
+            EXPECT_EQ(now, 96);
+        }
+    }
+    EXPECT_EQ(made, 240);
+    EXPECT_EQ(most, 96);
+    EXPECT_EQ(count("chaosasar3o"), 0);
+    EXPECT_EQ(world().first("jazamino")->timeline, rt::kNoTimeline);
+    EXPECT_EQ(plays_of(heard, "zarbsord"), 2);
+    EXPECT_EQ(plays_of(heard, "ghalaf"), 2);
+    EXPECT_EQ(plays_of(heard, "mos1"), 16);
+}
+
+TEST_F(SkillsTest, ASnakeAtASpikeLosesHealthForEachEarthBoxItTouches) {
+    rt::Instance* snake = world().create("maro", 1100, 900);
+    const double start = snake->get("jema");
+    tap("jazamins");
+    run_to_moment("chaoszamint", 2);
+    const int touched = 8 - count("chaosasar3o");
+    EXPECT_GE(touched, 1);
+    EXPECT_EQ(snake->get("jema"), start - 2 * touched);
+}
+
+// ---- fire ------------------------------------------------------------------------
+
+TEST_F(SkillsTest, AFireballIsTakenByTheFirstSnakeItMeets) {
+    rt::Instance* snake = world().create("maro", 1400, 900);
+    const double start = snake->get("jema");
+    tap("jachaojados");
+    for (int i = 0; i < 40 && count("chaoso") == 0; ++i) world().step();
+    ASSERT_EQ(count("chaoso"), 1);
+    for (int i = 0; i < 40 && count("chaoso") == 1; ++i) world().step();
+    EXPECT_EQ(count("chaoso"), 0);
+    EXPECT_EQ(snake->get("jema"), start - 4);
+}
+
+// ---- rage and potions ------------------------------------------------------------
+
+TEST_F(SkillsTest, RageHealsThirtyAndAtNinetyFiveIsCutByTheCap) {
+    world().create("chaosrageo", 200, 200);
+    hp() = 20;
+    const std::uint64_t started = start_rage();
+    run_to_moment_from(started, "tragee", 81);
+    EXPECT_EQ(hp(), 50);
+
+    ASSERT_TRUE(session.start("arena"));
+    world().create("chaosrageo", 200, 200);
+    hp() = 95;
+    const std::uint64_t again = start_rage();
+    run_to_moment_from(again, "tragee", 4);
+    EXPECT_EQ(hp(), 99);
+    run_to_moment_from(again, "tragee", 5);
+    EXPECT_EQ(hp(), 100);
+    run_to_moment_from(again, "tragee", 81);
+    EXPECT_EQ(hp(), 100);
+}
+
+TEST_F(SkillsTest, RageSparksAreOneToFourAMomentAroundTheHero) {
+    world().create("chaosrageo", 200, 200);
+    const std::uint64_t started = start_rage();
+    world().take_new_effects();
+    for (int m = 0; m < 82; ++m) {
+        run_to_moment_from(started, "tragee", m);
+        int sparks = 0;
+        for (const rt::Effect& e : world().take_new_effects())
+            if (e.kind == rt::EffectKind::smokeup && e.size == rt::EffectSize::medium &&
+                e.layer == rt::EffectLayer::above)
+                ++sparks;
+        if (m < 2 || m == 8)
+            EXPECT_EQ(sparks, 0) << "moment " << m;
+        else
+            EXPECT_TRUE(sparks >= 1 && sparks <= 4) << "moment " << m << ": " << sparks;
+    }
+}
+
+TEST_F(SkillsTest, BoltsStandingAtTheRagesMomentsAreTintedAndCleared) {
+    world().create("chaosrageo", 200, 200);
+    const std::uint64_t started = start_rage();
+    run_to_moment_from(started, "tragee", 0);
+    ASSERT_EQ(count("raadjo"), 1);
+    world().create("raadjo", 1500, 900);  // as a thunder column would leave it
+    run_to_moment_from(started, "tragee", 1);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(world().nth("raadjo", i)->tint, (rt::Rgb{255, 0, 0}));
+    world().create("raadjo", 2000, 900);
+    run_to_moment_from(started, "tragee", 5);
+    EXPECT_EQ(count("raadjo"), 0);
+}
+
+TEST_F(SkillsTest, AThunderClearingRemovesTheRagesBoltEarly) {
+    world().create("chaosrageo", 200, 200);
+    const std::uint64_t started = start_rage();
+    run_to_moment_from(started, "tragee", 0);
+    tap("jaraads");
+    run_to_moment("raadjadot", 0);
+    EXPECT_EQ(count("raadjo"), 2);
+    run_to_moment("raadjadot", 2);
+    ASSERT_LT(world().steps(),
+              started + 1 + session.registry().timeline_def(*session.registry().find_timeline("tragee")).at[5])
+        << "the thunder clears before the rage would";
+    EXPECT_EQ(count("raadjo"), 0);
+}
+
+}  // namespace
