@@ -242,10 +242,9 @@ void register_contacts(rt::Registry& registry) {
 
     for (const char* object : {"s1o", "jasaiao"}) registry.object(object);
     // Shapes for the objects above that have no owner of their own yet.
-    for (const char* object : {"enemyasaro", "enemyasar3o"}) give_shape(registry, object, "enemyasars");
+    give_shape(registry, "enemyasaro", "enemyasars");
+    give_shape(registry, "enemyasar3o", "enemyasar3s");
     give_shape(registry, "hazardo", "hazards");
-    give_shape(registry, "tiro", "tirs");
-    give_shape(registry, "tiranko", "tirankos");
     for (const char* object : {"sabzrob1o", "sabzrob2o", "sabzrob3o"}) give_shape(registry, object, "sabzrobs");
     for (const char* object : {"abirob1o", "abirob2o", "abirob3o"}) give_shape(registry, object, "abirobs");
     for (const char* object : {"redorbo", "redorb2o", "redorb3o"}) give_shape(registry, object, "redorbs");
