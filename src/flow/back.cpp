@@ -10,8 +10,8 @@ namespace {
 
 // The menu follows once the finger has been off the button for this many
 // steps: a held button restarts backt in every step, so it never gets there.
-// It is the length of the back sound, so the sound plays out first.
-constexpr int kBackSteps = 6;
+// A short beat, so that the back sound is heard before the room changes.
+constexpr int kBackSteps = 3;
 
 // The game-over screen comes 150 steps after the step of the death (the
 // timeline's first moment runs in the step after it is started).
