@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,12 @@ protected:
         return id ? static_cast<int>(session.registry().timeline_def(*id).at.size()) : 0;
     }
     int count(std::string_view object) { return world().count(object); }
+    // Adds the ids of the live instances of object to seen; returns how many were new.
+    int note(std::string_view object, std::set<rt::InstanceId>& seen) {
+        int added = 0;
+        world().each(object, [&](rt::Instance& inst) { added += seen.insert(inst.id).second ? 1 : 0; });
+        return added;
+    }
 
     // Names of the sounds started since the last call.
     std::vector<std::string> sounds() {
