@@ -1,0 +1,114 @@
+#include "render/art.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace render {
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+}
+
+bool invisible_in_play(std::string_view n) {
+    // Strike boxes and missiles of pure reach, room markers, followers and the
+    // camera target: objects that only collide.
+    static const std::string_view names[] = {
+        "chaosasars", "chaosasar2s", "chaosasar3s", "dayerasars", "enemyasars", "enemyasar3s",
+        "hazards",    "sachaps",     "sarastos",    "sador1s",    "markers",    "walls",
+        "zooms",      "test4s",      "jadayere2s",  "masks",      "triggers",   "grounds",
+    };
+    for (std::string_view s : names)
+        if (n == s) return true;
+    return n.starts_with("trigger") || n.starts_with("test") || n.starts_with("zoomin") || n.starts_with("zoomout") ||
+           n.ends_with("masks");
+}
+
+// Anything the families do not know: a small round creature with a face,
+// its colour taken from the name, bobbing with its frames.
+void paint_fallback(Canvas& c, const rt::SpriteDef& d, int frame) {
+    const double w = d.width, h = d.height;
+    ArtRandom r(hash_name(d.name));
+    const Colour body =
+        rgb(static_cast<int>(r.range(60, 200)), static_cast<int>(r.range(40, 160)), static_cast<int>(r.range(60, 200)));
+    const double ph = 2 * kPi * frame / std::max(1, d.frames);
+    const double cx = w / 2, cy = h / 2 + std::sin(ph) * h * 0.04;
+    const double rx = w * 0.42, ry = h * 0.42;
+    c.ellipse(cx, cy, rx, ry, Fill(lighten(body, 0.3), cx, cy - ry, darken(body, 0.4), cx, cy + ry));
+    const double e = std::min(rx, ry) * 0.18;
+    c.circle(cx - rx * 0.35, cy - ry * 0.2, e, rgb(250, 250, 240));
+    c.circle(cx + rx * 0.05, cy - ry * 0.2, e, rgb(250, 250, 240));
+    c.circle(cx - rx * 0.38, cy - ry * 0.2, e * 0.5, rgb(20, 20, 30));
+    c.circle(cx + rx * 0.02, cy - ry * 0.2, e * 0.5, rgb(20, 20, 30));
+}
+
+void paint_frame(Canvas& c, const rt::SpriteDef& def, int frame) {
+    if (invisible_in_play(def.name)) return;
+    if (paint_hero(c, def, frame)) return;
+    if (paint_button(c, def, frame)) return;
+    if (paint_prop(c, def, frame)) return;
+    if (paint_creature(c, def, frame)) return;
+    paint_fallback(c, def, frame);
+}
+
+Image paint_sprite_frame(const rt::SpriteDef& def, int frame, double scale) {
+    Image img(std::max(1, static_cast<int>(std::ceil(def.width * scale))),
+              std::max(1, static_cast<int>(std::ceil(def.height * scale))));
+    Canvas c(img, scale);
+    paint_frame(c, def, frame);
+    return img;
+}
+
+Frame trim(Image image) {
+    int x0 = image.width, y0 = image.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint32_t* row = image.row(y);
+        for (int x = 0; x < image.width; ++x) {
+            if (!row[x]) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x);
+            y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    }
+    Frame f;
+    if (x1 < 0) return f;
+    if (x0 == 0 && y0 == 0 && x1 == image.width - 1 && y1 == image.height - 1) {
+        f.image = std::move(image);
+        return f;
+    }
+    f.image.resize(x1 - x0 + 1, y1 - y0 + 1);
+    f.x = x0, f.y = y0;
+    for (int y = y0; y <= y1; ++y) std::copy(image.row(y) + x0, image.row(y) + x1 + 1, f.image.row(y - y0));
+    return f;
+}
+
+void SpriteBank::paint_all(double scale) {
+    scale_ = scale;
+    const auto& table = rt::sprite_table();
+    sprites_.assign(table.size(), {});
+    for (size_t i = 0; i < table.size(); ++i) {
+        const int frames = std::max(1, table[i].frames);
+        sprites_[i].reserve(static_cast<size_t>(frames));
+        for (int f = 0; f < frames; ++f) {
+            if (invisible_in_play(table[i].name))
+                sprites_[i].emplace_back();
+            else
+                sprites_[i].push_back(trim(paint_sprite_frame(table[i], f, scale)));
+        }
+    }
+}
+
+size_t SpriteBank::bytes() const {
+    size_t n = 0;
+    for (const auto& frames : sprites_)
+        for (const Frame& f : frames) n += f.image.pixels.size() * sizeof(std::uint32_t);
+    return n;
+}
+
+const Frame* SpriteBank::frame(rt::SpriteId sprite, int frame) const {
+    if (sprite < 0 || static_cast<size_t>(sprite) >= sprites_.size()) return nullptr;
+    const auto& frames = sprites_[static_cast<size_t>(sprite)];
+    if (frames.empty()) return nullptr;
+    const int n = static_cast<int>(frames.size());
+    return &frames[static_cast<size_t>(((frame % n) + n) % n)];
+}
+
+}  // namespace render

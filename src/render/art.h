@@ -1,0 +1,55 @@
+// The procedural art: every sprite of the sprite table painted from its name,
+// frame by frame, at any scale. Shared by the desktop and a browser build.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "render/image.h"
+#include "render/paint.h"
+#include "runtime/sprites.h"
+
+namespace render {
+
+// Paints frame `frame` of sprite `def` into canvas (picture units are the
+// sprite's pixels; the canvas covers the whole frame).
+void paint_frame(Canvas& canvas, const rt::SpriteDef& def, int frame);
+
+// Painters of the families, each for one sprite's frame (see art_*.cpp).
+bool paint_hero(Canvas& c, const rt::SpriteDef& def, int frame);
+bool paint_creature(Canvas& c, const rt::SpriteDef& def, int frame);
+bool paint_button(Canvas& c, const rt::SpriteDef& def, int frame);
+bool paint_prop(Canvas& c, const rt::SpriteDef& def, int frame);
+// Whether a sprite belongs to an object that is never seen in play: strike
+// boxes, room markers and helpers. Their frames stay transparent.
+bool invisible_in_play(std::string_view name);
+void paint_fallback(Canvas& c, const rt::SpriteDef& def, int frame);
+
+// One painted frame, trimmed to its visible pixels: the image's pixel (0, 0)
+// is pixel (x, y) of the whole frame. An empty image is a blank frame.
+struct Frame {
+    Image image;
+    int x = 0, y = 0;
+};
+
+// Every frame of every sprite, painted once at a given scale.
+class SpriteBank {
+public:
+    void paint_all(double scale);
+    double scale() const { return scale_; }
+    // nullptr for an unknown sprite; the frame wraps around the sprite's count.
+    const Frame* frame(rt::SpriteId sprite, int frame) const;
+    size_t sprite_count() const { return sprites_.size(); }
+    size_t bytes() const;
+
+private:
+    double scale_ = 1;
+    std::vector<std::vector<Frame>> sprites_;
+};
+
+// Cuts an image down to the box of its non-transparent pixels.
+Frame trim(Image image);
+
+Image paint_sprite_frame(const rt::SpriteDef& def, int frame, double scale);
+
+}  // namespace render

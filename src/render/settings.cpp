@@ -1,0 +1,81 @@
+#include "render/settings.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace render {
+
+namespace {
+std::string trim(const std::string& s) {
+    const size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return {};
+    const size_t b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+}  // namespace
+
+bool safe_web_address(const std::string& a) {
+    const bool http = a.rfind("http://", 0) == 0, https = a.rfind("https://", 0) == 0;
+    if (!http && !https) return false;
+    const size_t host = a.find("//") + 2;
+    if (host >= a.size() || a[host] == '/' || a[host] == ':' || a[host] == '@') return false;
+    for (unsigned char ch : a)
+        if (ch <= 0x20 || ch >= 0x7F || ch == '"' || ch == '\'' || ch == '`' || ch == '\\' || ch == '<' || ch == '>')
+            return false;
+    return a.size() <= 2048;
+}
+
+bool parse_links(const std::string& text, Links& links, std::string& error) {
+    Links parsed;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    auto fail = [&](const std::string& message) {
+        error = "settings line " + std::to_string(number) + ": " + message;
+        links = Links{};
+        return false;
+    };
+    while (std::getline(in, line)) {
+        ++number;
+        const std::string t = trim(line);
+        if (t.empty() || t[0] == '#' || t[0] == ';' || t == "[links]") continue;
+        const size_t eq = t.find('=');
+        if (eq == std::string::npos) return fail("expected key = address");
+        const std::string key = trim(t.substr(0, eq)), value = trim(t.substr(eq + 1));
+        std::string* slot = key == "messaging" ? &parsed.messaging
+                            : key == "photos"  ? &parsed.photos
+                            : key == "weblog"  ? &parsed.weblog
+                                               : nullptr;
+        if (!slot) return fail("unknown key '" + key + "' (messaging, photos, weblog)");
+        if (!safe_web_address(value)) return fail("'" + key + "' must be an http or https address");
+        *slot = value;
+    }
+    links = parsed;
+    return true;
+}
+
+std::filesystem::path settings_path() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    std::filesystem::path base;
+    if (xdg && *xdg) {
+        base = xdg;
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        base = std::filesystem::path(home) / ".config";
+    } else {
+        base = ".";
+    }
+    return base / "duskblade" / "settings.ini";
+}
+
+Links load_links(std::string& error) {
+    Links links;
+    std::ifstream file(settings_path());
+    if (!file) return links;
+    std::stringstream text;
+    text << file.rdbuf();
+    parse_links(text.str(), links, error);
+    return links;
+}
+
+}  // namespace render
