@@ -94,6 +94,25 @@ TEST(Step, AnAlarmSetAtCreationFiresExactlyThatManyStepsLater) {
     EXPECT_EQ(w.count("box"), 0);
 }
 
+TEST(Step, AnAlarmSetByAnotherAlarmHandlerCountsFromTheNextStep) {
+    Fixture f;
+    std::vector<int> fired;
+    rt::ObjectKind& k = f.kind("clock");
+    k.alarm[0] = [&](World& w, Instance& self) {
+        fired.push_back(static_cast<int>(w.steps()));
+        self.alarm[1] = 10;
+    };
+    k.alarm[1] = [&](World& w, Instance& self) {
+        fired.push_back(static_cast<int>(w.steps()));
+        self.alarm[0] = 10;
+    };
+    World w(f.registry);
+    w.enter_room("testroom");
+    w.create("clock", 0, 0)->alarm[0] = 1;
+    for (int i = 0; i < 40; ++i) w.step();
+    EXPECT_EQ(fired, (std::vector<int>{0, 10, 20, 30}));
+}
+
 TEST(Step, ADestroyedInstanceIsTouchedByNothingLaterInThatStep) {
     // One box, two creatures that both overlap it: the first removes the box,
     // so the second never sees it.

@@ -586,9 +586,13 @@ void World::run_alarms() {
     const size_t n = instances_.size();
     for (size_t i = 0; i < n; ++i) {
         Instance& inst = *instances_[i];
-        for (int k = 0; k < kAlarmCount && inst.alive && !inst.born; ++k) {
+        if (!inst.alive || inst.born) continue;
+        // An alarm that one of this instance's alarm handlers sets in this phase
+        // starts counting in the next step, like one set anywhere else.
+        const auto before = inst.alarm;
+        for (int k = 0; k < kAlarmCount && inst.alive; ++k) {
             int& alarm = inst.alarm[static_cast<size_t>(k)];
-            if (alarm < 0) continue;
+            if (alarm < 0 || alarm != before[static_cast<size_t>(k)]) continue;
             if (alarm > 0) --alarm;
             if (alarm == 0) {
                 alarm = -1;
