@@ -102,10 +102,10 @@ rt::TimelineDef finchar2t() {
         /* 38 */ {destroy_all("chaosasar2o"), frame(13), play("dad")},
         /* 39 */ {frame(14)},
         /* 40 */
-            Moment{effect(rt::EffectKind::smokeup, rt::EffectSize::medium, rt::EffectLayer::below, 350, 42, kGrey),
-                   effect(rt::EffectKind::smokeup, rt::EffectSize::medium, rt::EffectLayer::below, 350, 42, kGrey),
-                   effect(rt::EffectKind::smokeup, rt::EffectSize::medium, rt::EffectLayer::below, 350, 42, kGrey),
-                   effect(rt::EffectKind::smokeup, rt::EffectSize::small, rt::EffectLayer::below, 350, 42, kGrey)} +
+        Moment{effect(rt::EffectKind::smokeup, rt::EffectSize::medium, rt::EffectLayer::below, 350, 42, kGrey),
+               effect(rt::EffectKind::smokeup, rt::EffectSize::medium, rt::EffectLayer::below, 350, 42, kGrey),
+               effect(rt::EffectKind::smokeup, rt::EffectSize::medium, rt::EffectLayer::below, 350, 42, kGrey),
+               effect(rt::EffectKind::smokeup, rt::EffectSize::small, rt::EffectLayer::below, 350, 42, kGrey)} +
             finisher_closing(false),
         /* 41 */ {destroy_self()},
     };
