@@ -51,7 +51,7 @@ Point dir(double deg) { return {std::sin(deg * kPi / 180), std::cos(deg * kPi / 
 
 const Colour kBody = rgb(14, 13, 22);
 const Colour kBack = rgb(7, 6, 12);
-const Colour kRim = rgb(96, 92, 150);
+const Colour kRim = rgb(150, 140, 210);
 const Colour kScarf = rgb(178, 26, 38);
 const Colour kEye = rgb(255, 236, 170);
 const Colour kBlade = rgb(214, 222, 238);

@@ -116,7 +116,7 @@ void Compositor::backdrop(const rt::DrawList& list, const Scene& scene, Image& o
             const Spec specs[] = {
                 {300, 0.12, 120, lighten(p.far, 0.18), p.far, 0, 1.0},
                 {220, 0.3, 60, lighten(p.mid, 0.08), p.mid, 26, 0.55},
-                {170, 0.55, 0, p.near, p.near, 40, 0.3},
+                {170, 0.55, 0, mix(p.near, p.sky_low, 0.18), mix(p.near, p.sky_low, 0.12), 40, 0.3},
             };
             int layer = 0;
             for (const Spec& sp : specs) {
