@@ -39,9 +39,8 @@ rt::TimelineDef gameover150() {
 }  // namespace
 
 void register_back_button(rt::Registry& registry) {
-    // Switching the display's power saving off belongs to the front end; a
-    // headless run has no display to keep awake.
     rt::ObjectKind& back = registry.object("khabo");
+    back.create = [](rt::World& world, rt::Instance&) { world.keep_display_awake(); };
     back.user[0] = [](rt::World& world, rt::Instance& self) { world.start_timeline(self, "backt"); };
     registry.add_timeline(backt());
     registry.add_timeline(gameover150());

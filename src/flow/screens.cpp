@@ -25,6 +25,7 @@ void register_screens(rt::Registry& registry) {
     rt::ObjectKind& silence = registry.object("stopseda");
     silence.visible = false;
     silence.create = [](rt::World& world, rt::Instance&) {
+        world.keep_display_awake();
         for (const char* sound : {"runseda", "bee"}) world.stop_sound(sound);
         for (const rt::SoundDef& sound : rt::sound_table())
             if (sound.kind == rt::SoundKind::music) world.stop_sound(sound.name);

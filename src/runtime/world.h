@@ -101,6 +101,10 @@ public:
     void goto_room(std::string_view room);
     void next_room();
     void end_game() { quit_ = true; }
+    // Asks the platform to keep the display from dimming or locking while the
+    // game runs; a front end without a display ignores it.
+    void keep_display_awake() { display_awake_ = true; }
+    bool display_awake_requested() const { return display_awake_; }
     bool quit_requested() const { return quit_; }
     // Enters a room at once: the old room's instances go, the new room's are
     // created with their creation events. Returns false for an unknown room.
@@ -208,6 +212,7 @@ private:
     std::uint64_t step_count_ = 0;
     std::string pending_room_;
     bool quit_ = false;
+    bool display_awake_ = false;
     bool in_step_ = false;
     const SaveStore* store_ = nullptr;
     std::unique_ptr<World> pending_state_;
