@@ -1,0 +1,176 @@
+// Touch points from fingers, mouse and keys; the recorder; the link settings.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "app/headless.h"
+#include "app/script.h"
+#include "app/session.h"
+#include "render/recorder.h"
+#include "render/settings.h"
+#include "render/touch_input.h"
+#include "test_support.h"
+
+namespace {
+
+using render::Source;
+using render::TouchInput;
+using render::TouchPlace;
+
+TouchPlace screen(double fx, double fy) {
+    TouchPlace p;
+    p.fx = fx, p.fy = fy;
+    return p;
+}
+
+TEST(FrontendInput, SourcesKeepTheirPointAndShareTheFive) {
+    TouchInput in;
+    const Source mouse{Source::Kind::mouse, 0}, key{Source::Kind::key, 7};
+    ASSERT_TRUE(in.down(mouse, screen(0.5, 0.5)));
+    ASSERT_TRUE(in.down(key, *render::button_centre(app::Session().registry(), "rasts")));
+    EXPECT_EQ(in.commands(1000, 700), (std::vector<std::string>{"touch 0 500 350", "touch 1 176 645"}));
+    for (int f = 0; f < 3; ++f) EXPECT_TRUE(in.down({Source::Kind::finger, f}, screen(0.1, 0.1)));
+    EXPECT_FALSE(in.down({Source::Kind::finger, 9}, screen(0.2, 0.2)));  // a sixth finger finds no point
+    in.commands(1000, 700);
+    in.up(mouse);
+    in.move({Source::Kind::finger, 1}, screen(0.2, 0.3));
+    // Only what changed: the mouse's point lifts, the moved finger's point follows.
+    EXPECT_EQ(in.commands(1000, 700), (std::vector<std::string>{"lift 0", "touch 3 200 210"}));
+    // Screen places follow the view's size (a zoomed view), key places do not.
+    EXPECT_EQ(in.commands(1100, 770),
+              (std::vector<std::string>{"touch 2 110 77", "touch 3 220 231", "touch 4 110 77"}));
+}
+
+TEST(FrontendInput, QuickTapIsHeldForOneStepAndReleaseAllLiftsEverything) {
+    TouchInput in;
+    const Source finger{Source::Kind::finger, 1};
+    in.down(finger, screen(0.25, 0.5));
+    in.up(finger);  // down and up between two steps
+    EXPECT_EQ(in.commands(1000, 700), std::vector<std::string>{"touch 0 250 350"});
+    EXPECT_EQ(in.commands(1000, 700), std::vector<std::string>{"lift 0"});
+    EXPECT_TRUE(in.commands(1000, 700).empty());
+    in.down(finger, screen(0.5, 0.5));
+    in.down({Source::Kind::key, 3}, screen(0.6, 0.5));
+    in.commands(1000, 700);
+    in.release_all();
+    EXPECT_EQ(in.commands(1000, 700), (std::vector<std::string>{"lift 0", "lift 1"}));
+}
+
+TEST(FrontendInput, KeysPressTheButtonsOfTheTable) {
+    app::Session session;
+    const struct {
+        const char* key;
+        const char* sprite;
+    } keys[] = {{"A", "chaps"},       {"Left", "chaps"},  {"D", "rasts"},     {"Right", "rasts"},
+                {"J", "morabas"},     {"K", "mosalass"},  {"L", "dayeres"},   {"Space", "zarbdars"},
+                {"1", "jachaojados"}, {"6", "charcahrs"}, {"Escape", "backs"}};
+    for (const auto& k : keys) {
+        EXPECT_EQ(render::button_sprite_for_key(k.key), k.sprite) << k.key;
+        EXPECT_TRUE(render::button_centre(session.registry(), k.sprite)) << k.sprite;
+    }
+    EXPECT_EQ(render::button_sprite_for_key("Q"), "");
+}
+
+// Plays input the way the desktop loop does, recording it, then replays the
+// record headlessly and compares the two states.
+TEST(FrontendRecord, RecordedSessionReplaysToTheSameState) {
+    TempDir dir;
+    const std::string record = (dir.path() / "session.txt").string();
+    {
+        app::Session session((dir.path() / "a").string());
+        session.start();
+        std::ostringstream sink;
+        app::ScriptRunner runner(session.world(), sink, sink);
+        std::ofstream file(record);
+        render::Recorder recorder(file);
+        TouchInput in;
+        auto play = [&](const std::string& line) {
+            ASSERT_EQ(runner.run_line(line, 0), app::kScriptOk) << line;
+            recorder.command(line);
+        };
+        play("room arena");
+        const rt::Registry& reg = session.registry();
+        const Source walk{Source::Kind::key, 1}, finger{Source::Kind::finger, 5}, mouse{Source::Kind::mouse, 0};
+        for (int step = 0; step < 90; ++step) {
+            if (step == 2) in.down(walk, *render::button_centre(reg, "rasts"));
+            if (step == 20) in.down(finger, screen(0.81, 0.84));  // a finger on the light strike
+            if (step == 24) in.up(finger);
+            if (step == 40) in.up(walk);
+            if (step == 50) in.down(mouse, screen(0.1, 0.9)), in.up(mouse);  // a quick click
+            if (step == 60) in.down(walk, *render::button_centre(reg, "chaps"));
+            for (const std::string& line : in.commands(session.world().view().width, session.world().view().height))
+                play(line);
+            ASSERT_EQ(runner.run_line("step", 0), app::kScriptOk);
+            recorder.step();
+        }
+        recorder.flush();
+        ASSERT_TRUE(app::write_dump((dir.path() / "seen.json").string(), session.world()));
+        EXPECT_NE(session.world().first("saia1o")->x, 1000);  // the walking did move him
+    }
+    std::ifstream check(record);
+    std::string line;
+    while (std::getline(check, line)) {
+        const std::string cmd = line.substr(0, line.find(' '));
+        EXPECT_TRUE(cmd == "room" || cmd == "touch" || cmd == "lift" || cmd == "step") << line;
+    }
+    const std::string replay = (dir.path() / "replay.json").string();
+    const std::string command = std::string("'") + DUSKBLADE_BINARY + "' --headless --save-dir '" +
+                                (dir.path() / "b").string() + "' --script '" + record + "' --dump '" + replay + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    auto slurp = [](const std::string& path) {
+        std::ifstream f(path);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    };
+    const std::string seen = slurp((dir.path() / "seen.json").string());
+    EXPECT_FALSE(seen.empty());
+    EXPECT_EQ(slurp(replay), seen);
+}
+
+TEST(FrontendSettings, LinksComeFromTheFileOrDefaults) {
+    render::Links links;
+    std::string error;
+    EXPECT_TRUE(
+        render::parse_links("# links\nmessaging = https://a.example/x\n\nweblog=http://b.example\n", links, error));
+    EXPECT_EQ(links.messaging, "https://a.example/x");
+    EXPECT_EQ(links.weblog, "http://b.example");
+    EXPECT_EQ(links.photos, render::Links{}.photos);
+
+    const struct {
+        const char* text;
+        const char* why;
+    } bad[] = {{"messaging https://a.example", "no ="},
+               {"colour = https://a.example", "unknown key"},
+               {"photos = javascript:alert(1)", "not http"},
+               {"photos = file:///etc/passwd", "not http"},
+               {"photos = https://a.example/$(rm -rf ~)", "blank inside"},
+               {"photos = https://", "no host"}};
+    for (const auto& b : bad) {
+        render::Links l;
+        l.photos = "changed";
+        error.clear();
+        EXPECT_FALSE(render::parse_links(b.text, l, error)) << b.why;
+        EXPECT_FALSE(error.empty()) << b.why;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << b.why;
+        EXPECT_EQ(l.photos, render::Links{}.photos) << b.why;  // a bad file gives the defaults
+    }
+}
+
+TEST(FrontendSettings, SettingsFileLivesUnderTheConfigHome) {
+    TempDir dir;
+    ::setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
+    EXPECT_EQ(render::settings_path(), dir.path() / "duskblade" / "settings.ini");
+    std::string error;
+    EXPECT_EQ(render::load_links(error).weblog, render::Links{}.weblog);  // no file: defaults, no message
+    EXPECT_TRUE(error.empty());
+    std::filesystem::create_directories(dir.path() / "duskblade");
+    std::ofstream(dir.path() / "duskblade" / "settings.ini") << "weblog = https://log.example/\nbroken line\n";
+    EXPECT_EQ(render::load_links(error).weblog, render::Links{}.weblog);
+    EXPECT_NE(error.find("line 2"), std::string::npos);
+    ::unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// The painter and the synthesizer cover every row of the sprite and sound tables.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "render/art.h"
+#include "render/compositor.h"
+#include "render/synth.h"
+
+namespace {
+
+bool any_visible(const render::Image& im) {
+    return std::any_of(im.pixels.begin(), im.pixels.end(), [](std::uint32_t p) { return render::alpha(p) > 0; });
+}
+
+TEST(RenderArt, EverySpriteFramePaintsAtItsSizeAndScale) {
+    const auto& table = rt::sprite_table();
+    for (double scale : {1.0, 1.5}) {
+        for (const rt::SpriteDef& def : table) {
+            for (int f = 0; f < def.frames; ++f) {
+                const render::Image im = render::paint_sprite_frame(def, f, scale);
+                EXPECT_EQ(im.width, static_cast<int>(std::ceil(def.width * scale))) << def.name;
+                EXPECT_EQ(im.height, static_cast<int>(std::ceil(def.height * scale))) << def.name;
+                // Boxes and markers stay unseen in play; everything else shows.
+                EXPECT_EQ(any_visible(im), !render::invisible_in_play(def.name)) << def.name << " frame " << f;
+            }
+        }
+    }
+}
+
+TEST(RenderArt, StrikeBoxesAndMarkersAreUnseenInPlay) {
+    for (const char* name : {"chaosasars", "chaosasar2s", "dayerasars", "enemyasars", "hazards", "markers", "walls"})
+        EXPECT_TRUE(render::invisible_in_play(name)) << name;
+    for (const char* name : {"saiaists", "mars", "morabas", "sabzrobs", "jadayere1s"})
+        EXPECT_FALSE(render::invisible_in_play(name)) << name;
+}
+
+TEST(RenderArt, EachStrikeFrameIsItsOwnPose) {
+    for (const char* name : {"mor1s", "mor2s", "mos1s", "mos2s", "grefts", "saiarahs", "sagards"}) {
+        const rt::SpriteId id = rt::find_sprite(name);
+        ASSERT_NE(id, rt::kNoSprite) << name;
+        const rt::SpriteDef& def = rt::sprite_def(id);
+        for (int f = 1; f < def.frames; ++f)
+            EXPECT_NE(render::paint_sprite_frame(def, f - 1, 1).pixels, render::paint_sprite_frame(def, f, 1).pixels)
+                << name << " frames " << f - 1 << " and " << f;
+    }
+}
+
+TEST(RenderArt, BankTrimsFramesWithoutLosingPixels) {
+    render::SpriteBank bank;
+    bank.paint_all(1);
+    const rt::SpriteId id = rt::find_sprite("mor1s");
+    const rt::SpriteDef& def = rt::sprite_def(id);
+    const render::Image full = render::paint_sprite_frame(def, 2, 1);
+    const render::Frame* f = bank.frame(id, 2);
+    ASSERT_NE(f, nullptr);
+    EXPECT_LT(f->image.pixels.size(), full.pixels.size());
+    for (int y = 0; y < full.height; ++y)
+        for (int x = 0; x < full.width; ++x) {
+            const bool inside = x >= f->x && y >= f->y && x < f->x + f->image.width && y < f->y + f->image.height;
+            const std::uint32_t got = inside ? f->image.at(x - f->x, y - f->y) : 0u;
+            ASSERT_EQ(got, full.at(x, y)) << x << "," << y;
+        }
+    EXPECT_EQ(bank.frame(id, def.frames), bank.frame(id, 0));  // frames wrap around
+    EXPECT_EQ(bank.frame(rt::kNoSprite, 0), nullptr);
+}
+
+TEST(RenderArt, EveryEffectKindAndSizePaintsAndFades) {
+    for (int k = 0; k < rt::kEffectKindCount; ++k) {
+        for (auto size : {rt::EffectSize::small, rt::EffectSize::medium, rt::EffectSize::large}) {
+            int lit_mid = 0;
+            for (double t : {0.0, 0.5, 1.0}) {
+                render::Image im(400, 400);
+                render::paint_effect(im, static_cast<rt::EffectKind>(k), size, t, 200, 200, 1, {255, 0, 0}, 42);
+                const int lit = static_cast<int>(std::count_if(im.pixels.begin(), im.pixels.end(),
+                                                               [](std::uint32_t p) { return render::alpha(p) > 8; }));
+                if (t == 0.5) lit_mid = lit;
+                if (t == 1.0) {
+                    EXPECT_LT(lit, std::max(1, lit_mid)) << rt::effect_kind_name(static_cast<rt::EffectKind>(k));
+                }
+            }
+            EXPECT_GT(lit_mid, 20) << rt::effect_kind_name(static_cast<rt::EffectKind>(k));
+        }
+    }
+}
+
+TEST(RenderSynth, EverySoundIsMadeAndMusicLoopsOnItsTableLength) {
+    const auto bank = render::synthesize_all();
+    const auto& table = rt::sound_table();
+    ASSERT_EQ(bank.size(), table.size());
+    for (size_t i = 0; i < table.size(); ++i) {
+        const auto& pcm = bank[i];
+        const size_t table_samples = static_cast<size_t>(table[i].length_steps) * render::kSamplesPerStep;
+        ASSERT_FALSE(pcm.samples.empty()) << table[i].name;
+        if (table[i].kind == rt::SoundKind::music)
+            EXPECT_EQ(pcm.samples.size(), table_samples) << table[i].name;
+        else
+            EXPECT_LE(pcm.samples.size(), table_samples) << table[i].name;
+        const int peak = std::abs(*std::max_element(pcm.samples.begin(), pcm.samples.end(),
+                                                    [](auto a, auto b) { return std::abs(a) < std::abs(b); }));
+        EXPECT_GT(peak, 1000) << table[i].name << " is silent";
+    }
+}
+
+}  // namespace
