@@ -30,25 +30,16 @@ void register_dash(rt::Registry& registry) {
         self.image_speed = 0.6;
         self.alarm[0] = kStrikeEvery;
         self.alarm[2] = kLifetime;
-        self.var("rearm") = -1;
         world.play("runseda");
     };
-    // Two alarms that set each other keep the rhythm. Each names the other in
-    // `rearm`, and the step event, which runs after every alarm of the step, sets
-    // it: an alarm set there waits exactly its steps, whichever alarm fired.
+    // Two alarms that set each other keep the rhythm.
     dash.alarm[0] = [](rt::World& world, rt::Instance& self) {
-        self.var("rearm") = 1;
+        self.alarm[1] = kStrikeEvery;
         strike(world, self);
     };
     dash.alarm[1] = [](rt::World& world, rt::Instance& self) {
-        self.var("rearm") = 0;
+        self.alarm[0] = kStrikeEvery;
         strike(world, self);
-    };
-    dash.step = [](rt::World&, rt::Instance& self) {
-        double& rearm = self.var("rearm");
-        if (rearm < 0) return;
-        self.alarm[static_cast<size_t>(rearm)] = kStrikeEvery;
-        rearm = -1;
     };
     dash.alarm[2] = [](rt::World& world, rt::Instance& self) {
         world.effect(rt::EffectKind::smokeup, rt::EffectSize::medium, rt::EffectLayer::below, self.x, self.y, kGreen);
