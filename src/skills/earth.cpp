@@ -14,7 +14,6 @@ void register_earth(rt::Registry& registry) {
     auto& second = registry.object("chaoszamin2o");
     second.sprite = rt::find_sprite("chaoszamin2s");
     second.create = still;
-
 }
 
 }  // namespace skills
