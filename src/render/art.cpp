@@ -1,7 +1,10 @@
 #include "render/art.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <utility>
 
 namespace render {
 
@@ -84,16 +87,24 @@ void SpriteBank::paint_all(double scale) {
     scale_ = scale;
     const auto& table = rt::sprite_table();
     sprites_.assign(table.size(), {});
-    for (size_t i = 0; i < table.size(); ++i) {
-        const int frames = std::max(1, table[i].frames);
-        sprites_[i].reserve(static_cast<size_t>(frames));
-        for (int f = 0; f < frames; ++f) {
-            if (invisible_in_play(table[i].name))
-                sprites_[i].emplace_back();
-            else
-                sprites_[i].push_back(trim(paint_sprite_frame(table[i], f, scale)));
+    for (size_t i = 0; i < table.size(); ++i) sprites_[i].resize(static_cast<size_t>(std::max(1, table[i].frames)));
+    // Frames are independent: paint them on every core, each thread taking the next frame.
+    std::vector<std::pair<size_t, int>> jobs;
+    for (size_t i = 0; i < table.size(); ++i)
+        if (!invisible_in_play(table[i].name))
+            for (int f = 0; f < std::max(1, table[i].frames); ++f) jobs.emplace_back(i, f);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t j = next++; j < jobs.size(); j = next++) {
+            const auto [i, f] = jobs[j];
+            sprites_[i][static_cast<size_t>(f)] = trim(paint_sprite_frame(table[i], f, scale));
         }
-    }
+    };
+    const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> threads;
+    for (unsigned t = 1; t < n; ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
 }
 
 size_t SpriteBank::bytes() const {

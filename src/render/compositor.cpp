@@ -127,17 +127,32 @@ void Compositor::backdrop(const rt::DrawList& list, const Scene& scene, Image& o
                 ArtRandom rr(100 + static_cast<std::uint64_t>(layer) * 31);
                 double ph[4];
                 for (double& v : ph) v = rr.range(0, 2 * kPi);
+                // The ridge: a sum of whole waves across the strip, filled column by
+                // column below it with an antialiased top pixel.
+                auto ridge = [&](double x) {
+                    const double t = 2 * kPi * x / tw;
+                    const double y = 0.5 * std::sin(2 * t + ph[0]) + 0.3 * std::sin(5 * t + ph[1]) +
+                                     0.15 * std::sin(11 * t + ph[2]) + 0.07 * std::sin(23 * t + ph[3]);
+                    return sp.height * (0.55 - 0.35 * y * sp.amp);
+                };
                 std::vector<Point> poly;
-                for (int i = 0; i <= 200; ++i) {
-                    const double x = tw * i / 200.0, t = 2 * kPi * x / tw;
-                    double y = 0.5 * std::sin(2 * t + ph[0]) + 0.3 * std::sin(5 * t + ph[1]) +
-                               0.15 * std::sin(11 * t + ph[2]) + 0.07 * std::sin(23 * t + ph[3]);
-                    y = sp.height * (0.55 - 0.35 * y * sp.amp);
-                    poly.push_back({x, y});
+                for (int i = 0; i <= 200; ++i) poly.push_back({tw * i / 200.0, ridge(tw * i / 200.0)});
+                std::vector<std::uint32_t> column(static_cast<size_t>(st.image.height));
+                for (int y = 0; y < st.image.height; ++y) {
+                    const Colour col =
+                        mix(sp.top, sp.base, std::clamp((y / s - sp.height * 0.15) / (sp.height * 0.85), 0.0, 1.0));
+                    column[static_cast<size_t>(y)] = opaque(
+                        static_cast<int>(col.r * 255), static_cast<int>(col.g * 255), static_cast<int>(col.b * 255));
                 }
-                poly.push_back({tw, sp.height + 2});
-                poly.push_back({0, sp.height + 2});
-                c.polygon(poly, Fill(sp.top, 0, sp.height * 0.15, sp.base, 0, sp.height));
+                for (int x = 0; x < st.image.width; ++x) {
+                    const double top = ridge((x + 0.5) / s) * s;
+                    const int y0 = std::max(0, static_cast<int>(std::floor(top)));
+                    for (int y = y0; y < st.image.height; ++y) {
+                        const double cover = std::clamp(y + 1 - top, 0.0, 1.0);
+                        const std::uint32_t v = column[static_cast<size_t>(y)];
+                        st.image.row(y)[x] = cover >= 1 ? v : scale_pixel(v, static_cast<std::uint32_t>(cover * 255));
+                    }
+                }
                 for (int i = 0; i < sp.trees; ++i) {  // pines, drawn twice across the seam
                     const double x = rr.range(0, tw), hgt = rr.range(40, 95) * (layer == 2 ? 1.3 : 0.8);
                     const double fx = x / tw * 200;
@@ -229,15 +244,19 @@ void Compositor::backdrop(const rt::DrawList& list, const Scene& scene, Image& o
     const double gs = s / k;  // grass pixels per frame pixel
     const int gtop = static_cast<int>(std::lround(ground - 19 * k));
     const int gw = grass_.width;
+    thread_local std::vector<int> gcols;
+    gcols.resize(static_cast<size_t>(out.width));
+    for (int x = 0; x < out.width; ++x) {
+        int sx = static_cast<int>((x / k + list.view_x) * s) % gw;
+        gcols[static_cast<size_t>(x)] = sx < 0 ? sx + gw : sx;
+    }
     for (int y = std::max(0, gtop); y < std::min(out.height, static_cast<int>(ground + 11 * k)); ++y) {
         const int sy = static_cast<int>((y - gtop) * gs);
         if (sy < 0 || sy >= grass_.height) continue;
         const std::uint32_t* src = grass_.row(sy);
         std::uint32_t* dst = out.row(y);
         for (int x = 0; x < out.width; ++x) {
-            int sx = static_cast<int>((x / k + list.view_x) * s) % gw;
-            if (sx < 0) sx += gw;
-            const std::uint32_t v = src[sx];
+            const std::uint32_t v = src[gcols[static_cast<size_t>(x)]];
             if (v) dst[x] = over(v, dst[x]);
         }
     }

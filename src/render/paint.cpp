@@ -6,14 +6,15 @@
 namespace render {
 
 namespace {
+inline double len(double x, double y) { return std::sqrt(x * x + y * y); }
 constexpr double kPi = 3.14159265358979323846;
 
 double clamp01(double v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
 
 std::uint32_t premultiplied(const Colour& c, double coverage) {
     const double a = clamp01(c.a * coverage);
-    const auto ch = [&](double v) { return static_cast<int>(std::lround(clamp01(v) * a * 255.0)); };
-    return pack(ch(c.r), ch(c.g), ch(c.b), static_cast<int>(std::lround(a * 255.0)));
+    const auto ch = [&](double v) { return static_cast<int>(clamp01(v) * a * 255.0 + 0.5); };
+    return pack(ch(c.r), ch(c.g), ch(c.b), static_cast<int>(a * 255.0 + 0.5));
 }
 }  // namespace
 
@@ -56,13 +57,12 @@ void Canvas::fill(double x1, double y1, double x2, double y2, const Fill& f, Sdf
 }
 
 void Canvas::circle(double x, double y, double r, const Fill& f) {
-    fill(x - r, y - r, x + r, y + r, f, [=](double u, double v) { return std::hypot(u - x, v - y) - r; });
+    fill(x - r, y - r, x + r, y + r, f, [=](double u, double v) { return len(u - x, v - y) - r; });
 }
 
 void Canvas::ring(double x, double y, double r, double width, const Fill& f) {
     const double h = width / 2, R = r + h;
-    fill(x - R, y - R, x + R, y + R, f,
-         [=](double u, double v) { return std::fabs(std::hypot(u - x, v - y) - r) - h; });
+    fill(x - R, y - R, x + R, y + R, f, [=](double u, double v) { return std::fabs(len(u - x, v - y) - r) - h; });
 }
 
 void Canvas::ellipse(double x, double y, double rx, double ry, const Fill& f, double rotation_deg) {
@@ -71,7 +71,7 @@ void Canvas::ellipse(double x, double y, double rx, double ry, const Fill& f, do
     const double k = std::min(rx, ry);
     fill(x - R, y - R, x + R, y + R, f, [=](double u, double v) {
         const double du = (u - x) * c + (v - y) * s, dv = -(u - x) * s + (v - y) * c;
-        const double q = std::hypot(du / rx, dv / ry);
+        const double q = len(du / rx, dv / ry);
         return (q - 1) * k;  // close enough to a distance for soft edges
     });
 }
@@ -82,7 +82,7 @@ void Canvas::limb(double x1, double y1, double r1, double x2, double y2, double 
     fill(std::min(x1, x2) - R, std::min(y1, y2) - R, std::max(x1, x2) + R, std::max(y1, y2) + R, f,
          [=](double u, double v) {
              const double t = len2 > 0 ? std::clamp(((u - x1) * dx + (v - y1) * dy) / len2, 0.0, 1.0) : 0;
-             return std::hypot(u - (x1 + dx * t), v - (y1 + dy * t)) - (r1 + (r2 - r1) * t);
+             return len(u - (x1 + dx * t), v - (y1 + dy * t)) - (r1 + (r2 - r1) * t);
          });
 }
 
@@ -91,7 +91,7 @@ void Canvas::rect(double x1, double y1, double x2, double y2, const Fill& f, dou
     const double hx = std::fabs(x2 - x1) / 2 - radius, hy = std::fabs(y2 - y1) / 2 - radius;
     fill(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), f, [=](double u, double v) {
         const double qx = std::fabs(u - cx) - hx, qy = std::fabs(v - cy) - hy;
-        const double outside = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0));
+        const double outside = len(std::max(qx, 0.0), std::max(qy, 0.0));
         return outside + std::min(std::max(qx, qy), 0.0) - radius;
     });
 }
@@ -142,7 +142,7 @@ void Canvas::glow(double x, double y, double r, const Colour& c) {
         std::uint32_t* row = img_.row(py);
         for (int px = px1; px < px2; ++px) {
             const double u = (px + 0.5 - ox_) / s_, v = (py + 0.5 - oy_) / s_;
-            const double t = 1 - std::hypot(u - x, v - y) / r;
+            const double t = 1 - len(u - x, v - y) / r;
             if (t <= 0) continue;
             row[px] = over(premultiplied(c, t * t), row[px]);
         }
