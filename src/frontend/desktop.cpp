@@ -459,6 +459,9 @@ int run_desktop(const app::Options& options) {
     // With no display at all, SDL's offscreen driver still runs the game.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // Offscreen, SDL's own software renderer is far quicker than an emulated GPU.
+    if (const char* driver = std::getenv("SDL_VIDEODRIVER"); driver && std::string(driver) == "offscreen")
+        setenv("SDL_RENDER_DRIVER", "software", 0);
     Desktop desktop(options);
     return desktop.run();
 }
