@@ -192,6 +192,14 @@ void Compositor::backdrop(const rt::DrawList& list, const Scene& scene, Image& o
         }
     }
 
+    // The scrolled layers depend only on where the view stands: a frame drawn
+    // between two steps, or with the view at rest, reuses the last one.
+    const BackdropKey key{list.view_x, list.view_y, list.view_w, scene.ground_y, s};
+    if (scene.landscape && composed_valid_ && key == composed_key_ && composed_.width == out.width &&
+        composed_.height == out.height) {
+        std::memcpy(out.pixels.data(), composed_.pixels.data(), out.pixels.size() * sizeof(std::uint32_t));
+        return;
+    }
     // Sky or screen field.
     std::memcpy(out.pixels.data(), sky_.pixels.data(), out.pixels.size() * sizeof(std::uint32_t));
     if (!scene.landscape) return;
@@ -260,6 +268,9 @@ void Compositor::backdrop(const rt::DrawList& list, const Scene& scene, Image& o
             if (v) dst[x] = over(v, dst[x]);
         }
     }
+    composed_ = out;
+    composed_key_ = key;
+    composed_valid_ = true;
 }
 
 // ---- commands -------------------------------------------------------------------

@@ -58,6 +58,14 @@ private:
     Image sky_;
     std::vector<Strip> strips_;
     Image grass_;
+    // The last composed backdrop and where the view stood for it.
+    struct BackdropKey {
+        double view_x, view_y, view_w, ground_y, scale;
+        bool operator==(const BackdropKey&) const = default;
+    };
+    Image composed_;
+    BackdropKey composed_key_{};
+    bool composed_valid_ = false;
 };
 
 // Paints one effect centred at (x, y) pixels, k pixels to a room unit.

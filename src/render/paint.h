@@ -61,6 +61,12 @@ public:
 private:
     template <class Sdf>
     void fill(double x1, double y1, double x2, double y2, const Fill& f, Sdf sdf);
+    // The same, visiting in each pixel row only the columns that
+    // span(v, lo, hi, inner_lo, inner_hi) leaves in [lo, hi] (room units), and
+    // taking those in [inner_lo, inner_hi] as wholly covered without the
+    // distance test; span returns false for an empty row.
+    template <class Sdf, class Span>
+    void fill_spans(double x1, double y1, double x2, double y2, const Fill& f, Sdf sdf, Span span);
     Image& img_;
     double s_, ox_, oy_;
 };
