@@ -1,6 +1,5 @@
 // The built program paints the arena without a display: the hero, the bars and
 // the buttons show where the game puts them.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -26,21 +25,14 @@ struct Shot {
     const unsigned char* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
 };
 
-// The test binary is not linked with libpng, so its reader is looked up at run time.
 bool read_png(const std::string& path, Shot& shot) {
-    void* lib = dlopen("libpng16.so.16", RTLD_NOW);
-    if (!lib) return false;
-    auto begin = reinterpret_cast<int (*)(png_imagep, const char*)>(dlsym(lib, "png_image_begin_read_from_file"));
-    auto finish = reinterpret_cast<int (*)(png_imagep, png_const_colorp, void*, png_int_32, void*)>(
-        dlsym(lib, "png_image_finish_read"));
-    if (!begin || !finish) return false;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!begin(&image, path.c_str())) return false;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
     image.format = PNG_FORMAT_RGBA;
     shot.width = static_cast<int>(image.width), shot.height = static_cast<int>(image.height);
     shot.rgba.resize(PNG_IMAGE_SIZE(image));
-    return finish(&image, nullptr, shot.rgba.data(), 0, nullptr) != 0;
+    return png_image_finish_read(&image, nullptr, shot.rgba.data(), 0, nullptr) != 0;
 }
 
 Shot screenshot(const TempDir& dir, const std::string& name, const std::string& script) {
