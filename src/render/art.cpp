@@ -46,6 +46,8 @@ void paint_fallback(Canvas& c, const rt::SpriteDef& d, int frame) {
 
 void paint_frame(Canvas& c, const rt::SpriteDef& def, int frame) {
     if (invisible_in_play(def.name)) return;
+    if (paint_screen(c, def, frame)) return;
+    if (paint_magic(c, def, frame)) return;
     if (paint_hero(c, def, frame)) return;
     if (paint_button(c, def, frame)) return;
     if (paint_prop(c, def, frame)) return;

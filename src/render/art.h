@@ -20,6 +20,15 @@ bool paint_hero(Canvas& c, const rt::SpriteDef& def, int frame);
 bool paint_creature(Canvas& c, const rt::SpriteDef& def, int frame);
 bool paint_button(Canvas& c, const rt::SpriteDef& def, int frame);
 bool paint_prop(Canvas& c, const rt::SpriteDef& def, int frame);
+bool paint_magic(Canvas& c, const rt::SpriteDef& def, int frame);
+bool paint_screen(Canvas& c, const rt::SpriteDef& def, int frame);
+// The hero standing (or poised to strike) with his hip at (hip_x, hip_y), for
+// screens that show him.
+void paint_hero_figure(Canvas& c, double hip_x, double hip_y, double scale, bool poised);
+// Capital letters and digits drawn as strokes, centred on (cx, cy), `height`
+// units tall, with a dark outline so they read on any ground.
+void paint_text(Canvas& c, const char* text, double cx, double cy, double height, const Fill& fill,
+                const Colour& outline);
 // Whether a sprite belongs to an object that is never seen in play: strike
 // boxes, room markers and helpers. Their frames stay transparent.
 bool invisible_in_play(std::string_view name);

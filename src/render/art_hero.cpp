@@ -303,6 +303,13 @@ std::vector<Pose> keys_for(std::string_view n) {
 }
 }  // namespace
 
+void paint_hero_figure(Canvas& c, double hip_x, double hip_y, double scale, bool poised) {
+    Figure fig{c, hip_x, hip_y, scale, 0, 0.25};
+    Pose p;
+    if (poised) p = with(lunge(14), 150, 200, 215);  // blade raised over the shoulder
+    draw_figure(fig, p);
+}
+
 bool paint_hero(Canvas& c, const rt::SpriteDef& def, int frame) {
     const std::string_view n = def.name;
     const double phase = def.frames > 1 ? static_cast<double>(frame) / def.frames : 0;

@@ -176,7 +176,7 @@ bool paint_prop(Canvas& c, const rt::SpriteDef& d, int frame) {
         blood(c, d);
         return true;
     }
-    if (n == "jazarbs") {
+    if (n == "jazarbs" || n == "dajapas") {
         dummy(c, d);
         return true;
     }
