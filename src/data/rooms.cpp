@@ -15,6 +15,7 @@ namespace {
 constexpr double kHeroY = 900;
 constexpr double kSnakeY = 920;
 constexpr double kMarkerY = 900;
+constexpr double kOrbY = 960;
 constexpr double kPlayHeight = 1400;
 
 // The hero with his followers and the camera target, at the hero's position.
@@ -84,11 +85,25 @@ rt::RoomDef playing(const PlayRoom& def) {
 rt::Placement snake(double x) { return {"maro", x, kSnakeY}; }
 rt::Placement alert(double x) { return {"test4o", x, kMarkerY}; }
 rt::Placement stopper(double x) { return {"ghrnabodo", x, kMarkerY}; }
+// Still orbs lie on the ground, low enough for the walking hero to pick up.
+rt::Placement green_orb(double x) { return {"sabzrob2o", x, kOrbY}; }
+rt::Placement blue_orb(double x) { return {"abirob1o", x, kOrbY}; }
+rt::Placement music_cue(const char* trigger, double x) { return {trigger, x, kMarkerY}; }
 
 // ---- level 1 --------------------------------------------------------------
+//
+// Every snake has to be beaten to pass it: it shoves the walking hero back.
+// A snake bites about 200 px ahead of where it lies, and the hero's light and
+// heavy strikes reach about 330 px, so a player who stops short of the bite
+// can fight it without harm. Snakes stand at least 300 apart, so that the
+// next one's bite never reaches the place from which the hero fights the one
+// before it. A group wakes together when the hero reaches its alert marker,
+// 600 short of its first snake; the stopper after the group keeps the marker
+// from waking the next group early.
 
 // The first fight: a strike target to try the buttons on, then two groups of
 // snakes, each woken by an alert marker that a stopper ends after the group.
+// Only here lie the rage button and the two potions.
 PlayRoom room2() {
     return {"room2",
             7200,
@@ -109,12 +124,37 @@ PlayRoom room2() {
             }};
 }
 
-// The rest of level 1: shorter rooms of snakes, one group each.
-PlayRoom snake_room(const char* name, std::vector<double> snakes) {
-    PlayRoom room{name, 3600, {alert(snakes.front() - 600)}};
-    for (double x : snakes) room.stage.push_back(snake(x));
-    room.stage.push_back(stopper(snakes.back() + 500));
-    return room;
+// Two snakes far apart, woken at once: the second waits its turn in place.
+PlayRoom room3() { return {"room3", 3600, {alert(1000), snake(1600), snake(2200), stopper(2700), green_orb(3000)}}; }
+
+// A sleeping snake first, which no marker wakes, then an awake pair; magic
+// to refill before the exit.
+PlayRoom room4() {
+    return {"room4",
+            4200,
+            {snake(1300), alert(1750), snake(2350), snake(2700), stopper(3200), blue_orb(3500), blue_orb(3560)}};
+}
+
+// A close-packed row of three.
+PlayRoom room5() {
+    return {"room5", 3800, {alert(1100), snake(1700), snake(2000), snake(2300), stopper(2800), green_orb(3100)}};
+}
+
+// Two waves: the second sleeps behind the stopper until its own marker.
+PlayRoom room6() {
+    return {"room6",
+            5000,
+            {alert(900), snake(1500), snake(1900), stopper(2300), green_orb(2500), blue_orb(2560), alert(2800),
+             snake(3400), snake(3750), snake(4100), stopper(4500)}};
+}
+
+// The last fight of the level, to its own music: four in a row, then the way
+// on to the next level.
+PlayRoom room7() {
+    return {"room7",
+            4400,
+            {music_cue("trigger7o", 700), alert(1100), snake(1700), snake(2000), snake(2300), snake(2600),
+             stopper(3000), green_orb(3300), green_orb(3360)}};
 }
 
 }  // namespace
@@ -131,11 +171,7 @@ void register_rooms(rt::Registry& registry) {
                                           {"back2o", 890, 20}}));
     // Level 1.
     registry.add_room(playing(room2()));
-    registry.add_room(playing(snake_room("room3", {1400, 1800})));
-    registry.add_room(playing(snake_room("room4", {1300, 1700, 2100})));
-    registry.add_room(playing(snake_room("room5", {1500, 1900})));
-    registry.add_room(playing(snake_room("room6", {1200, 1600, 2000, 2400})));
-    registry.add_room(playing(snake_room("room7", {1400, 2000})));
+    for (PlayRoom (*room)() : {room3, room4, room5, room6, room7}) registry.add_room(playing(room()));
     // Levels 2 and 3 begin here; their rooms come with their creatures.
     registry.add_room(playing({"room8", 3600, {}}));
     registry.add_room(playing({"room15", 3600, {}}));
