@@ -2,6 +2,7 @@
 // room; a mirrored instance turns them. Each family is a small painter.
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "render/art.h"
 
@@ -28,20 +29,46 @@ void snake(Canvas& c, const rt::SpriteDef& d, int frame, bool strike, bool down)
                  belly = down ? rgb(140, 140, 100) : rgb(200, 190, 90);
     const double base = h * 0.78;
     const int n = 22;
-    Point prev{};
-    for (int i = n; i >= 0; --i) {  // tail first, so the head lies on top
+    // The spine as points from the head (t = 0) to the tail (t = 1); the body is
+    // drawn as a smooth tapered tube along it, outline first, then the scales'
+    // shading, the pale belly and a row of bright back spots.
+    std::vector<Point> spine;
+    std::vector<double> radius;
+    for (int i = 0; i <= n; ++i) {
         const double t = static_cast<double>(i) / n;
         const double x = w * 0.18 + t * w * 0.74;
         double y = base - std::sin(t * 3 * kPi + ph) * h * 0.06 * t;
         if (strike && t < 0.35) y -= (0.35 - t) / 0.35 * h * 0.4;
-        if (down) y = base + 4;
-        const double r = h * (0.05 + 0.09 * std::sin(std::min(1.0, t * 1.3 + 0.1) * kPi * 0.9));
-        c.circle(x, y, r + 1.2, darken(back, 0.5));
-        c.circle(x, y, r, Fill(lighten(back, 0.2), x, y - r, darken(back, 0.3), x, y + r));
-        c.ellipse(x, y + r * 0.45, r * 0.8, r * 0.35, with_alpha(belly, 0.8));
-        if (i % 3 == 0) c.circle(x, y - r * 0.4, r * 0.25, with_alpha(rgb(230, 220, 120), 0.6));
-        if (i == 0) prev = {x, y};
+        if (down) {  // dazed: the body slack, the head lolling up under the ring
+            y = base + 4 + std::sin(t * 2 * kPi) * 1.5;
+            if (t < 0.4) y -= (0.4 - t) / 0.4 * h * (0.42 + 0.05 * std::sin(ph));
+        }
+        spine.push_back({x, y});
+        radius.push_back(h * (0.03 + 0.1 * std::sin(std::min(1.0, t * 1.3 + 0.1) * kPi * 0.9)));
     }
+    auto tube = [&](double grow, double dy, double k, const Colour& col) {
+        for (int i = n; i > 0; --i)
+            c.limb(spine[static_cast<size_t>(i)].x,
+                   spine[static_cast<size_t>(i)].y + dy * radius[static_cast<size_t>(i)],
+                   radius[static_cast<size_t>(i)] * k + grow, spine[static_cast<size_t>(i - 1)].x,
+                   spine[static_cast<size_t>(i - 1)].y + dy * radius[static_cast<size_t>(i - 1)],
+                   radius[static_cast<size_t>(i - 1)] * k + grow, col);
+    };
+    tube(1.3, 0, 1, darken(back, 0.6));
+    tube(0, 0, 1, darken(back, 0.25));
+    tube(0, -0.25, 0.72, back);
+    tube(0, -0.45, 0.38, lighten(back, 0.22));
+    tube(0, 0.55, 0.42, with_alpha(belly, 0.9));
+    for (int i = 2; i < n; i += 2) {  // diamond spots along the back
+        const Point q = spine[static_cast<size_t>(i)];
+        const double r = radius[static_cast<size_t>(i)];
+        c.polygon({{q.x - r * 0.5, q.y - r * 0.45},
+                   {q.x, q.y - r * 0.8},
+                   {q.x + r * 0.5, q.y - r * 0.45},
+                   {q.x, q.y - r * 0.1}},
+                  with_alpha(down ? rgb(160, 150, 110) : rgb(230, 210, 90), 0.75));
+    }
+    const Point prev = spine[0];
     // Head.
     const double hx = prev.x - w * 0.05, hy = prev.y - h * 0.04;
     const double hr = h * 0.13;

@@ -20,12 +20,12 @@ void fireball(Canvas& c, const rt::SpriteDef& d, int frame) {
     c.glow(cx - 10, cy, r * 2.5, rgb(255, 110, 20, 0.55));
     // Tongues: tapered limbs streaming to the left, each waving with its own phase.
     for (int i = 0; i < 7; ++i) {
-        const double a = (i - 3) * 0.32;
+        const double a = (i - 3) * 0.17;
         const double wave = std::sin(ph + i * 1.9) * 9;
         const double len = 62 + 18 * std::sin(ph * 2 + i * 2.3);
         const double ex = cx - r * 0.3 - len * std::cos(a), ey = cy + len * std::sin(a) * 1.1 + wave;
         const Colour col = i % 2 ? rgb(255, 90, 20, 0.85) : rgb(255, 160, 40, 0.85);
-        c.limb(cx - r * 0.2, cy + std::sin(a) * r * 0.7, r * 0.5, ex, ey, 2.5, col);
+        c.limb(cx - r * 0.2, cy + std::sin(a) * r * 1.4, r * 0.42, ex, ey, 2.5, col);
     }
     c.circle(cx, cy, r, Fill(rgb(255, 200, 60), cx + r * 0.4, cy - r * 0.5, rgb(230, 60, 10), cx - r, cy + r));
     c.circle(cx + 6, cy - 3, r * 0.62, Fill(rgb(255, 250, 210), cx + 14, cy - 12, rgb(255, 190, 60), cx, cy + 16));
@@ -63,7 +63,7 @@ void stroke(Canvas& c, const std::vector<Point>& p, double w0, double w1, const 
 void bolt(Canvas& c, const rt::SpriteDef& d, int frame) {
     const double x = d.width / 2.0, ground = d.origin_y + 80.0;
     const std::vector<Point> main = bolt_path(x, 0, ground, frame, 1);
-    c.glow(x, ground, 60, rgb(150, 190, 255, 0.8));
+    c.glow(x, ground, 38, rgb(150, 190, 255, 0.8));
     // Soft column glow: a few wide, faint strokes.
     stroke(c, main, 16, 10, rgb(90, 130, 255, 0.18));
     stroke(c, main, 8, 6, rgb(150, 190, 255, 0.45));

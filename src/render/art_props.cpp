@@ -1,4 +1,5 @@
 // Pickups, missiles, markers that are seen, gore, jars, chests and screens.
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -11,7 +12,7 @@ constexpr double kPi = 3.14159265358979323846;
 bool has(std::string_view n, std::string_view part) { return n.find(part) != std::string_view::npos; }
 
 void orb(Canvas& c, const rt::SpriteDef& d, int frame, const Colour& col) {
-    const double w = d.width, h = d.height, cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.3;
+    const double w = d.width, h = d.height, cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.34;
     const double ph = 2 * kPi * frame / std::max(1, d.frames);
     c.glow(cx, cy, r * (1.55 + 0.15 * std::sin(ph)), with_alpha(col, 0.7));
     c.circle(cx, cy, r, Fill(lighten(col, 0.55), cx - r * 0.4, cy - r * 0.6, darken(col, 0.35), cx + r * 0.4, cy + r));
@@ -113,12 +114,14 @@ void meat(Canvas& c, const rt::SpriteDef& d) {
     c.ellipse(w * 0.36, h * 0.4, w * 0.12, h * 0.1, with_alpha(rgb(255, 150, 150), 0.6));
 }
 
+// A pool of blood, drawn 80 above the instance, where the ground line lies for
+// the creatures that leave it.
 void blood(Canvas& c, const rt::SpriteDef& d) {
-    const double w = d.width, h = d.height;
-    c.ellipse(w / 2, h / 2, w * 0.46, h * 0.4, rgb(110, 0, 8, 0.9));
-    c.ellipse(w * 0.3, h * 0.55, w * 0.15, h * 0.3, rgb(140, 0, 10, 0.9));
-    c.ellipse(w * 0.6, h * 0.45, w * 0.2, h * 0.22, rgb(150, 10, 20, 0.8));
-    c.ellipse(w * 0.4, h * 0.38, w * 0.08, h * 0.1, with_alpha(rgb(255, 120, 120), 0.4));
+    const double w = d.width, y = std::max(15.0, d.origin_y - 80.0), h = 30;
+    c.ellipse(w / 2, y, w * 0.46, h * 0.3, rgb(110, 0, 8, 0.9));
+    c.ellipse(w * 0.3, y + h * 0.05, w * 0.15, h * 0.22, rgb(140, 0, 10, 0.9));
+    c.ellipse(w * 0.6, y - h * 0.05, w * 0.2, h * 0.16, rgb(150, 10, 20, 0.8));
+    c.ellipse(w * 0.4, y - h * 0.1, w * 0.08, h * 0.07, with_alpha(rgb(255, 120, 120), 0.4));
 }
 
 void block(Canvas& c, const rt::SpriteDef& d) {

@@ -58,6 +58,53 @@ Palette palette(int which) {
                     rgb(26, 16, 36), rgb(36, 26, 40),   rgb(10, 8, 14),     rgb(52, 58, 50)};
     }
 }
+// What a screen shows behind its buttons, by room: the menu a moon over a
+// sword, the game over a blade left standing in the ground under a red moon,
+// the exit a moon setting behind the hills.
+void screen_scenery(Canvas& c, const std::string& room) {
+    auto hills = [&](const Colour& far, const Colour& near) {
+        std::vector<Point> a = {{0, 700}}, b = {{0, 700}};
+        for (int i = 0; i <= 50; ++i) {
+            const double t = i / 50.0;
+            a.push_back({1000 * t, 560 - 40 * std::sin(t * 8 + 0.5) - 20 * std::sin(t * 21)});
+            b.push_back({1000 * t, 625 - 22 * std::sin(t * 5 + 2) - 10 * std::sin(t * 17)});
+        }
+        a.push_back({1000, 700}), b.push_back({1000, 700});
+        c.polygon(a, far);
+        c.polygon(b, near);
+    };
+    auto blade = [&](double x, double foot, double len, double tilt, const Colour& edge) {
+        const double tx = x + std::sin(tilt) * len, ty = foot - std::cos(tilt) * len;
+        c.limb(x, foot, 3, tx, ty, 9, Fill(rgb(210, 218, 236), x, foot, rgb(120, 130, 160), tx, ty));
+        c.line(tx - 24 * std::cos(tilt), ty - 24 * std::sin(tilt), tx + 24 * std::cos(tilt), ty + 24 * std::sin(tilt),
+               7, edge);
+        const double gx = tx + std::sin(tilt) * 36, gy = ty - std::cos(tilt) * 36;
+        c.line(tx, ty, gx, gy, 8, rgb(60, 40, 34));
+        c.circle(gx, gy, 7, edge);
+    };
+    if (room == "roommeno") {
+        c.glow(500, 350, 300, rgb(255, 200, 150, 0.12));
+        c.circle(500, 350, 230, rgb(255, 220, 180, 0.06));
+        for (double side : {-1.0, 1.0}) blade(500 + side * 330, 660, 320, -side * 0.3, rgb(170, 140, 70));
+        hills(rgb(30, 20, 44), rgb(16, 10, 24));
+    } else if (room == "roomload") {
+        c.glow(500, 120, 200, rgb(255, 210, 160, 0.18));
+        hills(rgb(30, 20, 44), rgb(16, 10, 24));
+    } else if (room == "roomexit") {
+        c.glow(500, 560, 330, rgb(255, 170, 120, 0.3));
+        c.circle(500, 560, 120, Fill(rgb(255, 220, 180, 0.9), 500, 440, rgb(230, 120, 90, 0.9), 500, 680));
+        hills(rgb(44, 24, 50), rgb(14, 8, 20));
+    } else if (room == "roomgameover") {
+        c.rect(0, 0, 1000, 700, Fill(rgb(60, 6, 14, 0.85), 0, 0, rgb(6, 2, 4, 0.9), 0, 700));
+        c.glow(500, 250, 260, rgb(255, 40, 30, 0.3));
+        c.circle(500, 250, 110, Fill(rgb(230, 70, 50), 460, 170, rgb(120, 16, 20), 540, 360));
+        blade(470, 660, 250, 0.18, rgb(150, 120, 60));
+        hills(rgb(34, 8, 12), rgb(10, 3, 5));
+        // The hero's red scarf, caught on the hilt and stirring.
+        c.limb(488, 420, 5, 540, 446, 3, rgb(178, 26, 38));
+        c.limb(540, 446, 3, 590, 436, 1, rgb(140, 20, 30));
+    }
+}
 }  // namespace
 
 Scene scene_of(const rt::World& world) {
@@ -81,8 +128,9 @@ Scene scene_of(const rt::World& world) {
 void Compositor::backdrop(const rt::DrawList& list, const Scene& scene, Image& out) {
     const double s = out.width / 1000.0;  // pixels per unit at the normal view size
     if (s != cached_scale_ || scene.palette != cached_palette_ || scene.landscape != cached_landscape_ ||
-        out.width != cached_w_ || out.height != cached_h_) {
+        out.width != cached_w_ || out.height != cached_h_ || (!scene.landscape && scene.room != cached_room_)) {
         cached_scale_ = s, cached_palette_ = scene.palette, cached_landscape_ = scene.landscape;
+        cached_room_ = scene.room;
         cached_w_ = out.width, cached_h_ = out.height;
         const Palette p = palette(scene.palette);
         sky_.resize(out.width, out.height);
@@ -93,6 +141,7 @@ void Compositor::backdrop(const rt::DrawList& list, const Scene& scene, Image& o
             sky.rect(0, 0, 1000, 700, Fill(rgb(34, 26, 54), 0, 0, rgb(8, 6, 16), 0, 700));
             sky.glow(500, 330, 520, with_alpha(rgb(90, 60, 120), 0.55));
             sky.glow(500, 360, 260, with_alpha(rgb(160, 90, 110), 0.25));
+            screen_scenery(sky, scene.room);
         } else {
             sky.rect(0, 0, 1000, 700, Fill(p.sky_top, 0, 0, p.sky_low, 0, 640));
             ArtRandom r(7 + static_cast<std::uint64_t>(scene.palette));

@@ -55,6 +55,7 @@ private:
     int cached_palette_ = -1;
     bool cached_landscape_ = false;
     int cached_w_ = 0, cached_h_ = 0;
+    std::string cached_room_;  // screens differ by room
     Image sky_;
     std::vector<Strip> strips_;
     Image grass_;
