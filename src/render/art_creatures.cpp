@@ -27,7 +27,7 @@ void snake(Canvas& c, const rt::SpriteDef& d, int frame, bool strike, bool down)
     const double ph = 2 * kPi * frame / std::max(1, d.frames);
     const Colour back = down ? rgb(70, 84, 60) : rgb(34, 110, 52),
                  belly = down ? rgb(140, 140, 100) : rgb(200, 190, 90);
-    const double base = h * 0.78;
+    const double base = h * 0.85;  // the belly on the sprite's bottom edge, where the ground is
     const int n = 22;
     // The spine as points from the head (t = 0) to the tail (t = 1); the body is
     // drawn as a smooth tapered tube along it, outline first, then the scales'

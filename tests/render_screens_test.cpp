@@ -1,0 +1,74 @@
+// Pictures keep to the places the game gives them: every sprite has art of its
+// own, and the pictures drawn away from their boxes meet the ground line.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "render/art.h"
+
+namespace {
+
+render::Image fallback_of(const rt::SpriteDef& def, int frame) {
+    render::Image im(def.width, def.height);
+    render::Canvas c(im, 1);
+    render::paint_fallback(c, def, frame);
+    return im;
+}
+
+TEST(RenderScreens, EverySeenSpriteHasItsOwnPicture) {
+    for (const rt::SpriteDef& def : rt::sprite_table()) {
+        if (render::invisible_in_play(def.name)) continue;
+        const render::Image im = render::paint_sprite_frame(def, 0, 1);
+        EXPECT_NE(im.pixels, fallback_of(def, 0).pixels) << def.name << " is drawn as the stand-in blob";
+    }
+}
+
+// The lowest row with a mostly opaque pixel, in units below the sprite's origin.
+int lowest_row_below_origin(const rt::SpriteDef& def, int frame) {
+    const render::Image im = render::paint_sprite_frame(def, frame, 1);
+    for (int y = im.height - 1; y >= 0; --y)
+        for (int x = 0; x < im.width; ++x)
+            if (render::alpha(im.at(x, y)) > 160) return y - def.origin_y;
+    return -1000;
+}
+
+TEST(RenderScreens, PicturesMeetTheGroundWhereTheGamePlacesThem) {
+    // Where the ground lies below each one's origin when the game makes it: the
+    // hero stands 80 above the ground, the snake 60; the first earth spike and
+    // the bolt are made at the hero's height; the snake's remains 140 above the
+    // ground (80 above the stunned snake) and its blood pool 80 below it.
+    struct Case {
+        const char* sprite;
+        int ground;
+        int tolerance;
+    };
+    const Case cases[] = {
+        {"saiaists", 80, 4}, {"mars", 60, 10},     {"mardayeres", 60, 10},  {"chaoszamin1s", 80, 8},
+        {"raadjs", 80, 10},  {"marsars", 140, 10}, {"khonzamins", -80, 12},
+    };
+    for (const Case& k : cases) {
+        const rt::SpriteDef& def = rt::sprite_def(rt::find_sprite(k.sprite));
+        for (int f = 0; f < def.frames; ++f)
+            EXPECT_NEAR(lowest_row_below_origin(def, f), k.ground, k.tolerance) << k.sprite << " frame " << f;
+    }
+}
+
+TEST(RenderScreens, LabelsDrawEveryLetterTheyUse) {
+    // A letter missing from the stroke font would leave a gap: each label's
+    // width in ink grows with every letter added.
+    for (const char* word : {"PLAY", "EXIT", "QUIT", "LEVEL 123", "LOAD", "SKIP", "DUSKBLADE", "TOUCH TO BEGIN"}) {
+        const std::string w = word;
+        for (size_t i = 0; i < w.size(); ++i) {
+            if (w[i] == ' ') continue;
+            render::Image im(60, 60);
+            render::Canvas c(im, 1);
+            const std::string one(1, w[i]);
+            render::paint_text(c, one.c_str(), 30, 30, 30, render::rgb(255, 255, 255), render::rgb(0, 0, 0, 0));
+            int ink = 0;
+            for (std::uint32_t p : im.pixels) ink += render::alpha(p) > 128;
+            EXPECT_GT(ink, 40) << "letter " << w[i] << " of " << word;
+        }
+    }
+}
+
+}  // namespace
