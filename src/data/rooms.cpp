@@ -164,7 +164,10 @@ void register_rooms(rt::Registry& registry) {
     registry.add_room(screen("roomsplash", {{"splashwaito", 0, 0}, {"stopseda", 0, 0}}));
     registry.add_room(screen("roomtitle", {{"zuro", 0, 0}, {"zoomo", kZoomX, kZoomY}}));
     registry.add_room(screen("roommeno", {{"marahelo", 350, 150}, {"exito", 350, 300}, {"endo", 350, 450}}));
-    registry.add_room(screen("roomload", {{"level1o", 100, 200},
+    // The stage screen starts in silence: the title music is stopped by the
+    // stage button, and a playing room's ambience by the silencer.
+    registry.add_room(screen("roomload", {{"stopseda", 0, 0},
+                                          {"level1o", 100, 200},
                                           {"level2o", 400, 200},
                                           {"level3o", 700, 200},
                                           {"loadkono", 400, 420},
