@@ -162,7 +162,12 @@ PlayRoom room7() {
 void register_rooms(rt::Registry& registry) {
     // Screens at the head of the list: splash, title, menu, stage screen.
     registry.add_room(screen("roomsplash", {{"splashwaito", 0, 0}, {"stopseda", 0, 0}}));
-    registry.add_room(screen("roomtitle", {{"zuro", 0, 0}, {"zoomo", kZoomX, kZoomY}}));
+    // The title: `zoomo` comes first, as `zuro` starts its zoom loop on it; the
+    // view holds on the middle of the screen while it zooms.
+    rt::RoomDef title =
+        screen("roomtitle", {{"zoomo", kZoomX, kZoomY}, {"test5o", 500, 350}, {"test4o", 780, 560}, {"zuro", 0, 0}});
+    title.view_follow = "test5o";
+    registry.add_room(title);
     registry.add_room(screen("roommeno", {{"marahelo", 350, 150}, {"exito", 350, 300}, {"endo", 350, 450}}));
     // The stage screen starts in silence: the title music is stopped by the
     // stage button, and a playing room's ambience by the silencer.

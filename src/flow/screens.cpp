@@ -35,7 +35,10 @@ void register_screens(rt::Registry& registry) {
     rt::ObjectKind& title = registry.object("zuro");
     title.sprite = rt::find_sprite("zuros");
     title.depth = 10;
-    title.create = [](rt::World& world, rt::Instance&) { world.loop_sound("beginends"); };
+    title.create = [](rt::World& world, rt::Instance&) {
+        world.start_timeline_on("zoomo", "zoombpt", true);
+        world.loop_sound("beginends");
+    };
     title.step = [](rt::World& world, rt::Instance& self) {
         if (!world.released_on(self)) return;
         world.play("selectseda", 2);
@@ -54,6 +57,8 @@ void register_screens(rt::Registry& registry) {
 }
 
 void register_markers(rt::Registry& registry) {
+    // The title's effect sources; `test4o` has its shape from the alert marker.
+    set_shape(registry, "test5o", "markers", false);
     set_shape(registry, "leftwallo", "walls", false);
     set_shape(registry, "rightwallo", "walls", false);
     set_shape(registry, "blocko", "blocks", true);
