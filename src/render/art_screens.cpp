@@ -218,16 +218,15 @@ void title(Canvas& c, const rt::SpriteDef& d, int frame) {
     c.circle(700, 262, 22, rgb(240, 200, 160, 0.45));
     c.circle(610, 350, 14, rgb(240, 200, 160, 0.4));
     // Far range and the crag.
-    std::vector<Point> far = {{0, h}};
+    std::vector<Point> far;
     for (int i = 0; i <= 40; ++i) {
         const double t = i / 40.0;
         far.push_back({w * t, h * (0.64 - 0.08 * std::sin(t * 9 + 1) - 0.05 * std::sin(t * 23))});
     }
-    far.push_back({w, h});
-    c.polygon(far, rgb(84, 44, 86));
-    std::vector<Point> near = {{0, h},     {0, 560},   {120, 540}, {230, 520}, {330, 470},  {410, 455},
-                               {480, 470}, {540, 520}, {640, 560}, {800, 585}, {1000, 570}, {1000, h}};
-    c.polygon(near, Fill(rgb(36, 20, 44), 0, 450, rgb(10, 6, 14), 0, h));
+    c.skyline(far, h, rgb(84, 44, 86));
+    const std::vector<Point> near = {{0, 560},   {120, 540}, {230, 520}, {330, 470}, {410, 455},
+                                     {480, 470}, {540, 520}, {640, 560}, {800, 585}, {1000, 570}};
+    c.skyline(near, h, Fill(rgb(36, 20, 44), 0, 450, rgb(10, 6, 14), 0, h));
     // The hero, larger than in play, standing on the crag's top.
     paint_hero_figure(c, 405, 466 - 76 * 1.5, 1.5, false);
     // Name, with a faint glow behind it.

@@ -63,15 +63,14 @@ Palette palette(int which) {
 // the exit a moon setting behind the hills.
 void screen_scenery(Canvas& c, const std::string& room) {
     auto hills = [&](const Colour& far, const Colour& near) {
-        std::vector<Point> a = {{0, 700}}, b = {{0, 700}};
+        std::vector<Point> a, b;
         for (int i = 0; i <= 50; ++i) {
             const double t = i / 50.0;
             a.push_back({1000 * t, 560 - 40 * std::sin(t * 8 + 0.5) - 20 * std::sin(t * 21)});
             b.push_back({1000 * t, 625 - 22 * std::sin(t * 5 + 2) - 10 * std::sin(t * 17)});
         }
-        a.push_back({1000, 700}), b.push_back({1000, 700});
-        c.polygon(a, far);
-        c.polygon(b, near);
+        c.skyline(a, 700, far);
+        c.skyline(b, 700, near);
     };
     auto blade = [&](double x, double foot, double len, double tilt, const Colour& edge) {
         const double tx = x + std::sin(tilt) * len, ty = foot - std::cos(tilt) * len;

@@ -212,6 +212,27 @@ void Canvas::arc(double x, double y, double r, double width, double a0, double a
     }
 }
 
+void Canvas::skyline(const std::vector<Point>& top, double bottom, const Fill& f) {
+    if (top.size() < 2) return;
+    const int px1 = std::max(0, static_cast<int>(std::floor(top.front().x * s_ + ox_)));
+    const int px2 = std::min(img_.width, static_cast<int>(std::ceil(top.back().x * s_ + ox_)));
+    const int pyb = std::min(img_.height, static_cast<int>(std::ceil(bottom * s_ + oy_)));
+    size_t seg = 0;
+    for (int px = px1; px < px2; ++px) {
+        const double u = (px + 0.5 - ox_) / s_;
+        while (seg + 2 < top.size() && top[seg + 1].x < u) ++seg;
+        const Point a = top[seg], b = top[seg + 1];
+        const double t = b.x > a.x ? clamp01((u - a.x) / (b.x - a.x)) : 0;
+        const double edge = (a.y + (b.y - a.y) * t) * s_ + oy_;  // pixel row of the skyline
+        for (int py = std::max(0, static_cast<int>(std::floor(edge))); py < pyb; ++py) {
+            const double cov = clamp01(py + 1 - edge);
+            const double v = (py + 0.5 - oy_) / s_;
+            std::uint32_t* pixel = img_.row(py) + px;
+            *pixel = over(premultiplied(f.at(u, v), cov), *pixel);
+        }
+    }
+}
+
 void Canvas::glow(double x, double y, double r, const Colour& c) {
     const int px1 = std::max(0, static_cast<int>(std::floor((x - r) * s_ + ox_)));
     const int py1 = std::max(0, static_cast<int>(std::floor((y - r) * s_ + oy_)));

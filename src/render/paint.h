@@ -55,6 +55,9 @@ public:
     void polygon(const std::vector<Point>& points, const Fill& f);
     // An arc of a ring from angle a0 to a1 (degrees, counterclockwise from +x, y down on screen).
     void arc(double x, double y, double r, double width, double a0, double a1, const Fill& f);
+    // Everything below a skyline down to `bottom`: `top` is a polyline with x
+    // rising, filled column by column (cheap for wide ridges and hills).
+    void skyline(const std::vector<Point>& top, double bottom, const Fill& f);
     // Soft round glow: full alpha at the centre fading to nothing at r.
     void glow(double x, double y, double r, const Colour& c);
 
