@@ -56,6 +56,9 @@ void die(rt::World& world, rt::Instance& self) {
 
 void on_step(rt::World& world, rt::Instance& self) {
     if (world.any_touch_released()) {
+        // The group was walking, also under a strike or the hit pose: the
+        // camera target ran at 30 and would leave the followers behind.
+        const bool walking = self.hspeed != 0;
         stop_group(world);
         if (guarding(self)) {
             self.image_speed = 0.2;
@@ -65,6 +68,7 @@ void on_step(rt::World& world, rt::Instance& self) {
             world.set_sprite(self, kIdle);
             set_hspeed_all(world, "sador1o", 0);
         }
+        if (walking) set_hspeed_all(world, "sador1o", 0);
     }
     if (world.global("hp") < 0) die(world, self);
 }
