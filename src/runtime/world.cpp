@@ -714,8 +714,10 @@ void World::run_draw() {
     order.reserve(instances_.size());
     for (auto& inst : instances_)
         if (inst->alive) order.push_back(inst.get());
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+    // Deeper first; instances of one depth in creation order. Most steps the
+    // order is already right, so the sort is skipped.
+    const auto deeper = [](const Instance* a, const Instance* b) { return a->depth > b->depth; };
+    if (!std::is_sorted(order.begin(), order.end(), deeper)) std::stable_sort(order.begin(), order.end(), deeper);
 
     draw_effects(EffectLayer::below);
     for (Instance* inst : order) {
