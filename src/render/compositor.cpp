@@ -111,7 +111,10 @@ Scene scene_of(const rt::World& world) {
     s.room = world.room_name();
     s.room_width = world.room_width();
     s.room_height = world.room_height();
-    const rt::Instance* hero = const_cast<rt::World&>(world).first("saia1o");
+    // The ground line lies under the hero's feet; after his death, under his body.
+    rt::World& w = const_cast<rt::World&>(world);
+    const rt::Instance* hero = w.first("saia1o");
+    if (!hero) hero = w.first("samargo");
     s.landscape = hero != nullptr || s.room_width > 1000 || s.room_height > 700;
     s.ground_y = hero ? hero->ystart + 80 : s.room_height - 100;
     // Later rooms of the list get colder, then redder skies.
