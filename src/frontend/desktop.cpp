@@ -191,6 +191,7 @@ private:
     bool paused_ = false;
     bool quit_ = false;
     bool dirty_ = true;
+    bool display_awake_ = false;
 };
 
 bool Desktop::open_window() {
@@ -203,6 +204,8 @@ bool Desktop::open_window() {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 200, 140);
+    // SDL keeps the display awake by default; the game asks for that itself.
+    if (!display_awake_) SDL_EnableScreenSaver();
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
@@ -345,6 +348,11 @@ void Desktop::step() {
     world.take_new_effects();
     audio_.apply(world.sounds().take_events());
     open_link_buttons();
+    // The display may dim as usual until a room asks to keep it awake.
+    if (world.display_awake_requested() && !display_awake_) {
+        SDL_DisableScreenSaver();
+        display_awake_ = true;
+    }
     if (world.quit_requested()) quit_ = true;
     if (options_.steps && runner_.steps_run() >= *options_.steps) quit_ = true;
     dirty_ = true;
