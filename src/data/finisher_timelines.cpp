@@ -52,7 +52,13 @@ Moment m2() { return {rt::act::play("m2")}; }
 // The actor rises from moment 6 to 20 and sinks from 20 to 33 for as long, so
 // it ends where it began and its rays stay low enough to reach a creature on
 // the ground.
-constexpr std::array<int, 42> kFinchar2tAt = {0,  3,  6,  9,  12, 14, 16, 17, 18, 19, 20, 21, 22, 23,
+// The circle strike that started the sequence brings its buttons back 7 steps
+// after its box appeared, one step after this timeline's offset 6. The first
+// hiding moment (4) falls in that very step, after the hero's timeline, so the
+// buttons are hidden before they are ever drawn: a finger still held on the
+// circle button cannot strike again with the hidden hero and start a second
+// finisher over this one.
+constexpr std::array<int, 42> kFinchar2tAt = {0,  2,  4,  6,  6,  10, 16, 17, 18, 19, 20, 21, 22, 23,
                                               24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37,
                                               38, 39, 40, 41, 42, 44, 47, 50, 53, 56, 59, 62, 66, 68};
 
