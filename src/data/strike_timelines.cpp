@@ -40,8 +40,9 @@ Moment join(std::initializer_list<Moment> parts) {
     return all;
 }
 
+// Every pose moment sets the strike sprite with its frame, at animation speed 0,
+// so a hit during the strike shows its pose only until the next moment.
 Moment pose(const char* sprite, int frame) { return {act::sprite(sprite, frame, 0)}; }
-Moment frame(int f) { return {act::frame(f)}; }
 Moment idle() { return {act::sprite("saiaists", -1, 0.3)}; }
 Moment face() { return {act::facing(1)}; }
 Moment lead(double speed) { return {act::hspeed("sador1o", speed)}; }
@@ -99,11 +100,11 @@ rt::TimelineDef m1t() {
                   lead(kLead),
                   destroy({"chaosasar2o", "dayerasaro", "morba1o", "mos1o", "mos2o", "dayereo", "zabdaro"}),
                   {act::play("m1")}}),
-            join({frame(1), face(), boxes("chaosasaro", {{150, 0}})}),
-            join({frame(2), face(), boxes("chaosasaro", {{250, 0}})}),
-            join({frame(3), face(), boxes("chaosasaro", {{330, 0}})}),
-            join({frame(4), face(), destroy({"chaosasaro", "morba1o"})}),
-            join({frame(1), face(), buttons({"moraba2o"})}),
+            join({pose("mor1s", 1), face(), boxes("chaosasaro", {{150, 0}})}),
+            join({pose("mor1s", 2), face(), boxes("chaosasaro", {{250, 0}})}),
+            join({pose("mor1s", 3), face(), boxes("chaosasaro", {{330, 0}})}),
+            join({pose("mor1s", 4), face(), destroy({"chaosasaro", "morba1o"})}),
+            join({pose("mor1s", 1), face(), buttons({"moraba2o"})}),
             join({idle(), face()}),
             join({buttons({"mos1o", "morba1o", "dayereo", "zabdaro"}), stop_group(), destroy({"moraba2o"})}),
         });
@@ -114,24 +115,24 @@ rt::TimelineDef m1t() {
 constexpr std::array<int, 9> kM2At = {0, 0, 2, 4, 6, 8, 10, 14, 22};
 
 rt::TimelineDef m2t() {
-    return timeline(
-        "m2t", kM2At,
-        {
-            join({idle(), face(), destroy({"chaosasaro"})}),
-            join({pose("mor2s", 0),
-                  face(),
-                  stop_group(),
-                  lead(kLead),
-                  destroy({"chaosasar2o", "dayerasaro", "mos1o", "dayereo", "moraba2o"}),
-                  {act::play("m2")}}),
-            join({frame(1), face(), boxes("chaosasaro", {{50, 0}})}),
-            join({frame(2), face(), boxes("chaosasaro", {{120, 0}})}),
-            join({frame(3), face(), boxes("chaosasaro", {{250, 0}})}),
-            join({frame(4), face(), boxes("chaosasaro", {{300, 0}})}),
-            join({frame(5), face(), buttons({"mos2o", "morba1o", "dayereo"}), destroy({"chaosasaro", "moraba2o"})}),
-            join({idle(), face(), stop_group()}),
-            join({buttons({"zabdaro", "mos1o"}), destroy({"mos2o"})}),
-        });
+    return timeline("m2t", kM2At,
+                    {
+                        join({idle(), face(), destroy({"chaosasaro"})}),
+                        join({pose("mor2s", 0),
+                              face(),
+                              stop_group(),
+                              lead(kLead),
+                              destroy({"chaosasar2o", "dayerasaro", "mos1o", "dayereo", "moraba2o"}),
+                              {act::play("m2")}}),
+                        join({pose("mor2s", 1), face(), boxes("chaosasaro", {{50, 0}})}),
+                        join({pose("mor2s", 2), face(), boxes("chaosasaro", {{120, 0}})}),
+                        join({pose("mor2s", 3), face(), boxes("chaosasaro", {{250, 0}})}),
+                        join({pose("mor2s", 4), face(), boxes("chaosasaro", {{300, 0}})}),
+                        join({pose("mor2s", 5), face(), buttons({"mos2o", "morba1o", "dayereo"}),
+                              destroy({"chaosasaro", "moraba2o"})}),
+                        join({idle(), face(), stop_group()}),
+                        join({buttons({"zabdaro", "mos1o"}), destroy({"mos2o"})}),
+                    });
 }
 
 // ---- medium strike: sixteen medium boxes around him
@@ -150,16 +151,16 @@ rt::TimelineDef mos1t() {
                   destroy({"chaosasaro", "chaosasar2o", "dayerasaro", "morba1o", "moraba2o", "mos1o", "dayereo",
                            "zabdaro"}),
                   {act::play("mos1")}}),
-            join({frame(1), face()}),
-            join({frame(2), face()}),
-            join({frame(3), face(), boxes(box, {{-150, 0}})}),
-            join({frame(4), face(), boxes(box, {{-180, 30}})}),
-            join({frame(5), face(), boxes(box, {{250, 0}, {173, -173}, {214, -112}, {46, -220}, {-190, -97}})}),
-            join({frame(6), face(), boxes(box, {{-190, -97}, {-146, -171}, {162, 45}, {205, -33}})}),
-            join({frame(7), face(), boxes(box, {{210, -200}, {100, -240}, {0, -230}})}),
-            join({frame(8), face(), boxes(box, {{125, 25}, {160, -30}})}),
-            join({frame(9), face(), destroy({"chaosasar2o", "mos1o"})}),
-            join({frame(10), face()}),
+            join({pose("mos1s", 1), face()}),
+            join({pose("mos1s", 2), face()}),
+            join({pose("mos1s", 3), face(), boxes(box, {{-150, 0}})}),
+            join({pose("mos1s", 4), face(), boxes(box, {{-180, 30}})}),
+            join({pose("mos1s", 5), face(), boxes(box, {{250, 0}, {173, -173}, {214, -112}, {46, -220}, {-190, -97}})}),
+            join({pose("mos1s", 6), face(), boxes(box, {{-190, -97}, {-146, -171}, {162, 45}, {205, -33}})}),
+            join({pose("mos1s", 7), face(), boxes(box, {{210, -200}, {100, -240}, {0, -230}})}),
+            join({pose("mos1s", 8), face(), boxes(box, {{125, 25}, {160, -30}})}),
+            join({pose("mos1s", 9), face(), destroy({"chaosasar2o", "mos1o"})}),
+            join({pose("mos1s", 10), face()}),
             join({idle(), face(), buttons({"mos1o", "dayereo", "zabdaro", "morba1o"}), stop_group()}),
         });
 }
@@ -180,17 +181,17 @@ rt::TimelineDef mos2t() {
               destroy({"chaosasaro", "chaosasar2o", "dayerasaro", "mos2o", "morba1o", "dayereo", "moraba2o"}),
               {act::play("kob")}}),
     };
-    for (int f = 1; f <= 6; ++f) m.push_back(join({frame(f), face()}));
-    m.push_back(join({frame(7), face(), boxes(box, {{-80, -30}})}));
-    m.push_back(join({frame(8), face(), boxes(box, {{-30, -160}})}));
-    m.push_back(join(
-        {frame(9), face(), boxes(box, {{180, -180}, {335, -60}, {355, 25}, {60, -180}, {130, -170}, {228, -127}})}));
-    m.push_back(join({frame(10), face(), boxes(box, {{355, 25}, {80, -160}, {140, -150}, {230, -120}})}));
-    m.push_back(join({frame(11), face(), boxes(box, {{355, 25}, {377, 25}, {390, 25}, {335, 25}}),
+    for (int f = 1; f <= 6; ++f) m.push_back(join({pose("mos2s", f), face()}));
+    m.push_back(join({pose("mos2s", 7), face(), boxes(box, {{-80, -30}})}));
+    m.push_back(join({pose("mos2s", 8), face(), boxes(box, {{-30, -160}})}));
+    m.push_back(join({pose("mos2s", 9), face(),
+                      boxes(box, {{180, -180}, {335, -60}, {355, 25}, {60, -180}, {130, -170}, {228, -127}})}));
+    m.push_back(join({pose("mos2s", 10), face(), boxes(box, {{355, 25}, {80, -160}, {140, -150}, {230, -120}})}));
+    m.push_back(join({pose("mos2s", 11), face(), boxes(box, {{355, 25}, {377, 25}, {390, 25}, {335, 25}}),
                       effect(EffectKind::cloud, EffectSize::small, 350, 42, kGrey)}));
-    m.push_back(join({frame(12), face(), destroy({"chaosasar2o"})}));
-    m.push_back(join({frame(13), face(), effect(EffectKind::smokeup, EffectSize::large, 350, 42, kGreen)}));
-    m.push_back(join({frame(14), face(), effect(EffectKind::smokeup, EffectSize::medium, 350, 42, kCyan)}));
+    m.push_back(join({pose("mos2s", 12), face(), destroy({"chaosasar2o"})}));
+    m.push_back(join({pose("mos2s", 13), face(), effect(EffectKind::smokeup, EffectSize::large, 350, 42, kGreen)}));
+    m.push_back(join({pose("mos2s", 14), face(), effect(EffectKind::smokeup, EffectSize::medium, 350, 42, kCyan)}));
     m.push_back(join({idle(), face(), buttons({"zabdaro", "mos1o", "dayereo", "morba1o"}), stop_group(), lead(0)}));
     for (int i = 0; i < 3; ++i) m.push_back(effect(EffectKind::smokeup, EffectSize::medium, 350, 42, kGrey));
     m.push_back(effect(EffectKind::smokeup, EffectSize::small, 350, 42, kGrey));
@@ -213,12 +214,14 @@ rt::TimelineDef dayert() {
                   {act::play("greftseda")},
                   destroy({"chaosasaro", "chaosasar2o", "dayerasaro", "morba1o", "moraba2o", "mos1o", "mos2o",
                            "dayereo", "zabdaro"})}),
-            frame(1),
-            join({frame(2), boxes("dayerasaro", {{75, -30}}), {act::call([](rt::World& world, rt::Instance&, int) {
+            pose("grefts", 1),
+            join({pose("grefts", 2),
+                  boxes("dayerasaro", {{75, -30}}),
+                  {act::call([](rt::World& world, rt::Instance&, int) {
                       world.each("dayerasaro", [](rt::Instance& box) { box.xscale = kCircleWidthScale; });
                   })}}),
-            frame(3),
-            frame(0),
+            pose("grefts", 3),
+            pose("grefts", 0),
             join({idle(), buttons({"mos1o", "morba1o", "dayereo", "zabdaro"}), destroy({"dayerasaro"}), stop_group()}),
         });
 }
