@@ -411,20 +411,14 @@ bool touch_inside(const TouchPoint& t, const View& view, const Instance& inst) {
 }
 }  // namespace
 
-bool World::pressed_on(const Instance& inst) const {
+bool World::touch_on(const Instance& inst, bool TouchPoint::*state) const {
     return std::any_of(touches_.begin(), touches_.end(),
-                       [&](const TouchPoint& t) { return t.pressed && touch_inside(t, view_, inst); });
+                       [&](const TouchPoint& t) { return t.*state && touch_inside(t, view_, inst); });
 }
 
-bool World::released_on(const Instance& inst) const {
-    return std::any_of(touches_.begin(), touches_.end(),
-                       [&](const TouchPoint& t) { return t.released && touch_inside(t, view_, inst); });
-}
-
-bool World::held_on(const Instance& inst) const {
-    return std::any_of(touches_.begin(), touches_.end(),
-                       [&](const TouchPoint& t) { return t.held && touch_inside(t, view_, inst); });
-}
+bool World::pressed_on(const Instance& inst) const { return touch_on(inst, &TouchPoint::pressed); }
+bool World::released_on(const Instance& inst) const { return touch_on(inst, &TouchPoint::released); }
+bool World::held_on(const Instance& inst) const { return touch_on(inst, &TouchPoint::held); }
 
 // ---- sound and effects ----------------------------------------------------------
 
@@ -447,15 +441,22 @@ std::vector<Effect> World::take_new_effects() { return std::exchange(new_effects
 
 // ---- drawing --------------------------------------------------------------------
 
-void World::draw_sprite(SpriteId sprite, int frame, double x, double y, const Instance* like) {
-    if (sprite == kNoSprite) return;
+namespace {
+DrawCommand sprite_command(DrawLayer layer, SpriteId sprite, int frame, double x, double y) {
     DrawCommand c;
     c.type = DrawCommand::Type::sprite;
-    c.layer = DrawLayer::room;
+    c.layer = layer;
     c.sprite = sprite;
     c.frame = frame;
     c.x = x;
     c.y = y;
+    return c;
+}
+}  // namespace
+
+void World::draw_sprite(SpriteId sprite, int frame, double x, double y, const Instance* like) {
+    if (sprite == kNoSprite) return;
+    DrawCommand c = sprite_command(DrawLayer::room, sprite, frame, x, y);
     if (like) {
         c.xscale = like->xscale * like->facing;
         c.yscale = like->yscale;
@@ -486,14 +487,7 @@ void World::draw_rect(DrawLayer layer, double x1, double y1, double x2, double y
 
 void World::draw_gui_sprite(SpriteId sprite, int frame, double gx, double gy) {
     if (sprite == kNoSprite) return;
-    DrawCommand c;
-    c.type = DrawCommand::Type::sprite;
-    c.layer = DrawLayer::gui;
-    c.sprite = sprite;
-    c.frame = frame;
-    c.x = gx;
-    c.y = gy;
-    draw_list_.commands.push_back(c);
+    draw_list_.commands.push_back(sprite_command(DrawLayer::gui, sprite, frame, gx, gy));
 }
 
 void World::draw_effects(EffectLayer layer) {

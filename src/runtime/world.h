@@ -190,6 +190,7 @@ private:
     void advance_timeline(Instance& inst);
     void follow_path(Instance& inst);
     void compact();
+    bool touch_on(const Instance& inst, bool TouchPoint::*state) const;
     void adopt_state(World& other);
     void draw_effects(EffectLayer layer);
 
