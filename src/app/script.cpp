@@ -144,7 +144,7 @@ bool ScriptRunner::evaluate(const std::vector<std::string>& expr, std::string& v
             int index = 0;
             if (const size_t hash = object.find('#'); hash != std::string::npos) {
                 double k;
-                if (!rt::parse_number(object.substr(hash + 1), k) || k < 0 || k != std::floor(k)) {
+                if (!rt::parse_number(object.substr(hash + 1), k) || k < 0 || k > 1e9 || k != std::floor(k)) {
                     error = "bad instance number in '" + head + "'";
                     return false;
                 }
@@ -254,7 +254,7 @@ int ScriptRunner::run_line(const std::string& line, int number) {
     }
     if (cmd == "step") {
         double n = 1;
-        if (t.size() > 2 || (t.size() == 2 && (!number_at(1, n) || n < 0 || n != std::floor(n))))
+        if (t.size() > 2 || (t.size() == 2 && (!number_at(1, n) || n < 0 || n > 1e9 || n != std::floor(n))))
             return bad(number, "usage: step N (a whole number)");
         for (long i = 0; i < static_cast<long>(n) && !reached_step_limit(); ++i) {
             world_.step();

@@ -5,14 +5,22 @@
 
 namespace rt {
 
-int ContactGrid::column(double x) const { return std::clamp(static_cast<int>(std::floor(x / kCell)), 0, columns_ - 1); }
+namespace {
+// Clamped before the conversion, so that far-flung positions stay defined.
+int cell_index(double v, int count) {
+    const double cell = std::floor(v / ContactGrid::kCell);
+    return static_cast<int>(std::clamp(cell, 0.0, static_cast<double>(count - 1)));
+}
+}  // namespace
 
-int ContactGrid::row(double y) const { return std::clamp(static_cast<int>(std::floor(y / kCell)), 0, rows_ - 1); }
+int ContactGrid::column(double x) const { return cell_index(x, columns_); }
+
+int ContactGrid::row(double y) const { return cell_index(y, rows_); }
 
 void ContactGrid::begin(double room_width, double room_height, int kind_count) {
     // Instances beyond the room's edges fall into the border cells.
-    columns_ = std::clamp(static_cast<int>(std::ceil(room_width / kCell)), 1, 4096);
-    rows_ = std::clamp(static_cast<int>(std::ceil(room_height / kCell)), 1, 4096);
+    columns_ = static_cast<int>(std::clamp(std::ceil(room_width / kCell), 1.0, 4096.0));
+    rows_ = static_cast<int>(std::clamp(std::ceil(room_height / kCell), 1.0, 4096.0));
     if (layers_.size() < static_cast<size_t>(kind_count)) layers_.resize(static_cast<size_t>(kind_count));
     for (ObjectId kind : used_) layers_[static_cast<size_t>(kind)].pending.clear();
     used_.clear();

@@ -52,7 +52,7 @@ Field number_field(std::string_view name, T Instance::*member) {
                 double d;
                 if (!parse_number(v, d)) return "not a number";
                 if constexpr (std::is_same_v<T, int>) {
-                    if (d != std::floor(d)) return "not a whole number";
+                    if (d != std::floor(d) || std::fabs(d) > 1e9) return "not a whole number";
                     i.*member = static_cast<int>(d);
                 } else {
                     i.*member = d;
@@ -112,7 +112,7 @@ const std::vector<Field>& fields() {
             {"frame", [](const Registry&, const Instance& i) { return num(std::floor(i.frame)); },
              [](const Registry&, Instance& i, std::string_view v) -> std::string {
                  double d;
-                 if (!parse_number(v, d)) return "not a number";
+                 if (!parse_number(v, d) || std::fabs(d) > 1e9) return "not a frame number";
                  i.frame = d;
                  return {};
              }},
@@ -178,7 +178,8 @@ const std::vector<Field>& fields() {
                          [k](const Registry&, const Instance& i) { return num(i.alarm[static_cast<size_t>(k)]); },
                          [k](const Registry&, Instance& i, std::string_view v) -> std::string {
                              double d;
-                             if (!parse_number(v, d) || d != std::floor(d) || d < -1) return "not a step count";
+                             if (!parse_number(v, d) || d != std::floor(d) || d < -1 || d > 1e9)
+                                 return "not a step count";
                              i.alarm[static_cast<size_t>(k)] = static_cast<int>(d);
                              return {};
                          }});

@@ -1,5 +1,6 @@
 #include "runtime/save.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -46,7 +47,8 @@ std::vector<std::string> split(std::string_view line) {
 
 bool parse_int(const std::string& text, long long& out) {
     double d;
-    if (!parse_number(text, d) || d != static_cast<double>(static_cast<long long>(d))) return false;
+    // Whole numbers within the range that every count and id of a save fits.
+    if (!parse_number(text, d) || d != std::floor(d) || std::fabs(d) > 2e9) return false;
     out = static_cast<long long>(d);
     return true;
 }

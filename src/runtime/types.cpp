@@ -27,7 +27,7 @@ std::string format_number(double value) {
     if (value == 0) return "0";  // also folds -0 into 0
     if (std::isnan(value)) return "nan";
     if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
-    char buffer[64];
+    char buffer[512];  // room for any double in any of the forms below
     if (value == std::floor(value) && std::fabs(value) < 1e15) {
         std::snprintf(buffer, sizeof buffer, "%.0f", value);
         return buffer;
