@@ -158,22 +158,22 @@ void Compositor::backdrop(const rt::DrawList& list, const Scene& scene, Image& o
             // Far mountains, hills with pines, and a near line of trees: each strip
             // tiles across its width, so any scroll shows a seamless line.
             const double tw = 1600;
-            struct Spec {
+            struct StripStyle {
                 double height, parallax, lift;
                 Colour top, base;
                 int trees;
                 double amp;
             };
-            const Spec specs[] = {
+            const StripStyle styles[] = {
                 {300, 0.12, 120, lighten(p.far, 0.18), p.far, 0, 1.0},
                 {220, 0.3, 60, lighten(p.mid, 0.08), p.mid, 26, 0.55},
                 {170, 0.55, 0, mix(p.near, p.sky_low, 0.18), mix(p.near, p.sky_low, 0.12), 40, 0.3},
             };
             int layer = 0;
-            for (const Spec& sp : specs) {
+            for (const StripStyle& style : styles) {
                 Strip st;
-                st.parallax = sp.parallax, st.lift = sp.lift;
-                st.image.resize(static_cast<int>(std::lround(tw * s)), static_cast<int>(std::ceil(sp.height * s)));
+                st.parallax = style.parallax, st.lift = style.lift;
+                st.image.resize(static_cast<int>(std::lround(tw * s)), static_cast<int>(std::ceil(style.height * s)));
                 Canvas c(st.image, s);
                 ArtRandom rr(100 + static_cast<std::uint64_t>(layer) * 31);
                 double ph[4];
@@ -184,14 +184,14 @@ void Compositor::backdrop(const rt::DrawList& list, const Scene& scene, Image& o
                     const double t = 2 * kPi * x / tw;
                     const double y = 0.5 * std::sin(2 * t + ph[0]) + 0.3 * std::sin(5 * t + ph[1]) +
                                      0.15 * std::sin(11 * t + ph[2]) + 0.07 * std::sin(23 * t + ph[3]);
-                    return sp.height * (0.55 - 0.35 * y * sp.amp);
+                    return style.height * (0.55 - 0.35 * y * style.amp);
                 };
                 std::vector<Point> poly;
                 for (int i = 0; i <= 200; ++i) poly.push_back({tw * i / 200.0, ridge(tw * i / 200.0)});
                 std::vector<std::uint32_t> column(static_cast<size_t>(st.image.height));
                 for (int y = 0; y < st.image.height; ++y) {
-                    const Colour col =
-                        mix(sp.top, sp.base, std::clamp((y / s - sp.height * 0.15) / (sp.height * 0.85), 0.0, 1.0));
+                    const Colour col = mix(style.top, style.base,
+                                           std::clamp((y / s - style.height * 0.15) / (style.height * 0.85), 0.0, 1.0));
                     column[static_cast<size_t>(y)] = opaque(
                         static_cast<int>(col.r * 255), static_cast<int>(col.g * 255), static_cast<int>(col.b * 255));
                 }
@@ -204,7 +204,7 @@ void Compositor::backdrop(const rt::DrawList& list, const Scene& scene, Image& o
                         st.image.row(y)[x] = cover >= 1 ? v : scale_pixel(v, static_cast<std::uint32_t>(cover * 255));
                     }
                 }
-                for (int i = 0; i < sp.trees; ++i) {  // pines, drawn twice across the seam
+                for (int i = 0; i < style.trees; ++i) {  // pines, drawn twice across the seam
                     const double x = rr.range(0, tw), hgt = rr.range(40, 95) * (layer == 2 ? 1.3 : 0.8);
                     const double fx = x / tw * 200;
                     const double base_y = poly[static_cast<size_t>(std::clamp(fx, 0.0, 200.0))].y + 12;
@@ -213,9 +213,9 @@ void Compositor::backdrop(const rt::DrawList& list, const Scene& scene, Image& o
                         if (cx < -80 || cx > tw + 80) continue;
                         for (int k = 0; k < 3; ++k) {
                             const double top = base_y - hgt + k * hgt * 0.22, w = hgt * (0.18 + 0.1 * k);
-                            c.polygon({{cx, top}, {cx + w, top + hgt * 0.42}, {cx - w, top + hgt * 0.42}}, sp.base);
+                            c.polygon({{cx, top}, {cx + w, top + hgt * 0.42}, {cx - w, top + hgt * 0.42}}, style.base);
                         }
-                        c.rect(cx - 2.5, base_y - hgt * 0.2, cx + 2.5, sp.height + 2, sp.base);
+                        c.rect(cx - 2.5, base_y - hgt * 0.2, cx + 2.5, style.height + 2, style.base);
                     }
                 }
                 st.solid_row.resize(static_cast<size_t>(st.image.height));
