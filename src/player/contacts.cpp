@@ -5,6 +5,7 @@
 #include <array>
 
 #include "player/player.h"
+#include "props/orbs.h"
 
 namespace player {
 
@@ -125,32 +126,7 @@ void solid_block(World& world, Instance& hero, Instance&) {
     }
 }
 
-// ---- orbs
-
-struct Orb {
-    const char* object;
-    const char* global;  // nullptr: only for show
-    Rgb colour;
-};
-
-constexpr Rgb kGreen{0, 255, 0};
-constexpr Rgb kCyan{0, 255, 255};
-constexpr double kOrbGain = 10;
-
-constexpr std::array kOrbs = {
-    Orb{"sabzrob1o", "hp", kGreen}, Orb{"sabzrob2o", "hp", kGreen}, Orb{"sabzrob3o", "hp", kGreen},
-    Orb{"abirob1o", "jado", kCyan}, Orb{"abirob2o", "jado", kCyan}, Orb{"abirob3o", "jado", kCyan},
-    Orb{"redorbo", nullptr, kRed},  Orb{"redorb2o", nullptr, kRed}, Orb{"redorb3o", nullptr, kRed},
-};
-
-// A hidden hero leaves the green and blue orbs for the finisher actor; red
-// orbs give nothing and go either way.
-void pick_orb(World& world, Instance& hero, Instance& orb, const Orb& row) {
-    if (row.global && !hero.visible) return;
-    if (row.global) world.global(row.global) += kOrbGain;
-    effect_below(world, EffectKind::ellipse, EffectSize::small, orb.x, orb.y, row.colour);
-    world.destroy(orb);
-}
+// ---- orbs: the pickup rule is the one every collector shares (props/orbs.h).
 
 // ---- markers and cues
 
@@ -223,9 +199,9 @@ void register_contacts(rt::Registry& registry) {
         registry.on_contact("saia1o", object, [](World& world, Instance&, Instance&) { push_group(world, kPush); });
     registry.on_contact("saia1o", "blocko", solid_block);
 
-    for (const Orb& row : kOrbs)
+    for (const props::Orb& row : props::orb_table())
         registry.on_contact("saia1o", row.object,
-                            [&row](World& world, Instance& hero, Instance& orb) { pick_orb(world, hero, orb, row); });
+                            [](World& world, Instance& hero, Instance& orb) { props::collect_orb(world, hero, orb); });
 
     registry.on_contact("saia1o", "trigger1o", story_cue);
     for (const MusicCue& row : kMusicCues)
@@ -245,9 +221,6 @@ void register_contacts(rt::Registry& registry) {
     give_shape(registry, "enemyasaro", "enemyasars");
     give_shape(registry, "enemyasar3o", "enemyasar3s");
     give_shape(registry, "hazardo", "hazards");
-    for (const char* object : {"sabzrob1o", "sabzrob2o", "sabzrob3o"}) give_shape(registry, object, "sabzrobs");
-    for (const char* object : {"abirob1o", "abirob2o", "abirob3o"}) give_shape(registry, object, "abirobs");
-    for (const char* object : {"redorbo", "redorb2o", "redorb3o"}) give_shape(registry, object, "redorbs");
     for (const char* object : {"trigger1o", "trigger6o", "trigger7o", "trigger8o", "trigger9o", "dor1o"})
         give_shape(registry, object, "markers");
     for (const char* object : {"leftwallo", "rightwallo"}) give_shape(registry, object, "walls");
