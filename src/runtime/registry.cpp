@@ -99,7 +99,18 @@ const RoomDef* Registry::room_after(std::string_view name) const {
     return nullptr;
 }
 
-void Registry::add_button(ButtonDef button) { buttons_.push_back(std::move(button)); }
+void Registry::add_button(ButtonDef button) {
+    const auto owner = static_cast<size_t>(object_id(button.owner));
+    if (buttons_by_owner_.size() <= owner) buttons_by_owner_.resize(owner + 1);
+    buttons_by_owner_[owner].push_back({find_sprite(button.sprite), buttons_.size()});
+    buttons_.push_back(std::move(button));
+}
+
+const std::vector<Registry::OwnedButton>& Registry::buttons_of(ObjectId owner) const {
+    static const std::vector<OwnedButton> none;
+    const auto index = static_cast<size_t>(owner);
+    return index < buttons_by_owner_.size() ? buttons_by_owner_[index] : none;
+}
 
 const ButtonDef* Registry::find_button_by_sprite(std::string_view sprite) const {
     for (const auto& b : buttons_)

@@ -173,6 +173,12 @@ public:
     void add_button(ButtonDef button);
     const std::vector<ButtonDef>& buttons() const { return buttons_; }
     const ButtonDef* find_button_by_sprite(std::string_view sprite) const;
+    // The buttons an object owns, in table order, with their sprites resolved.
+    struct OwnedButton {
+        SpriteId sprite;
+        size_t index;  // into buttons()
+    };
+    const std::vector<OwnedButton>& buttons_of(ObjectId owner) const;
 
     // Kinds that some contact handler looks for; the contact index holds only these.
     const std::vector<bool>& contact_targets() const { return contact_targets_; }
@@ -186,6 +192,7 @@ private:
     std::vector<PathDef> paths_;
     std::vector<RoomDef> rooms_;
     std::vector<ButtonDef> buttons_;
+    std::vector<std::vector<OwnedButton>> buttons_by_owner_;  // by owner object
     std::vector<bool> contact_targets_;
 };
 

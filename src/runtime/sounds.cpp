@@ -2,15 +2,20 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace rt {
 
 SoundId find_sound(std::string_view name) {
-    const auto& table = sound_table();
-    for (size_t i = 0; i < table.size(); ++i)
-        if (name == table[i].name) return static_cast<SoundId>(i);
-    return kNoSound;
+    static const std::unordered_map<std::string, SoundId> index = [] {
+        std::unordered_map<std::string, SoundId> map;
+        const auto& table = sound_table();
+        for (size_t i = 0; i < table.size(); ++i) map.emplace(table[i].name, static_cast<SoundId>(i));
+        return map;
+    }();
+    auto it = index.find(std::string(name));
+    return it == index.end() ? kNoSound : it->second;
 }
 
 const SoundDef& sound_def(SoundId id) { return sound_table()[static_cast<size_t>(id)]; }

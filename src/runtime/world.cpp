@@ -398,9 +398,11 @@ void World::touch_button(Instance& owner, SpriteId sprite, double gx, double gy,
 }
 
 void World::touch_buttons_of(Instance& owner) {
-    const std::string& name = kind_of(owner).name;
-    for (const ButtonDef& b : registry_->buttons())
-        if (b.owner == name && owner.alive) touch_button(owner, find_sprite(b.sprite), b.x, b.y, b.mode, b.event);
+    for (const Registry::OwnedButton& owned : registry_->buttons_of(owner.object)) {
+        if (!owner.alive) return;
+        const ButtonDef& b = registry_->buttons()[owned.index];
+        touch_button(owner, owned.sprite, b.x, b.y, b.mode, b.event);
+    }
 }
 
 namespace {
