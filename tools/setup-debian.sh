@@ -1,7 +1,15 @@
 #!/bin/sh
 # Installs what building and testing duskblade needs on Debian 12, if missing.
+#   tools/setup-debian.sh          the native game, its tests and benchmarks
+#   tools/setup-debian.sh web      the WebAssembly build (tools/build-web.sh)
+#   tools/setup-debian.sh browser  the browser tests (tests/web/)
 set -eu
-packages="cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev"
+case "${1:-}" in
+    "") packages="cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev" ;;
+    web) packages="cmake make emscripten nodejs" ;;
+    browser) packages="nodejs npm chromium" ;;
+    *) echo "setup-debian.sh: unknown part '$1' (web, browser)" >&2; exit 2 ;;
+esac
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

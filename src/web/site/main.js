@@ -1,0 +1,239 @@
+// The game in the page: loads the module, restores the save slot from the
+// browser's storage, steps the game 30 times a second as the desktop does, and
+// moves input in and pictures and sound out. Pauses, releasing every touch,
+// while the page is hidden or a phone is held upright.
+import createDuskblade from "./duskblade_web.mjs";
+import { GameAudio } from "./audio.js";
+import { Renderer } from "./gl.js";
+import { keyOf, letterbox, placeIn, VIEW_WIDTH } from "./letterbox.js";
+import { SlotStore } from "./storage.js";
+
+const STEP_MS = 1000 / 30;
+// After a longer gap (a busy tab, a sleeping phone) the game goes on from where
+// it was instead of racing through the missed steps.
+const STALL_MS = 250;
+const MAX_STEPS_PER_FRAME = 2;
+const QUIT = 1, KEEP_AWAKE = 2;
+const LINKS = [[4, "messaging"], [8, "photos"], [16, "weblog"]];
+const FINGER = 0, MOUSE = 1;
+
+const canvas = document.getElementById("game");
+const portrait = window.matchMedia("(orientation: portrait) and (pointer: coarse)");
+
+function fail(message) {
+  console.error(`duskblade: ${message}`);
+  const div = document.createElement("div");
+  div.id = "failed";
+  div.textContent = `The game cannot start: ${message}`;
+  document.body.append(div);
+}
+
+// The link addresses from the page's configuration; a missing or unsafe one
+// keeps its built-in address.
+function readLinks(mod) {
+  const links = {};
+  let config = {};
+  try {
+    config = JSON.parse(document.getElementById("duskblade-links")?.textContent || "{}");
+  } catch (e) {
+    console.error(`duskblade: the link settings are not JSON (${e.message}); using the built-in addresses`);
+  }
+  LINKS.forEach(([, name], i) => {
+    const value = config[name];
+    const safe = typeof value === "string" && mod.ccall("web_safe_address", "number", ["string"], [value]) === 1;
+    if (value !== undefined && !safe) console.error(`duskblade: link '${name}' must be an http or https address`);
+    links[name] = safe ? value : mod.UTF8ToString(mod._web_default_link(i));
+  });
+  return links;
+}
+
+function openStore() {
+  try {
+    return new SlotStore(window.localStorage);
+  } catch {
+    return null;  // storage turned off: the game plays without keeping its save
+  }
+}
+
+async function main() {
+  const mod = await createDuskblade();
+  const store = openStore();
+  for (const text of store ? store.saves() : [])
+    if (mod.ccall("web_save_put", "number", ["string"], [text]) === 1) break;
+  if (mod.ccall("web_start", "number", ["string"], [""]) !== 0) return fail("no first room");
+  const links = readLinks(mod);
+  const renderer = new Renderer(canvas);
+  const audio = new GameAudio(mod);
+  audio.makeSounds();
+
+  let paused = false, dirty = true, last = performance.now(), backlog = 0;
+  let firstTouch = true, wakeLock = null, keepAwake = false, firstFrameAt = 0;
+  const frameMs = [];  // the script time of recent frames
+  const pointers = new Set();
+
+  function pause(p) {
+    if (p === paused) return;
+    paused = p;
+    if (p) {
+      mod._web_release_all();
+      pointers.clear();
+    }
+    audio.pause(p);
+    last = performance.now();
+  }
+  const updatePause = () => pause(document.hidden || portrait.matches);
+
+  function step() {
+    const flags = mod._web_step();
+    const saved = mod._web_save_taken();
+    if (saved && store && !store.write(mod.UTF8ToString(saved)))
+      console.error("duskblade: the browser's storage refused the save; the last one is kept");
+    for (const [flag, name] of LINKS)
+      if (flags & flag) window.open(links[name], "_blank", "noopener,noreferrer");
+    if (flags & KEEP_AWAKE && !keepAwake) {
+      keepAwake = true;
+      requestWakeLock();
+    }
+    if (flags & QUIT) mod.ccall("web_start", "number", ["string"], [""]);  // a page cannot close: start again
+    dirty = true;
+  }
+
+  function requestWakeLock() {
+    if (!keepAwake || wakeLock || !navigator.wakeLock || document.hidden) return;
+    navigator.wakeLock.request("screen").then((lock) => {
+      wakeLock = lock;
+      lock.addEventListener("release", () => { wakeLock = null; });
+    }, () => {});
+  }
+
+  // The frame is painted at a width in quarter steps of the view, so that a
+  // resize does not repaint the sprites for every pixel.
+  function frameWidth(boxWidth) {
+    const s = Math.min(1.5, Math.max(0.5, Math.round((boxWidth / VIEW_WIDTH) * 4) / 4));
+    return Math.round(s * VIEW_WIDTH);
+  }
+
+  function draw() {
+    const box = letterbox(renderer.canvas.width, renderer.canvas.height);
+    const width = frameWidth(box.w);
+    const ptr = mod._web_paint(width);
+    const height = mod._web_paint_height();
+    renderer.drawFrame(new Uint8Array(mod.HEAPU8.buffer, ptr, width * height * 4), width, height, box);
+    dirty = false;
+  }
+
+  function frame(now) {
+    requestAnimationFrame(frame);
+    const began = performance.now();
+    let elapsed = now - last;
+    last = now;
+    if (elapsed > STALL_MS || elapsed < 0) elapsed = STEP_MS;
+    if (!paused) backlog += elapsed;
+    for (let n = 0; backlog >= STEP_MS && n < MAX_STEPS_PER_FRAME; ++n) {
+      step();
+      backlog -= STEP_MS;
+    }
+    backlog = Math.min(backlog, STEP_MS);
+    if (renderer.fit()) dirty = true;
+    if (!dirty) return;
+    draw();
+    if (!firstFrameAt) firstFrameAt = performance.now();
+    frameMs.push(performance.now() - began);
+    if (frameMs.length > 300) frameMs.shift();
+  }
+
+  // ---- input: fingers and the mouse's left button as touch sources
+  function placeOf(e, clamp) {
+    const r = canvas.getBoundingClientRect();
+    return placeIn(letterbox(r.width, r.height), e.clientX - r.left, e.clientY - r.top, clamp);
+  }
+  function onFirstTouch(e) {
+    audio.start();
+    if (!firstTouch || e.pointerType !== "touch") return;
+    firstTouch = false;
+    const root = document.documentElement;
+    if (root.requestFullscreen && !document.fullscreenElement)
+      root.requestFullscreen({ navigationUI: "hide" })
+        .then(() => screen.orientation?.lock?.("landscape"))
+        .catch(() => {});
+  }
+  canvas.addEventListener("pointerdown", (e) => {
+    e.preventDefault();
+    onFirstTouch(e);
+    if (paused || (e.pointerType === "mouse" && e.button !== 0)) return;
+    const p = placeOf(e, false);
+    if (!p) return;
+    pointers.add(e.pointerId);
+    canvas.setPointerCapture?.(e.pointerId);
+    mod._web_touch(e.pointerType === "mouse" ? MOUSE : FINGER, e.pointerId, 0, p.fx, p.fy);
+  });
+  canvas.addEventListener("pointermove", (e) => {
+    if (!pointers.has(e.pointerId)) return;
+    const p = placeOf(e, true);
+    mod._web_touch(e.pointerType === "mouse" ? MOUSE : FINGER, e.pointerId, 1, p.fx, p.fy);
+  });
+  const up = (e) => {
+    if (!pointers.delete(e.pointerId)) return;
+    mod._web_touch(e.pointerType === "mouse" ? MOUSE : FINGER, e.pointerId, 2, 0, 0);
+  };
+  canvas.addEventListener("pointerup", up);
+  canvas.addEventListener("pointercancel", up);
+  canvas.addEventListener("contextmenu", (e) => e.preventDefault());
+  const onKey = (down) => (e) => {
+    if (e.repeat) return;
+    if (down && e.code === "KeyM") return audio.toggleMute();
+    const key = keyOf(e.code);
+    if (!key) return;
+    e.preventDefault();
+    if (down) audio.start();
+    if (!paused || !down) mod.ccall("web_key", null, ["string", "number", "number"], [key.name, key.id, down ? 1 : 0]);
+  };
+  window.addEventListener("keydown", onKey(true));
+  window.addEventListener("keyup", onKey(false));
+  document.addEventListener("visibilitychange", () => {
+    updatePause();
+    requestWakeLock();
+  });
+  window.addEventListener("pagehide", () => pause(true));
+  window.addEventListener("pageshow", updatePause);
+  portrait.addEventListener("change", updatePause);
+  updatePause();
+
+  // Handles for tests and for trying things out from the console.
+  window.duskblade = {
+    steps: () => mod._web_steps(),
+    paused: () => paused,
+    firstFrameMs: () => firstFrameAt,
+    frameMs: () => frameMs.slice(),
+    run(line) {
+      const code = mod.ccall("web_run_line", "number", ["string"], [line]);
+      dirty = true;
+      return { code, output: mod.UTF8ToString(mod._web_output()) };
+    },
+    // The page position (CSS pixels) of a point of the GUI.
+    pageOf(gx, gy) {
+      const view = this.run("print view").output.trim().split(/\s+/).slice(-4).map(Number);
+      const r = canvas.getBoundingClientRect(), box = letterbox(r.width, r.height);
+      return { x: r.left + box.x + (gx / view[2]) * box.w, y: r.top + box.y + (gy / view[3]) * box.h };
+    },
+    buttonCentre(sprite) {
+      const ptr = mod.ccall("web_button_centre", "number", ["string"], [sprite]);
+      if (!ptr) return null;
+      return this.pageOf(mod.HEAPF64[ptr >> 3], mod.HEAPF64[(ptr >> 3) + 1]);
+    },
+    // The canvas as drawn now, RGBA from the top row, base64.
+    snapshot() {
+      renderer.fit();
+      draw();
+      const { width, height, data } = renderer.readPixels();
+      let text = "";
+      for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+      return { width, height, data: btoa(text) };
+    },
+  };
+  step();  // the first frame shows the first room, not an empty list
+  requestAnimationFrame(frame);
+}
+
+if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+main().catch((e) => fail(e.message || String(e)));

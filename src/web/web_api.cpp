@@ -1,0 +1,259 @@
+// The game as a WebAssembly module for the browser page: a flat C interface
+// that the page's scripts call. It holds one session and does in C++ what the
+// desktop front end does around the game: touch sources into the five touch
+// points, the step, sound records into the mixer, link buttons and the save
+// slot file. The page only moves events in and pictures and audio out.
+#include <emscripten/emscripten.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/script.h"
+#include "app/session.h"
+#include "render/game_view.h"
+#include "render/mixer.h"
+#include "render/settings.h"
+#include "render/synth.h"
+#include "render/touch_input.h"
+#include "runtime/save.h"
+
+namespace {
+
+// The save slot lives in the module's memory file system; the page copies it
+// to and from the browser's storage.
+constexpr const char* kSaveDir = "/save";
+constexpr const char* kSlot = "zur";
+
+// What web_step reports to the page, as bits.
+enum StepFlag : int {
+    kQuit = 1,
+    kKeepAwake = 2,
+    kLinkMessaging = 4,
+    kLinkPhotos = 8,
+    kLinkWeblog = 16,
+};
+
+struct Game {
+    app::Session session{kSaveDir};
+    std::ostringstream out;
+    app::ScriptRunner runner{session.world(), out, out};
+    render::TouchInput input;
+    render::Mixer mixer;
+    std::vector<render::Pcm> bank;
+    std::vector<std::int16_t> mixed;
+    std::unique_ptr<render::GameView> view;
+    ino_t save_inode = 0;
+};
+
+Game* game = nullptr;
+std::string text_out;     // the last string handed to the page
+render::Pcm synthesized;  // the last sound that web_synth made
+
+std::string slot_path() { return std::string(kSaveDir) + "/" + kSlot + ".sav"; }
+
+ino_t slot_inode() {
+    struct stat st {};
+    return stat(slot_path().c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+render::Source source_of(int kind, double id) {
+    using K = render::Source::Kind;
+    return {kind == 0 ? K::finger : kind == 1 ? K::mouse : K::key, static_cast<std::int64_t>(id)};
+}
+
+}  // namespace
+
+extern "C" {
+
+// Starts the game in its first room (or `room` when not empty). The save slot,
+// if the page has one, must be in place first (web_save_put). 0 on success.
+EMSCRIPTEN_KEEPALIVE int web_start(const char* room) {
+    delete game;
+    game = new Game;
+    game->save_inode = slot_inode();
+    return game->session.start(room ? room : "") ? 0 : 2;
+}
+
+// A touch source: kind 0 a finger, 1 the mouse; phase 0 down, 1 move, 2 up.
+// (fx, fy) is the place across the game view, 0..1 each.
+EMSCRIPTEN_KEEPALIVE void web_touch(int kind, double id, int phase, double fx, double fy) {
+    if (!game) return;
+    render::TouchPlace place;
+    place.fx = fx, place.fy = fy;
+    const render::Source source = source_of(kind, id);
+    if (phase == 0) game->input.down(source, place);
+    if (phase == 1) game->input.move(source, place);
+    if (phase == 2) game->input.up(source);
+}
+
+// A key by its SDL-like name ("A", "Left", "Space", "1", "Escape"): it holds
+// the on-screen button it stands for, as on the desktop.
+EMSCRIPTEN_KEEPALIVE void web_key(const char* name, double code, int down) {
+    if (!game) return;
+    const render::Source source = source_of(2, code);
+    if (!down) return game->input.up(source);
+    const std::string sprite = render::button_sprite_for_key(name);
+    if (sprite.empty()) return;
+    if (auto place = render::button_centre(game->session.registry(), sprite)) game->input.down(source, *place);
+}
+
+EMSCRIPTEN_KEEPALIVE void web_release_all() {
+    if (game) game->input.release_all();
+}
+
+// One step of the game with the input as it stands. Returns StepFlag bits.
+EMSCRIPTEN_KEEPALIVE int web_step() {
+    if (!game) return 0;
+    rt::World& world = game->session.world();
+    for (const std::string& line : game->input.commands(world.view().width, world.view().height))
+        game->runner.run_line(line, 0);
+    game->runner.run_line("step", 0);
+    world.sounds().take_started();
+    world.take_new_effects();
+    game->mixer.apply(world.sounds().take_events());
+    int flags = 0;
+    if (world.quit_requested()) flags |= kQuit;
+    if (world.display_awake_requested()) flags |= kKeepAwake;
+    const struct {
+        const char* object;
+        int flag;
+    } links[] = {{"teleo", kLinkMessaging}, {"instao", kLinkPhotos}, {"webo", kLinkWeblog}};
+    for (const auto& l : links) {
+        if (!game->session.registry().find_object(l.object)) continue;
+        world.each(l.object, [&](rt::Instance& inst) {
+            if (world.released_on(inst)) flags |= l.flag;
+        });
+    }
+    return flags;
+}
+
+EMSCRIPTEN_KEEPALIVE double web_steps() { return game ? static_cast<double>(game->session.world().steps()) : 0; }
+
+// Runs one scenario line on the running game (for tests and trying things
+// out); what it prints is in web_output. Returns the script's exit code.
+EMSCRIPTEN_KEEPALIVE int web_run_line(const char* line) {
+    if (!game) return 2;
+    const int code = game->runner.run_line(line, 0);
+    // Sounds that the line started go to the mixer as in a step.
+    game->mixer.apply(game->session.world().sounds().take_events());
+    return code;
+}
+
+// Everything printed since the last call.
+EMSCRIPTEN_KEEPALIVE const char* web_output() {
+    if (!game) return "";
+    text_out = game->out.str();
+    game->out.str({});
+    return text_out.c_str();
+}
+
+// ---- pictures
+
+// Paints the last draw pass into a frame `width` pixels wide (the height keeps
+// the view's 10:7) and returns its RGBA pixels.
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* web_paint(int width) {
+    if (!game) return nullptr;
+    if (!game->view) game->view = std::make_unique<render::GameView>(width);
+    if (game->view->width() != width) game->view->resize(width);
+    return game->view->paint(game->session.world(), false).pixels.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int web_paint_height() { return game && game->view ? game->view->height() : 0; }
+
+// The GUI centre of the button drawn with a sprite, as two numbers in a
+// buffer; nullptr when the button table has no such sprite.
+EMSCRIPTEN_KEEPALIVE const double* web_button_centre(const char* sprite) {
+    static double centre[2];
+    if (!game) return nullptr;
+    const auto place = render::button_centre(game->session.registry(), sprite);
+    if (!place) return nullptr;
+    centre[0] = place->gx, centre[1] = place->gy;
+    return centre;
+}
+
+// ---- the save slot
+
+// Puts a slot text from the browser's storage in place, if it reads as a save
+// of this game. 1 when it did.
+EMSCRIPTEN_KEEPALIVE int web_save_put(const char* text) {
+    app::Session check{kSaveDir};
+    std::string error;
+    if (!rt::SaveCodec::decode(text, check.world(), error)) return 0;
+    const rt::SaveStore store{kSaveDir};
+    return store.write(kSlot, text, error) ? 1 : 0;
+}
+
+// The slot's text when the game wrote it since the last call, else nullptr.
+EMSCRIPTEN_KEEPALIVE const char* web_save_taken() {
+    if (!game) return nullptr;
+    const ino_t inode = slot_inode();  // every complete write is a new file
+    if (inode == 0 || inode == game->save_inode) return nullptr;
+    game->save_inode = inode;
+    std::ifstream in(slot_path(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    text_out = text.str();
+    return text_out.c_str();
+}
+
+// ---- sound
+
+EMSCRIPTEN_KEEPALIVE int web_sound_count() { return static_cast<int>(rt::sound_table().size()); }
+
+// Makes one sound at a sample rate; its samples stay valid until the next
+// call, and web_synth_size and web_synth_loopable tell about them.
+EMSCRIPTEN_KEEPALIVE const std::int16_t* web_synth(int sound, int rate) {
+    if (sound < 0 || sound >= web_sound_count() || rate < 8000 || rate > 192000) return nullptr;
+    synthesized = render::synthesize(sound, rate);
+    return synthesized.samples.data();
+}
+EMSCRIPTEN_KEEPALIVE int web_synth_size() { return static_cast<int>(synthesized.samples.size()); }
+EMSCRIPTEN_KEEPALIVE int web_synth_loopable() { return synthesized.loopable ? 1 : 0; }
+
+// Space for one sound of the bank, to be filled by the page from a worker's
+// synthesis; the bank goes to the mixer with web_bank_ready.
+EMSCRIPTEN_KEEPALIVE std::int16_t* web_bank_slot(int sound, int samples, int loopable) {
+    if (!game || sound < 0 || sound >= web_sound_count() || samples < 0 || samples > 60 * render::kSampleRate * 4)
+        return nullptr;
+    game->bank.resize(static_cast<size_t>(web_sound_count()));
+    render::Pcm& pcm = game->bank[static_cast<size_t>(sound)];
+    pcm.samples.assign(static_cast<size_t>(samples), 0);
+    pcm.loopable = loopable != 0;
+    return pcm.samples.data();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_bank_ready() {
+    if (!game) return;
+    game->bank.resize(static_cast<size_t>(web_sound_count()));
+    game->mixer.set_bank(&game->bank);
+}
+
+// The next `frames` samples of the mix.
+EMSCRIPTEN_KEEPALIVE const std::int16_t* web_mix(int frames) {
+    if (!game || frames <= 0 || frames > 16384) return nullptr;
+    game->mixed.resize(static_cast<size_t>(frames));
+    game->mixer.mix(game->mixed.data(), frames);
+    return game->mixed.data();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_mute(int muted) {
+    if (game) game->mixer.set_muted(muted != 0);
+}
+
+// ---- settings
+
+// The built-in address of link 0 (messaging), 1 (photos) or 2 (web log).
+EMSCRIPTEN_KEEPALIVE const char* web_default_link(int which) {
+    static const render::Links defaults;
+    return which == 0 ? defaults.messaging.c_str() : which == 1 ? defaults.photos.c_str() : defaults.weblog.c_str();
+}
+
+// 1 when the page may open the address: plain http and https only.
+EMSCRIPTEN_KEEPALIVE int web_safe_address(const char* address) { return render::safe_web_address(address) ? 1 : 0; }
+
+}  // extern "C"
