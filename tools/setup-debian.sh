@@ -6,8 +6,9 @@
 set -eu
 case "${1:-}" in
     "") packages="cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev" ;;
-    web) packages="cmake make emscripten nodejs" ;;
-    browser) packages="nodejs npm chromium" ;;
+    # A node that the machine already has (with its own npm) serves as it is.
+    web) packages="cmake make emscripten"; command -v node >/dev/null || packages="$packages nodejs" ;;
+    browser) packages="chromium"; command -v npm >/dev/null || packages="$packages nodejs npm" ;;
     *) echo "setup-debian.sh: unknown part '$1' (web, browser)" >&2; exit 2 ;;
 esac
 missing=""

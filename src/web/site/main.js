@@ -202,6 +202,11 @@ async function main() {
   // Handles for tests and for trying things out from the console.
   window.duskblade = {
     steps: () => mod._web_steps(),
+    // A new run from the first room, as the desktop program begins one.
+    restart() {
+      mod.ccall("web_start", "number", ["string"], [""]);
+      dirty = true;
+    },
     paused: () => paused,
     firstFrameMs: () => firstFrameAt,
     frameMs: () => frameMs.slice(),

@@ -1,0 +1,70 @@
+// The page's plain modules under node: the save slot's two keys in a stand-in
+// for the browser's storage, and the letterbox that pointer positions go through.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { letterbox, placeIn, keyOf } from "../../src/web/site/letterbox.js";
+import { SlotStore } from "../../src/web/site/storage.js";
+
+class FakeStorage {
+  constructor() { this.items = new Map(); this.refuse = false; }
+  getItem(k) { return this.items.has(k) ? this.items.get(k) : null; }
+  setItem(k, v) {
+    if (this.refuse) throw new Error("QuotaExceededError");
+    this.items.set(k, String(v));
+  }
+}
+
+test("saves take turns between two keys and read newest first", () => {
+  const storage = new FakeStorage();
+  const store = new SlotStore(storage);
+  assert.deepEqual(store.saves(), []);
+  for (const text of ["one", "two", "three"]) assert.ok(store.write(text));
+  assert.equal(storage.items.size, 2);
+  assert.deepEqual(store.saves(), ["three", "two"]);
+});
+
+test("a save cut short or refused never costs the last good one", () => {
+  const cases = [
+    ["cut in half", (s, key) => s.items.set(key, s.items.get(key).slice(0, 8))],
+    ["emptied", (s, key) => s.items.set(key, "")],
+    ["garbage", (s, key) => s.items.set(key, "\u0000\u0001")],
+  ];
+  for (const [what, damage] of cases) {
+    const storage = new FakeStorage();
+    const store = new SlotStore(storage);
+    store.write("good");
+    store.write("newer");
+    damage(storage, store.entries()[0].key);
+    assert.deepEqual(store.saves(), ["good"], what);
+    // The next save goes over the damaged key, not over the good one.
+    store.write("next");
+    assert.deepEqual(store.saves(), ["next", "good"], what);
+  }
+  const storage = new FakeStorage();
+  const store = new SlotStore(storage);
+  store.write("good");
+  storage.refuse = true;
+  assert.equal(store.write("too big for the quota"), false);
+  assert.deepEqual(store.saves(), ["good"]);
+});
+
+test("the view is the largest 10:7 box, centred; points outside it start no touch", () => {
+  const boxes = [
+    [[1000, 700], { x: 0, y: 0, w: 1000, h: 700 }],
+    [[2000, 700], { x: 500, y: 0, w: 1000, h: 700 }],   // wide: bars left and right
+    [[1000, 1400], { x: 0, y: 350, w: 1000, h: 700 }],  // tall: bars above and below
+    [[844, 390], { x: 143, y: 0, w: 557, h: 390 }],     // a phone held sideways
+  ];
+  for (const [[w, h], want] of boxes) assert.deepEqual(letterbox(w, h), want, `${w}x${h}`);
+  const box = letterbox(2000, 700);
+  assert.deepEqual(placeIn(box, 1000, 350, false), { fx: 0.5, fy: 0.5 });
+  assert.equal(placeIn(box, 499, 350, false), null);
+  assert.deepEqual(placeIn(box, 499, 900, true), { fx: 0, fy: 1 });
+});
+
+test("keys name the buttons that the desktop's keys press", () => {
+  assert.equal(keyOf("ArrowRight").name, "Right");
+  assert.equal(keyOf("Digit6").name, "6");
+  assert.notEqual(keyOf("KeyA").id, keyOf("KeyD").id);
+  assert.equal(keyOf("KeyZ"), null);
+});

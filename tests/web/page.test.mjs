@@ -1,0 +1,163 @@
+// The built site in a real browser: it loads and draws, takes two fingers at
+// once, draws what the desktop draws, keeps its save over a reload, and stops
+// while hidden.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { fingers, openSite, query, waitSteps } from "./browser.mjs";
+import { nativeProgram, root } from "./paths.mjs";
+
+let site;
+before(async () => { site = await openSite(); });
+after(async () => { await site.close(); });
+
+test("the page loads, draws the splash and goes on to the title", async () => {
+  const page = await site.page();
+  await page.waitForFunction(() => window.duskblade.run("print room").output.includes("roomtitle"), null,
+    { timeout: 15000 });
+  const shot = await page.evaluate(() => window.duskblade.snapshot());
+  const data = Buffer.from(shot.data, "base64");
+  const colours = new Set();
+  for (let i = 0; i < data.length; i += 4 * 97) colours.add(data.readUInt32LE(i));
+  assert.ok(colours.size > 50, `a drawn title has many colours, not ${colours.size}`);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test("two fingers at once walk and strike", async () => {
+  const page = await site.page();
+  await page.evaluate(() => window.duskblade.run("room arena"));
+  const [x0] = await query(page, "saia1o.x");
+  const walk = await page.evaluate(() => window.duskblade.buttonCentre("rasts"));
+  const strike = await page.evaluate(() => window.duskblade.buttonCentre("morabas"));
+  await fingers(page, "touchStart", [{ id: 1, ...walk }]);
+  await waitSteps(page, 4);
+  const [walking, x1] = await query(page, "saia1o.hspeed", "saia1o.x");
+  assert.equal(walking, "14");
+  assert.ok(Number(x1) > Number(x0));
+  // The second finger joins while the first still holds the walk button.
+  await fingers(page, "touchStart", [{ id: 1, ...walk }, { id: 2, ...strike }]);
+  await page.waitForFunction(() => /m1t/.test(window.duskblade.run("print saia1o.timeline").output));
+  await fingers(page, "touchEnd", []);
+  await waitSteps(page, 30);
+  const [still, x2] = await query(page, "saia1o.hspeed", "saia1o.x");
+  await waitSteps(page, 3);
+  const [x3] = await query(page, "saia1o.x");
+  assert.equal(still, "0");
+  assert.equal(x3, x2, "lifting both fingers stops the hero");
+  await page.close();
+});
+
+test("the arena after a scripted run looks as on the desktop", async () => {
+  const script = join(root, "tests", "web", "arena_run.txt");
+  const dir = mkdtempSync(join(tmpdir(), "duskblade-"));
+  try {
+    const png = join(dir, "desktop.png");
+    const r = spawnSync(nativeProgram(), ["--screenshot", png, "--script", script, "--save-dir", dir],
+      { encoding: "utf8" });
+    assert.equal(r.status, 0, r.stderr);
+    const page = await site.page();
+    const result = await page.evaluate(async ({ lines, desktop }) => {
+      const d = window.duskblade;
+      d.restart();
+      for (const line of lines) {
+        const { code, output } = d.run(line);
+        if (code !== 0) return { failed: `${line}: ${output}` };
+      }
+      const shot = d.snapshot();
+      const img = new Image();
+      img.src = `data:image/png;base64,${desktop}`;
+      await img.decode();
+      const c = document.createElement("canvas");
+      c.width = img.width;
+      c.height = img.height;
+      const g = c.getContext("2d");
+      g.drawImage(img, 0, 0);
+      const want = g.getImageData(0, 0, img.width, img.height).data;
+      const got = Uint8Array.from(atob(shot.data), (ch) => ch.charCodeAt(0));
+      if (shot.width !== img.width || shot.height !== img.height)
+        return { failed: `page ${shot.width}x${shot.height}, desktop ${img.width}x${img.height}` };
+      let total = 0, off = 0;
+      for (let i = 0; i < want.length; i += 4) {
+        let worst = 0;
+        for (let k = 0; k < 3; ++k) {
+          const diff = Math.abs(want[i + k] - got[i + k]);
+          total += diff;
+          worst = Math.max(worst, diff);
+        }
+        if (worst > 32) ++off;
+      }
+      return { mean: total / (want.length / 4 * 3), offShare: off / (want.length / 4) };
+    }, { lines: readFileSync(script, "utf8").split("\n"), desktop: readFileSync(png).toString("base64") });
+    assert.equal(result.failed, undefined, result.failed);
+    assert.ok(result.mean < 2, `mean difference ${result.mean}`);
+    assert.ok(result.offShare < 0.01, `${(result.offShare * 100).toFixed(2)}% of pixels differ clearly`);
+    await page.close();
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test("a save made in the page survives a reload, and a save cut short keeps the one before", async () => {
+  const page = await site.page();
+  const save = (hp) => page.evaluate((v) => {
+    const d = window.duskblade;
+    d.run("room arena");
+    d.run(`set hp ${v}`);
+    d.run("save");
+  }, hp);
+  await save(37);
+  await waitSteps(page, 2);  // the slot goes to the browser's storage after the step
+  await page.reload();
+  await page.waitForFunction(() => window.duskblade && window.duskblade.firstFrameMs() > 0);
+  const loaded = await page.evaluate(() => {
+    const d = window.duskblade;
+    return [d.run("room roomtitle").code, d.run("load").code];
+  });
+  assert.deepEqual(loaded, [0, 0]);
+  assert.deepEqual(await query(page, "room", "hp"), ["arena", "37"]);
+
+  // A newer save whose write was cut off halfway: the older one is loaded.
+  await save(55);
+  await waitSteps(page, 2);
+  await page.evaluate(() => {
+    const keys = Object.keys(localStorage).filter((k) => k.startsWith("duskblade."));
+    const newest = keys.map((k) => [k, localStorage.getItem(k)])
+      .sort((a, b) => parseInt(b[1], 10) - parseInt(a[1], 10))[0];
+    localStorage.setItem(newest[0], newest[1].slice(0, newest[1].length / 2));
+  });
+  await page.reload();
+  await page.waitForFunction(() => window.duskblade && window.duskblade.firstFrameMs() > 0);
+  assert.equal(await page.evaluate(() => window.duskblade.run("load").code), 0);
+  assert.deepEqual(await query(page, "hp"), ["37"]);
+  await page.evaluate(() => localStorage.clear());
+  await page.close();
+});
+
+test("a hidden page stops stepping and lets go of every touch", async () => {
+  const page = await site.page();
+  await page.evaluate(() => window.duskblade.run("room arena"));
+  const walk = await page.evaluate(() => window.duskblade.buttonCentre("rasts"));
+  await fingers(page, "touchStart", [{ id: 1, ...walk }]);
+  await waitSteps(page, 3);
+  assert.deepEqual(await query(page, "saia1o.hspeed"), ["14"]);
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, "hidden", { value: h, configurable: true });
+    Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  await setHidden(true);
+  const before = await page.evaluate(() => window.duskblade.steps());
+  await page.waitForTimeout(500);
+  assert.equal(await page.evaluate(() => window.duskblade.steps()), before);
+  assert.equal(await page.evaluate(() => window.duskblade.paused()), true);
+  // Back in view, the game goes on with the finger let go, though it never lifted.
+  await setHidden(false);
+  await waitSteps(page, 3);
+  assert.deepEqual(await query(page, "saia1o.hspeed"), ["0"]);
+  await fingers(page, "touchEnd", []);
+  await page.close();
+});
