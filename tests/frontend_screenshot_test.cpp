@@ -5,10 +5,13 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/session.h"
+#include "frontend/sdl_draw.h"
+#include "render/game_view.h"
 #include "test_support.h"
 
 namespace {
@@ -108,6 +111,100 @@ TEST(FrontendScreenshot, ArenaShowsHeroBarsAndButtons) {
         if (p[0] < 40 && p[1] < 40 && p[2] < 50) ++dark;
     }
     EXPECT_GT(dark, 60);
+}
+
+}  // namespace
+
+namespace {
+
+std::string slurp(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+TEST(FrontendScreenshot, HeadlessWritesTheSameFileOnEveryRun) {
+    TempDir dir;
+    const std::string script = (dir.path() / "fight.txt").string();
+    // A fight with sparks, a hurt snake and the bars moving.
+    std::ofstream(script) << "place maro 250 20\nstep 2\ntouch 0 @morabas\nstep 14\nlift 0\nset hp 40\nstep 3\n";
+    std::string shots[2];
+    for (int run = 0; run < 2; ++run) {
+        const std::string png = (dir.path() / ("shot" + std::to_string(run) + ".png")).string();
+        const std::string command = "SDL_VIDEODRIVER=offscreen '" + std::string(DUSKBLADE_BINARY) +
+                                    "' --headless --save-dir '" + dir.path().string() + "' --room arena --script '" +
+                                    script + "' --screenshot '" + png + "' --steps 30";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        shots[run] = slurp(png);
+    }
+    EXPECT_GT(shots[0].size(), 1000u);
+    EXPECT_EQ(shots[0], shots[1]);
+}
+
+TEST(FrontendWindow, LetterboxKeepsTheAspectAndClicksLandOnTheButtons) {
+    app::Session session;
+    const struct {
+        int w, h;
+    } sizes[] = {{1000, 700}, {1920, 1080}, {2560, 1600}, {700, 1000}, {333, 999}, {1366, 768}, {201, 141}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        const SDL_Rect box = frontend::letterbox(size.w, size.h);
+        // Never stretched: 10 by 7 to within a pixel, centred, inside the window.
+        EXPECT_NEAR(box.w * 0.7, box.h, 1.0);
+        EXPECT_TRUE(box.w == size.w || box.h == size.h);
+        EXPECT_LE(std::abs(box.x * 2 + box.w - size.w), 1);
+        EXPECT_LE(std::abs(box.y * 2 + box.h - size.h), 1);
+        // A click on the middle of a button's drawn place touches that button.
+        for (const rt::ButtonDef& b : session.registry().buttons()) {
+            const rt::SpriteDef& def = rt::sprite_def(rt::find_sprite(b.sprite));
+            const double cx = box.x + (b.x + def.width / 2.0) / 1000 * box.w;
+            const double cy = box.y + (b.y + def.height / 2.0) / 700 * box.h;
+            const auto place = frontend::place_in(box, cx, cy, false);
+            ASSERT_TRUE(place) << b.sprite;
+            const double gx = place->fx * 1000, gy = place->fy * 700;
+            EXPECT_TRUE(gx > b.x && gx < b.x + def.width && gy > b.y && gy < b.y + def.height) << b.sprite;
+        }
+        // The black bars take no touches.
+        if (box.x > 0) {
+            EXPECT_FALSE(frontend::place_in(box, box.x - 1, size.h / 2.0, false));
+        }
+        if (box.y > 0) {
+            EXPECT_FALSE(frontend::place_in(box, size.w / 2.0, box.y - 1, false));
+        }
+    }
+}
+
+TEST(FrontendWindow, AFrameDrawnAtAnySizeShowsTheButtonsInTheirPlaces) {
+    TempDir saves;
+    app::Session session(saves.path().string());
+    ASSERT_TRUE(session.start("arena"));
+    session.world().step();
+    render::GameView view(1);
+    const render::FrameList with_buttons = view.compose(session.world());
+    session.world().set_visible("saia1o", false);  // his walk buttons go with him
+    session.world().step();
+    const render::FrameList without = view.compose(session.world());
+    for (const auto& size : {std::pair{1600, 900}, std::pair{700, 1000}}) {
+        render::Image a, b;
+        std::string error;
+        ASSERT_TRUE(frontend::render_to_image(with_buttons, view.pictures().atlas(), size.first, size.second, a, error))
+            << error;
+        ASSERT_TRUE(frontend::render_to_image(without, view.pictures().atlas(), size.first, size.second, b, error));
+        const SDL_Rect box = frontend::letterbox(size.first, size.second);
+        for (const char* sprite : {"chaps", "rasts"}) {
+            const rt::ButtonDef* bd = session.registry().find_button_by_sprite(sprite);
+            const rt::SpriteDef& def = rt::sprite_def(rt::find_sprite(sprite));
+            int differ = 0, n = 0;
+            for (double fy = 0.3; fy <= 0.7; fy += 0.1)
+                for (double fx = 0.3; fx <= 0.7; fx += 0.1, ++n) {
+                    const int x = box.x + static_cast<int>((bd->x + def.width * fx) / 1000 * box.w);
+                    const int y = box.y + static_cast<int>((bd->y + def.height * fy) / 700 * box.h);
+                    if (a.at(x, y) != b.at(x, y)) ++differ;
+                }
+            EXPECT_GT(differ, n / 2) << sprite;
+        }
+    }
 }
 
 }  // namespace

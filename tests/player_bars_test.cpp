@@ -9,12 +9,7 @@
 
 namespace {
 
-std::vector<rt::DrawCommand> rects(const rt::World& world) {
-    std::vector<rt::DrawCommand> out;
-    for (const rt::DrawCommand& c : world.draw_list().commands)
-        if (c.type == rt::DrawCommand::Type::rect && c.layer == rt::DrawLayer::room) out.push_back(c);
-    return out;
-}
+std::vector<rt::DrawCommand> rects(const rt::World& world) { return filled_rects(world.draw_list()); }
 
 TEST(HealthBar, FillFollowsHealthWithinTheBar) {
     const struct {

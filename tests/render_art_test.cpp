@@ -6,7 +6,7 @@
 #include <string>
 
 #include "render/art.h"
-#include "render/compositor.h"
+#include "render/particles.h"
 #include "render/synth.h"
 
 namespace {
@@ -67,21 +67,42 @@ TEST(RenderArt, BankTrimsFramesWithoutLosingPixels) {
     EXPECT_EQ(bank.frame(rt::kNoSprite, 0), nullptr);
 }
 
-TEST(RenderArt, EveryEffectKindAndSizePaintsAndFades) {
+// How much of the screen an effect's particles light, weighted by their alpha (room units squared).
+double lit_area(const std::vector<render::Particle>& particles) {
+    double sum = 0;
+    for (const render::Particle& p : particles) {
+        const double r = p.radius;
+        switch (p.shape) {
+            case render::Particle::Shape::ring:
+                sum += p.colour.a * 2 * M_PI * r * p.width;
+                break;
+            case render::Particle::Shape::line:
+                sum += p.colour.a * std::hypot(p.x2 - p.x, p.y2 - p.y) * p.width;
+                break;
+            default:
+                sum += p.colour.a * M_PI * r * r;
+        }
+    }
+    return sum;
+}
+
+TEST(RenderArt, EveryEffectKindAndSizeShowsAndFades) {
     for (int k = 0; k < rt::kEffectKindCount; ++k) {
+        const auto kind = static_cast<rt::EffectKind>(k);
+        double last_mid = 0;
         for (auto size : {rt::EffectSize::small, rt::EffectSize::medium, rt::EffectSize::large}) {
-            int lit_mid = 0;
-            for (double t : {0.0, 0.5, 1.0}) {
-                render::Image im(400, 400);
-                render::paint_effect(im, static_cast<rt::EffectKind>(k), size, t, 200, 200, 1, {255, 0, 0}, 42);
-                const int lit = static_cast<int>(std::count_if(im.pixels.begin(), im.pixels.end(),
-                                                               [](std::uint32_t p) { return render::alpha(p) > 8; }));
-                if (t == 0.5) lit_mid = lit;
-                if (t == 1.0) {
-                    EXPECT_LT(lit, std::max(1, lit_mid)) << rt::effect_kind_name(static_cast<rt::EffectKind>(k));
-                }
-            }
-            EXPECT_GT(lit_mid, 20) << rt::effect_kind_name(static_cast<rt::EffectKind>(k));
+            std::vector<render::Particle> mid, end;
+            render::effect_particles(kind, size, 0.5, {255, 0, 0}, 42, mid);
+            render::effect_particles(kind, size, 1.0, {255, 0, 0}, 42, end);
+            EXPECT_GT(lit_area(mid), 60) << rt::effect_kind_name(kind);
+            EXPECT_LT(lit_area(end), lit_area(mid)) << rt::effect_kind_name(kind);
+            EXPECT_GT(lit_area(mid), last_mid) << rt::effect_kind_name(kind) << ": a larger size shows larger";
+            last_mid = lit_area(mid);
+            // The same effect lays out the same particles in every frame of its life.
+            std::vector<render::Particle> again;
+            render::effect_particles(kind, size, 0.5, {255, 0, 0}, 42, again);
+            ASSERT_EQ(again.size(), mid.size());
+            for (size_t i = 0; i < mid.size(); ++i) EXPECT_EQ(again[i].x, mid[i].x);
         }
     }
 }

@@ -98,9 +98,8 @@ TEST_F(SkillsTest, ASnakeInAThunderColumnIsStruckByEachBoxItTouches) {
 std::vector<DrawCommand> bar_rects(const rt::World& world) {
     std::vector<DrawCommand> out;
     const auto& list = world.draw_list();
-    for (const DrawCommand& c : list.commands)
-        if (c.type == DrawCommand::Type::rect && c.layer == rt::DrawLayer::room && c.y == list.view_y + 69)
-            out.push_back(c);
+    for (const DrawCommand& c : filled_rects(list))
+        if (c.y == list.view_y + 69) out.push_back(c);
     return out;
 }
 

@@ -6,6 +6,9 @@
 #include <atomic>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "runtime/draw_list.h"
 
 // A fresh directory under the system's temp directory, removed afterwards.
 class TempDir {
@@ -28,3 +31,24 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The rectangles that the room layer's bars and rectangles fill, in drawing
+// order: a bar is its background over the whole rectangle, then its fill.
+inline std::vector<rt::DrawCommand> filled_rects(const rt::DrawList& list) {
+    std::vector<rt::DrawCommand> out;
+    for (const rt::DrawCommand& c : list.commands) {
+        if (c.layer != rt::DrawLayer::room) continue;
+        if (c.type == rt::DrawCommand::Type::rect) out.push_back(c);
+        if (c.type != rt::DrawCommand::Type::bar) continue;
+        rt::DrawCommand back = c;
+        back.type = rt::DrawCommand::Type::rect;
+        back.tint = c.back;
+        out.push_back(back);
+        if (c.progress <= 0) continue;
+        rt::DrawCommand fill = back;
+        fill.tint = c.tint;
+        fill.x2 = c.x + (c.x2 - c.x) * c.progress;
+        out.push_back(fill);
+    }
+    return out;
+}

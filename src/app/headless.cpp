@@ -25,7 +25,7 @@ bool write_dump(const std::string& path, const rt::World& world) {
     return true;
 }
 
-int run_headless(const Options& options) {
+int run_headless(const Options& options, const std::function<bool(const rt::World&)>& at_end) {
     Session session(options.save_dir);
     if (!session.start(options.room)) {
         std::cerr << "duskblade: unknown room '" << options.room << "'\n";
@@ -48,7 +48,11 @@ int run_headless(const Options& options) {
     }
     // With --steps, run the steps that the script left.
     while (options.steps && !runner.reached_step_limit()) runner.run_line("step", 0);
+    // A picture needs one draw pass.
+    const bool picture = at_end && code != kScriptBad;
+    if (picture && runner.steps_run() == 0) runner.run_line("step", 0);
     if (!options.dump.empty() && !write_dump(options.dump, session.world())) return 2;
+    if (picture && !at_end(session.world())) return 2;
     return code;
 }
 

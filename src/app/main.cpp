@@ -26,8 +26,13 @@ int main(int argc, char** argv) {
         return 0;
     }
 #ifdef DUSKBLADE_DESKTOP
+    if (!options->screenshot.empty()) return frontend::run_screenshot(*options);
     if (!options->headless) return frontend::run_desktop(*options);
 #else
+    if (!options->screenshot.empty()) {
+        std::cerr << "duskblade: --screenshot needs the SDL front end, which this build lacks\n";
+        return 2;
+    }
     if (!options->headless) {
         std::cerr << "duskblade: built without a window; use --headless\n";
         return 2;

@@ -50,6 +50,7 @@ void hit(rt::World& world, rt::Instance& self, rt::Instance& box, const data::Hu
     world.effect(rt::EffectKind::firework, hurt.spark, rt::EffectLayer::below, box.x + hurt.spark_dx,
                  box.y + hurt.spark_dy, kRed);
     world.play(hurt.sound);
+    world.flash(self);
     // Every box strikes once.
     world.destroy(box);
 }

@@ -15,9 +15,11 @@
 #include <optional>
 #include <thread>
 
+#include "app/headless.h"
 #include "app/script.h"
 #include "app/session.h"
 #include "frontend/png_file.h"
+#include "frontend/sdl_draw.h"
 #include "render/game_view.h"
 #include "render/mixer.h"
 #include "render/recorder.h"
@@ -51,43 +53,11 @@ bool run_script_file(app::ScriptRunner& runner, const std::string& path, int& co
     return true;
 }
 
-// --screenshot: the game without a window. Runs the steps, paints the last
-// frame with the portable compositor and writes it as a PNG.
-int run_screenshot(const app::Options& options) {
-    app::Session session(options.save_dir);
-    if (!session.start(options.room)) {
-        std::cerr << "duskblade: unknown room '" << options.room << "'\n";
-        return 2;
-    }
-    app::ScriptRunner runner(session.world(), std::cout, std::cerr);
-    if (options.steps) runner.set_step_limit(*options.steps);
-    int code = app::kScriptOk;
-    if (!run_script_file(runner, options.script, code)) return code;
-    if (code == app::kScriptBad) return code;
-    while (options.steps && !runner.reached_step_limit()) runner.run_line("step", 0);
-    if (runner.steps_run() == 0) runner.run_line("step", 0);  // a frame needs one draw pass
-    render::GameView view(static_cast<int>(rt::kViewWidth));
-    std::string error;
-    if (!write_png(options.screenshot, view.paint(session.world(), options.show_boxes), error)) {
-        std::cerr << "duskblade: " << error << '\n';
-        return 2;
-    }
-    return code;
-}
-
-// The game view's place in the window: the largest 10:7 rectangle, centred.
-SDL_Rect letterbox(int w, int h) {
-    const double aspect = rt::kViewWidth / rt::kViewHeight;
-    int fw = w, fh = static_cast<int>(std::lround(w / aspect));
-    if (fh > h) fh = h, fw = static_cast<int>(std::lround(h * aspect));
-    return SDL_Rect{(w - fw) / 2, (h - fh) / 2, std::max(1, fw), std::max(1, fh)};
-}
-
-// Frame widths come in steps, so that resizing a window does not repaint the
-// sprites for every pixel of a drag.
-int frame_width_for(int letterbox_width) {
-    const double s = std::clamp(std::round(letterbox_width / rt::kViewWidth * 4) / 4, 0.5, 3.0);
-    return static_cast<int>(std::lround(s * rt::kViewWidth));
+// The picture scale for a letterbox of this width: in quarter steps, so that
+// resizing a window does not repaint the pictures for every pixel of a drag,
+// and at most twice the view's size (beyond it the GPU scales them up).
+double picture_scale_for(int letterbox_width) {
+    return std::clamp(std::round(letterbox_width / render::kScreenWidth * 4) / 4, 0.5, 2.0);
 }
 
 struct Audio {
@@ -170,8 +140,12 @@ private:
     void handle(const SDL_Event& e);
     std::optional<render::TouchPlace> place_at(double wx, double wy, bool clamp) const;
     void open_link_buttons();
-    void present();
-    void pause(bool p);
+    bool paint_pictures();
+    bool present();
+    // The player pauses with P or a pad's start button; losing the window's
+    // focus pauses too, until it comes back.
+    void pause(bool by_player, bool p);
+    bool paused() const { return paused_by_player_ || paused_by_focus_; }
 
     const app::Options& options_;
     app::Session session_;
@@ -183,12 +157,12 @@ private:
     render::Links links_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
     std::unique_ptr<render::GameView> view_;
-    int wanted_width_ = 0;
+    SdlFrame drawer_;
+    double wanted_scale_ = 1;
     Uint64 resized_at_ = 0;
-    bool vsync_ = false;
-    bool paused_ = false;
+    bool paused_by_player_ = false;
+    bool paused_by_focus_ = false;
     bool quit_ = false;
     bool dirty_ = true;
     bool display_awake_ = false;
@@ -212,33 +186,41 @@ bool Desktop::open_window() {
         std::cerr << "duskblade: cannot draw in the window: " << SDL_GetError() << '\n';
         return false;
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_, &info);
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-    view_ = std::make_unique<render::GameView>(frame_width_for(letterbox(pw, ph).w));
-    wanted_width_ = view_->width();
+    wanted_scale_ = picture_scale_for(letterbox(pw, ph).w);
+    return paint_pictures();
+}
+
+// Paints every picture for the window's size and hands the atlas to the GPU;
+// the textures then hold the pixels, so the atlas lets go of its own.
+bool Desktop::paint_pictures() {
+    drawer_.release();
+    view_.reset();
+    view_ = std::make_unique<render::GameView>(wanted_scale_);
+    std::string error;
+    if (!drawer_.upload(renderer_, view_->pictures().atlas(), error)) {
+        std::cerr << "duskblade: " << error << '\n';
+        return false;
+    }
+    view_->pictures().atlas().release_pages();
+    dirty_ = true;
     return true;
 }
 
 std::optional<render::TouchPlace> Desktop::place_at(double wx, double wy, bool clamp) const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    const SDL_Rect box = letterbox(w, h);
-    render::TouchPlace p;
-    p.fx = (wx - box.x) / box.w;
-    p.fy = (wy - box.y) / box.h;
-    if (!clamp && (p.fx < 0 || p.fx > 1 || p.fy < 0 || p.fy > 1)) return std::nullopt;
-    p.fx = std::clamp(p.fx, 0.0, 1.0), p.fy = std::clamp(p.fy, 0.0, 1.0);
-    return p;
+    return place_in(letterbox(w, h), wx, wy, clamp);
 }
 
-void Desktop::pause(bool p) {
-    if (p == paused_) return;
-    paused_ = p;
-    if (p) input_.release_all();
-    audio_.pause(p);
+void Desktop::pause(bool by_player, bool p) {
+    const bool before = paused();
+    (by_player ? paused_by_player_ : paused_by_focus_) = p;
+    if (paused() == before) return;
+    if (paused()) input_.release_all();
+    audio_.pause(paused());
+    dirty_ = true;
 }
 
 void Desktop::handle(const SDL_Event& e) {
@@ -249,21 +231,23 @@ void Desktop::handle(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                pause(true);
+                pause(false, true);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
-                pause(false);
+                pause(false, false);
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) dirty_ = true;
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 int pw = 0, ph = 0;
                 SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-                wanted_width_ = frame_width_for(letterbox(pw, ph).w);
+                wanted_scale_ = picture_scale_for(letterbox(pw, ph).w);
                 resized_at_ = SDL_GetTicks64();
                 dirty_ = true;
             }
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            pause(true);
+            pause(false, true);
             break;
         case SDL_MOUSEBUTTONDOWN:
+            if (paused()) break;
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             if (auto p = place_at(e.button.x, e.button.y, false)) input_.down({Source::Kind::mouse, 0}, *p);
             break;
@@ -284,7 +268,7 @@ void Desktop::handle(const SDL_Event& e) {
                                                      (static_cast<std::int64_t>(e.tfinger.touchId) << 32)};
             const auto p = place_at(static_cast<double>(e.tfinger.x) * w, static_cast<double>(e.tfinger.y) * h,
                                     e.type != SDL_FINGERDOWN);
-            if (e.type == SDL_FINGERDOWN && p) input_.down(s, *p);
+            if (e.type == SDL_FINGERDOWN && p && !paused()) input_.down(s, *p);
             if (e.type == SDL_FINGERMOTION && p) input_.move(s, *p);
             if (e.type == SDL_FINGERUP) input_.up(s);
             break;
@@ -299,10 +283,15 @@ void Desktop::handle(const SDL_Event& e) {
                 SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                 break;
             }
+            if (down && key == SDLK_p) {
+                pause(true, !paused_by_player_);
+                break;
+            }
             if (down && key == SDLK_m) {
                 audio_.set_muted(!audio_.mixer.muted());
                 break;
             }
+            if (paused()) break;
             const std::string sprite = render::button_sprite_for_key(SDL_GetKeyName(key));
             const Source s{Source::Kind::key, static_cast<std::int64_t>(e.key.keysym.scancode)};
             if (sprite.empty()) break;
@@ -358,31 +347,20 @@ void Desktop::step() {
     dirty_ = true;
 }
 
-void Desktop::present() {
-    // Repaint the sprites for a new window size once the size has settled.
-    if (wanted_width_ != view_->width() && SDL_GetTicks64() - resized_at_ > 250) {
-        view_->resize(wanted_width_);
-        if (texture_) SDL_DestroyTexture(texture_), texture_ = nullptr;
-        dirty_ = true;
-    }
-    if (!texture_) {
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, view_->width(),
-                                     view_->height());
-        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
-        dirty_ = true;
-    }
-    if (dirty_ && texture_) {
-        const render::Image& frame = view_->paint(session_.world(), options_.show_boxes);
-        SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(), frame.width * 4);
-        dirty_ = false;
-    }
+bool Desktop::present() {
+    // Repaint the pictures for a new window size once the size has settled.
+    if (wanted_scale_ != view_->pictures().scale() && SDL_GetTicks64() - resized_at_ > 250 && !paint_pictures())
+        return false;
+    if (!dirty_) return true;
+    render::Overlay overlay;
+    overlay.paused = paused();
+    if (options_.show_boxes) overlay.boxes = render::collision_boxes(session_.world());
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-    const SDL_Rect box = letterbox(pw, ph);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, &box);
+    drawer_.draw(view_->compose(session_.world(), overlay), view_->pictures().atlas(), letterbox(pw, ph));
     SDL_RenderPresent(renderer_);
+    dirty_ = false;
+    return true;
 }
 
 int Desktop::run() {
@@ -435,25 +413,31 @@ int Desktop::run() {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     double backlog = 0;
     while (!quit_) {
+        // Sleep until input comes or the next step is due: a frame is drawn only
+        // when a step (or the window) changed it, so a still game costs little.
+        const double wait = paused() ? 0.1 : std::max(0.0, kStepSeconds - backlog);
         SDL_Event e;
+        if (!dirty_ && SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait * 1000)))) handle(e);
         while (SDL_PollEvent(&e)) handle(e);
         const Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = static_cast<double>(now - last) / freq;
         last = now;
         if (elapsed > kStallSeconds) elapsed = kStepSeconds;
-        if (!paused_) backlog += elapsed;
+        if (!paused()) backlog += elapsed;
         for (int n = 0; backlog >= kStepSeconds && n < kMaxStepsPerFrame && !quit_; ++n) {
             step();
             backlog -= kStepSeconds;
         }
         backlog = std::min(backlog, kStepSeconds);
         audio_.poll();
-        present();
-        if (!vsync_ || paused_) SDL_Delay(paused_ ? 20 : 2);
+        if (!present()) {
+            code = 2;
+            break;
+        }
     }
     if (recorder_) recorder_->flush();
     audio_.close();
-    if (texture_) SDL_DestroyTexture(texture_);
+    drawer_.release();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -462,8 +446,25 @@ int Desktop::run() {
 
 }  // namespace
 
+int run_screenshot(const app::Options& options) {
+    return app::run_headless(options, [&](const rt::World& world) {
+        render::GameView view(1);
+        render::Overlay overlay;
+        if (options.show_boxes) overlay.boxes = render::collision_boxes(world);
+        render::Image image;
+        std::string error;
+        if (!render_to_image(view.compose(world, overlay), view.pictures().atlas(),
+                             static_cast<int>(render::kScreenWidth), static_cast<int>(render::kScreenHeight), image,
+                             error) ||
+            !write_png(options.screenshot, image, error)) {
+            std::cerr << "duskblade: " << error << '\n';
+            return false;
+        }
+        return true;
+    });
+}
+
 int run_desktop(const app::Options& options) {
-    if (!options.screenshot.empty()) return run_screenshot(options);
     // With no display at all, SDL's offscreen driver still runs the game.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
         setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -27,20 +27,11 @@ void stop_group(rt::World& world) {
     world.stop_sound("runseda");
 }
 
-namespace {
-int blend(int from, int to, double t) { return static_cast<int>(std::lround(from + (to - from) * t)); }
-}  // namespace
-
 void draw_bar(rt::World& world, double x1, double y1, double x2, double y2, double value, rt::Rgb background,
               rt::Rgb at_empty, rt::Rgb at_full) {
-    const double t = std::clamp(value, 0.0, 100.0) / 100.0;
-    const double vx = world.view().x, vy = world.view().y;
-    world.draw_rect(rt::DrawLayer::room, vx + x1, vy + y1, vx + x2, vy + y2, background);
-    if (t <= 0) return;
     // The fill grows from the left end; the red background shows what is missing.
-    const rt::Rgb fill{blend(at_empty.r, at_full.r, t), blend(at_empty.g, at_full.g, t),
-                       blend(at_empty.b, at_full.b, t)};
-    world.draw_rect(rt::DrawLayer::room, vx + x1, vy + y1, vx + x1 + (x2 - x1) * t, vy + y2, fill);
+    const double vx = world.view().x, vy = world.view().y;
+    world.draw_bar(rt::DrawLayer::room, vx + x1, vy + y1, vx + x2, vy + y2, value, background, at_empty, at_full);
 }
 
 void register_objects(rt::Registry& registry) {

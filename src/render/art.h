@@ -50,6 +50,8 @@ public:
     const Frame* frame(rt::SpriteId sprite, int frame) const;
     size_t sprite_count() const { return sprites_.size(); }
     size_t bytes() const;
+    // Hands over every painted frame, by sprite and frame; the bank is empty after.
+    std::vector<std::vector<Frame>> release() { return std::move(sprites_); }
 
 private:
     double scale_ = 1;

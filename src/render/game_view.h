@@ -1,33 +1,35 @@
-// The picture side of a front end, without any window: the painted
-// sprites, the compositor and the frame, kept in step with a world.
+// The picture side of a front end, without any window: the pictures painted
+// once, and each frame's list composed from a world's last draw pass.
 #pragma once
 
-#include <memory>
-#include <vector>
-
-#include "render/art.h"
-#include "render/compositor.h"
+#include "render/compose.h"
+#include "render/frame_list.h"
+#include "render/pictures.h"
 #include "runtime/world.h"
 
 namespace render {
 
 class GameView {
 public:
-    // Paints every sprite for frames of width pixels (1000 is the view at scale 1).
-    explicit GameView(int width);
-    int width() const { return frame_.width; }
-    int height() const { return frame_.height; }
-    double scale() const { return bank_.scale(); }
-    // Repaints the sprites for a new frame size.
-    void resize(int width);
-    // Paints the world's last draw pass into the frame.
-    const Image& paint(const rt::World& world, bool show_boxes);
-    const Image& frame() const { return frame_; }
+    // Paints every picture at `scale` pixels per room unit (1 for a 1000 px wide frame).
+    explicit GameView(double scale) { pictures_.paint(scale); }
+    const Pictures& pictures() const { return pictures_; }
+    Pictures& pictures() { return pictures_; }
+    // The frame list of the world's last draw pass, with the overlay on top.
+    const FrameList& compose(const rt::World& world, const Overlay& overlay = {});
+    const FrameList& frame() const { return frame_; }
+    // The same frame drawn on the CPU into an image `width` pixels wide (10:7),
+    // for a front end without a GPU path. Needs the atlas's pages.
+    const Image& paint(const rt::World& world, int width, const Overlay& overlay = {});
+    const Image& image() const { return image_; }
 
 private:
-    SpriteBank bank_;
-    std::unique_ptr<Compositor> compositor_;
-    Image frame_;
+    Pictures pictures_;
+    FrameList frame_;
+    Image image_;
 };
+
+// The collision box of every live instance, for --show-boxes.
+std::vector<rt::Box> collision_boxes(const rt::World& world);
 
 }  // namespace render

@@ -2,6 +2,7 @@
 // The game never draws pixels itself; it only fills this list.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "runtime/sprites.h"
@@ -12,8 +13,9 @@ namespace rt {
 enum class DrawLayer { room, gui };
 
 struct DrawCommand {
-    enum class Type { sprite, rect, effect } type = Type::sprite;
+    enum class Type { sprite, rect, bar, effect } type = Type::sprite;
     DrawLayer layer = DrawLayer::room;
+    std::uint32_t instance = 0;  // the instance that drew it; 0 for none
     // sprite: the image and how it is placed (x, y is where its origin lands)
     SpriteId sprite = kNoSprite;
     int frame = 0;
@@ -24,10 +26,16 @@ struct DrawCommand {
     double rotation = 0;  // degrees, counterclockwise
     Rgb tint = kWhite;
     double alpha = 1;
-    // rect: filled rectangle from (x, y) to (x2, y2) in the layer's units
+    bool flash = false;    // a creature just hit: drawn lit up for a moment
+    bool pressed = false;  // a touch button that a touch point holds
+    // rect: filled rectangle from (x, y) to (x2, y2) in the layer's units, in tint
+    // bar: the same rectangle in `back`, filled from its left end by `progress`
+    // (0 to 1) in tint
     double x2 = 0;
     double y2 = 0;
+    Rgb back = kWhite;
     // effect: kind, size and how far it has run (0 at creation, 1 at its end)
+    // (progress is also a bar's fill)
     EffectKind effect = EffectKind::explosion;
     EffectSize effect_size = EffectSize::small;
     double progress = 0;

@@ -302,6 +302,7 @@ void World::clear_room() {
     instances_.clear();
     for (auto& list : by_kind_) list.clear();
     effects_.clear();
+    flashes_.clear();
 }
 
 bool World::enter_room(std::string_view room) {
@@ -385,6 +386,12 @@ void World::touch_button(Instance& owner, SpriteId sprite, double gx, double gy,
     const int frame = def.frames > 0 ? static_cast<int>(std::floor(owner.frame)) % def.frames : 0;
     draw_gui_sprite(sprite, frame, gx + def.origin_x, gy + def.origin_y);
     const double left = view_.x + gx, top = view_.y + gy;
+    // A held button is drawn pressed, whatever state triggers it.
+    draw_list_.commands.back().pressed = std::any_of(touches_.begin(), touches_.end(), [&](const TouchPoint& t) {
+        const double tx = view_.x + t.gx, ty = view_.y + t.gy;
+        return t.held && left < tx && tx < left + def.width && top < ty && ty < top + def.height;
+    });
+    draw_list_.commands.back().instance = owner.id;
     for (int i = 0; i < kTouchPoints; ++i) {
         const TouchPoint& t = touches_[static_cast<size_t>(i)];
         const bool state = mode == TriggerMode::held ? t.held : mode == TriggerMode::pressed ? t.pressed : t.released;
@@ -460,11 +467,13 @@ void World::draw_sprite(SpriteId sprite, int frame, double x, double y, const In
     if (sprite == kNoSprite) return;
     DrawCommand c = sprite_command(DrawLayer::room, sprite, frame, x, y);
     if (like) {
+        c.instance = like->id;
         c.xscale = like->xscale * like->facing;
         c.yscale = like->yscale;
         c.rotation = like->rotation;
         c.tint = like->tint;
         c.alpha = like->alpha;
+        c.flash = std::any_of(flashes_.begin(), flashes_.end(), [&](const auto& f) { return f.first == like->id; });
     }
     draw_list_.commands.push_back(c);
 }
@@ -485,6 +494,29 @@ void World::draw_rect(DrawLayer layer, double x1, double y1, double x2, double y
     c.y2 = y2;
     c.tint = colour;
     draw_list_.commands.push_back(c);
+}
+
+void World::draw_bar(DrawLayer layer, double x1, double y1, double x2, double y2, double value, Rgb background,
+                     Rgb at_empty, Rgb at_full) {
+    const double t = std::clamp(value, 0.0, 100.0) / 100.0;
+    auto blend = [t](int from, int to) { return static_cast<int>(std::lround(from + (to - from) * t)); };
+    DrawCommand c;
+    c.type = DrawCommand::Type::bar;
+    c.layer = layer;
+    c.x = x1, c.y = y1, c.x2 = x2, c.y2 = y2;
+    c.back = background;
+    c.progress = t;
+    c.tint = {blend(at_empty.r, at_full.r), blend(at_empty.g, at_full.g), blend(at_empty.b, at_full.b)};
+    draw_list_.commands.push_back(c);
+}
+
+void World::flash(const Instance& inst) {
+    for (auto& f : flashes_)
+        if (f.first == inst.id) {
+            f.second = kFlashSteps;
+            return;
+        }
+    flashes_.emplace_back(inst.id, kFlashSteps);
 }
 
 void World::draw_gui_sprite(SpriteId sprite, int frame, double gx, double gy) {
@@ -741,6 +773,7 @@ void World::compact() {
 
 void World::end_step() {
     sounds_.advance();
+    std::erase_if(flashes_, [](auto& f) { return --f.second <= 0; });
     for (Effect& e : effects_) ++e.age;
     std::erase_if(effects_, [](const Effect& e) { return e.age >= e.lifetime; });
     compact();
@@ -799,6 +832,7 @@ void World::adopt_state(World& other) {
     instances_ = std::move(other.instances_);
     by_kind_ = std::move(other.by_kind_);
     next_id_ = other.next_id_;
+    flashes_.clear();
     globals_ = std::move(other.globals_);
     room_name_ = std::move(other.room_name_);
     room_width_ = other.room_width_;

@@ -149,6 +149,14 @@ public:
     void draw_self(const Instance& inst);
     void draw_sprite(SpriteId sprite, int frame, double x, double y, const Instance* like = nullptr);
     void draw_rect(DrawLayer layer, double x1, double y1, double x2, double y2, Rgb colour);
+    // A bar: the rectangle in `background`, filled from its left end by value
+    // (clamped to 0..100) percent in the blend from at_empty to at_full.
+    void draw_bar(DrawLayer layer, double x1, double y1, double x2, double y2, double value, Rgb background,
+                  Rgb at_empty, Rgb at_full);
+    // A creature that was hit is drawn lit up for kFlashSteps steps. Only the
+    // drawing shows it: no field of the instance changes.
+    void flash(const Instance& inst);
+    static constexpr int kFlashSteps = 2;
     void draw_gui_sprite(SpriteId sprite, int frame, double gx, double gy);
     const DrawList& draw_list() const { return draw_list_; }
 
@@ -209,6 +217,7 @@ private:
     std::vector<Effect> effects_;
     std::vector<Effect> new_effects_;
     DrawList draw_list_;
+    std::vector<std::pair<InstanceId, int>> flashes_;  // steps left to draw lit up
     std::uint64_t rng_ = 0x9E3779B97F4A7C15ull;
     std::uint64_t step_count_ = 0;
     std::string pending_room_;

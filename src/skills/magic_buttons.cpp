@@ -30,18 +30,10 @@ constexpr rt::Rgb kBarBack{255, 0, 0};
 constexpr rt::Rgb kBarEmpty{128, 128, 0};
 constexpr rt::Rgb kBarFull{0, 0, 255};
 
-int blend(int from, int to, double t) { return static_cast<int>(std::lround(from + (to - from) * t)); }
-
 void draw_magic_bar(rt::World& world, rt::Instance&) {
-    const double value = std::clamp(world.global("jado"), 0.0, 100.0);
-    const double t = value / 100;
     const double x = world.view().x, y = world.view().y;
-    world.draw_rect(rt::DrawLayer::room, x + kBarLeft, y + kBarTop, x + kBarRight, y + kBarBottom, kBarBack);
-    if (value <= 0) return;
-    const rt::Rgb fill{blend(kBarEmpty.r, kBarFull.r, t), blend(kBarEmpty.g, kBarFull.g, t),
-                       blend(kBarEmpty.b, kBarFull.b, t)};
-    world.draw_rect(rt::DrawLayer::room, x + kBarLeft, y + kBarTop, x + kBarLeft + (kBarRight - kBarLeft) * t,
-                    y + kBarBottom, fill);
+    world.draw_bar(rt::DrawLayer::room, x + kBarLeft, y + kBarTop, x + kBarRight, y + kBarBottom, world.global("jado"),
+                   kBarBack, kBarEmpty, kBarFull);
 }
 
 // ---- the actor buttons: pay, then a double at an offset from the hero that

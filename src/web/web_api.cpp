@@ -6,6 +6,7 @@
 #include <emscripten/emscripten.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <memory>
@@ -158,12 +159,13 @@ EMSCRIPTEN_KEEPALIVE const char* web_output() {
 // the view's 10:7) and returns its RGBA pixels.
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* web_paint(int width) {
     if (!game) return nullptr;
-    if (!game->view) game->view = std::make_unique<render::GameView>(width);
-    if (game->view->width() != width) game->view->resize(width);
-    return game->view->paint(game->session.world(), false).pixels.data();
+    // The pictures are painted for the frame's size, once per size.
+    const double scale = std::clamp(width, 100, 4000) / render::kScreenWidth;
+    if (!game->view || game->view->pictures().scale() != scale) game->view = std::make_unique<render::GameView>(scale);
+    return game->view->paint(game->session.world(), width).pixels.data();
 }
 
-EMSCRIPTEN_KEEPALIVE int web_paint_height() { return game && game->view ? game->view->height() : 0; }
+EMSCRIPTEN_KEEPALIVE int web_paint_height() { return game && game->view ? game->view->image().height : 0; }
 
 // The GUI centre of the button drawn with a sprite, as two numbers in a
 // buffer; nullptr when the button table has no such sprite.

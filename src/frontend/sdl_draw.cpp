@@ -1,0 +1,116 @@
+#include "frontend/sdl_draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "runtime/world.h"
+
+namespace frontend {
+
+SDL_Rect letterbox(int w, int h) {
+    const double aspect = render::kScreenWidth / render::kScreenHeight;
+    int fw = w, fh = static_cast<int>(std::lround(w / aspect));
+    if (fh > h) fh = h, fw = static_cast<int>(std::lround(h * aspect));
+    return SDL_Rect{(w - fw) / 2, (h - fh) / 2, std::max(1, fw), std::max(1, fh)};
+}
+
+std::optional<render::TouchPlace> place_in(const SDL_Rect& box, double x, double y, bool clamp) {
+    render::TouchPlace p;
+    p.fx = (x - box.x) / box.w;
+    p.fy = (y - box.y) / box.h;
+    if (!clamp && (p.fx < 0 || p.fx > 1 || p.fy < 0 || p.fy > 1)) return std::nullopt;
+    p.fx = std::clamp(p.fx, 0.0, 1.0), p.fy = std::clamp(p.fy, 0.0, 1.0);
+    return p;
+}
+
+bool SdlFrame::upload(SDL_Renderer* renderer, const render::Atlas& atlas, std::string& error) {
+    release();
+    renderer_ = renderer;
+    for (const render::Image& page : atlas.pages()) {
+        SDL_Texture* t =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width, page.height);
+        if (!t) {
+            error = std::string("cannot make a texture: ") + SDL_GetError();
+            release();
+            return false;
+        }
+        // Straight alpha, so that SDL's own blend modes (which every renderer,
+        // the software one too, has) apply.
+        const std::vector<std::uint8_t> rgba = render::straight_rgba(page);
+        SDL_UpdateTexture(t, nullptr, rgba.data(), page.width * 4);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        pages_.push_back(t);
+    }
+    return true;
+}
+
+void SdlFrame::release() {
+    for (SDL_Texture* t : pages_) SDL_DestroyTexture(t);
+    pages_.clear();
+}
+
+void SdlFrame::draw(const render::FrameList& frame, const render::Atlas& atlas, const SDL_Rect& box) {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    // Screen units into the letterbox: the viewport places it, the scale sizes it.
+    SDL_RenderSetViewport(renderer_, &box);
+    const float k = static_cast<float>(box.w / render::kScreenWidth);
+    SDL_RenderSetScale(renderer_, k, k);
+    for (const render::Draw& d : frame.draws) {
+        if (d.picture < 0 || static_cast<size_t>(d.picture) >= atlas.size()) continue;
+        const render::Picture& p = atlas.picture(d.picture);
+        if (p.page < 0 || static_cast<size_t>(p.page) >= pages_.size() || d.alpha <= 0) continue;
+        SDL_Texture* t = pages_[static_cast<size_t>(p.page)];
+        const float sx = std::fabs(d.sx), sy = std::fabs(d.sy);
+        if (sx == 0 || sy == 0) continue;
+        // A mirrored picture keeps its anchor where the draw puts it.
+        const float ax = (d.sx < 0 ? p.width - p.anchor_x : p.anchor_x) * sx;
+        const float ay = (d.sy < 0 ? p.height - p.anchor_y : p.anchor_y) * sy;
+        const SDL_Rect src{p.x, p.y, p.w, p.h};
+        const SDL_FRect dst{d.x - ax, d.y - ay, p.width * sx, p.height * sy};
+        const SDL_FPoint centre{ax, ay};
+        const int flip = (d.sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (d.sy < 0 ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureColorMod(t, d.r, d.g, d.b);
+        SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::lround(std::clamp(d.alpha, 0.0f, 1.0f) * 255)));
+        SDL_SetTextureBlendMode(t, d.blend == render::Blend::add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyExF(renderer_, t, &src, &dst, -d.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+    }
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, 1, 1);
+}
+
+bool render_to_image(const render::FrameList& frame, const render::Atlas& atlas, int width, int height,
+                     render::Image& out, std::string& error) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        error = std::string("cannot draw off screen: ") + SDL_GetError();
+        if (surface) SDL_FreeSurface(surface);
+        return false;
+    }
+    bool ok = false;
+    {
+        SdlFrame drawer;
+        if (drawer.upload(renderer, atlas, error)) {
+            drawer.draw(frame, atlas, letterbox(width, height));
+            SDL_RenderPresent(renderer);
+            out.resize(width, height);
+            SDL_LockSurface(surface);
+            for (int y = 0; y < height; ++y) {
+                const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+                std::memcpy(out.row(y), row, static_cast<size_t>(width) * 4);
+                for (int x = 0; x < width; ++x) out.row(y)[x] |= 0xFF000000u;  // the frame is opaque
+            }
+            SDL_UnlockSurface(surface);
+            ok = true;
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace frontend

@@ -1,0 +1,52 @@
+// Draws frame lists with SDL's renderer: the atlas pages become textures once,
+// and a frame is one SDL_RenderCopyExF per draw, with colour and alpha
+// modulation and the draw's blend mode, scaled from screen units into a
+// letterbox. The same code draws the window (on the GPU) and the headless
+// screenshots (on SDL's software renderer into a surface).
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "render/atlas.h"
+#include "render/frame_list.h"
+#include "render/image.h"
+#include "render/touch_input.h"
+
+namespace frontend {
+
+class SdlFrame {
+public:
+    SdlFrame() = default;
+    SdlFrame(const SdlFrame&) = delete;
+    SdlFrame& operator=(const SdlFrame&) = delete;
+    ~SdlFrame() { release(); }
+
+    // Uploads every page of the atlas as a texture of renderer. False with a
+    // one-line message when a texture cannot be made.
+    bool upload(SDL_Renderer* renderer, const render::Atlas& atlas, std::string& error);
+    void release();
+    // Clears the whole output to black and draws the frame into `box` (output pixels).
+    void draw(const render::FrameList& frame, const render::Atlas& atlas, const SDL_Rect& box);
+
+private:
+    SDL_Renderer* renderer_ = nullptr;
+    std::vector<SDL_Texture*> pages_;
+};
+
+// The game view's place in an output of w by h pixels: the largest 10:7
+// rectangle, centred, with black bars on the other sides.
+SDL_Rect letterbox(int w, int h);
+// Where a point (x, y) of a window whose game view lies in `box` touches the
+// game; outside the box nothing, unless clamp puts it on the nearest edge.
+std::optional<render::TouchPlace> place_in(const SDL_Rect& box, double x, double y, bool clamp);
+
+// Draws one frame list on SDL's software renderer into an image of width by
+// height pixels: what a player would see in a window of that size.
+bool render_to_image(const render::FrameList& frame, const render::Atlas& atlas, int width, int height,
+                     render::Image& out, std::string& error);
+
+}  // namespace frontend

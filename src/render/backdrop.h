@@ -1,0 +1,70 @@
+// What stands behind a room: for a playing room a sky with stars and a moon,
+// three strips of hills that scroll with their own parallax, the ground and a
+// line of grass; for a screen a dark lit field with the screen's own scenery.
+// Every layer is painted once per palette (or screen) at start and drawn as
+// pictures of the frame list.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "render/atlas.h"
+#include "render/frame_list.h"
+#include "render/paint.h"
+#include "render/particles.h"
+
+namespace render {
+
+inline constexpr int kPalettes = 3;  // 0 dusk, 1 night, 2 ember
+
+// What the backdrop needs to know about the room beyond the draw list.
+struct Scene {
+    std::string room;
+    double room_width = 1000;
+    double room_height = 700;
+    bool landscape = false;  // a playing room with ground and sky; else a screen
+    double ground_y = 600;   // where feet stand, in room units
+    int palette = 0;
+};
+
+// The pictures of one palette's landscape, and where its layers go.
+struct Landscape {
+    PictureId sky = kNoPicture;   // the gradient, stretched over the screen
+    PictureId moon = kNoPicture;  // with its glow
+    struct Star {
+        float x, y, radius, alpha;
+    };
+    std::vector<Star> stars;
+    struct Strip {
+        PictureId picture = kNoPicture;  // tiles across its width
+        double parallax = 0;
+        double lift = 0;  // bottom edge this far above the ground line's place
+        double height = 0;
+        rt::Rgb foot{};  // the colour below it
+    };
+    std::array<Strip, 3> strips{};
+    PictureId ground = kNoPicture;  // the gradient under the ground line
+    rt::Rgb ground_low{};           // below the gradient
+    PictureId grass = kNoPicture;   // tiles across, in room units
+};
+
+struct ScreenBackdrop {
+    std::string room;                // empty: every other screen
+    PictureId scenery = kNoPicture;  // drawn over the field
+};
+
+// Painted pictures of every backdrop, added to an atlas.
+struct Backdrops {
+    std::array<Landscape, kPalettes> landscapes{};
+    PictureId field = kNoPicture;  // the screens' lit field
+    std::vector<ScreenBackdrop> screens;
+    // The painters of every layer at `scale` pixels per unit. The jobs fill
+    // this object's picture slots, so it must stay where it is until they ran.
+    void jobs(double scale, std::vector<PaintJob>& out);
+    // Adds the backdrop's draws for a view at (view_x, view_y) and view_w wide.
+    void draw(const Scene& scene, double view_x, double view_y, double view_w, const Shapes& shapes,
+              FrameList& out) const;
+};
+
+}  // namespace render

@@ -1,0 +1,182 @@
+#include "render/compose.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/world.h"
+
+namespace render {
+
+namespace {
+
+// How the HUD's bars sit on any backdrop: a dark backing a little larger than
+// the bar's rectangle and a thin light frame around it, in room units. The
+// backing reaches half the gap between the two bars, so neither covers the other.
+constexpr double kBackingX = 2.5, kBackingY = 1;
+constexpr double kFrame = 1;
+constexpr rt::Rgb kBacking{14, 10, 20};
+constexpr double kBackingAlpha = 0.8;
+constexpr rt::Rgb kFrameColour{214, 200, 172};
+constexpr double kFrameAlpha = 0.85;
+// A held button shrinks a little about its middle and darkens.
+constexpr double kPressedScale = 0.92;
+constexpr int kPressedShade = 185;
+// A hit creature's white silhouette over it.
+constexpr double kFlashAlpha = 0.75;
+constexpr rt::Rgb kFocusColour{255, 220, 140};
+
+std::uint8_t u8(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
+
+struct Builder {
+    const Pictures& pictures;
+    FrameList& out;
+
+    void rect(double x0, double y0, double x1, double y1, rt::Rgb colour, double alpha, bool gui) {
+        if (x1 < x0) std::swap(x0, x1);
+        if (y1 < y0) std::swap(y0, y1);
+        if (x1 - x0 <= 0 || y1 - y0 <= 0 || alpha <= 0) return;
+        Draw d;
+        d.picture = pictures.shapes().white;
+        d.x = static_cast<float>(x0), d.y = static_cast<float>(y0);
+        d.sx = static_cast<float>(x1 - x0), d.sy = static_cast<float>(y1 - y0);
+        d.r = u8(colour.r), d.g = u8(colour.g), d.b = u8(colour.b);
+        d.alpha = static_cast<float>(alpha);
+        d.gui = gui;
+        out.draws.push_back(d);
+    }
+    // An outline of width w inside the rectangle.
+    void outline(double x0, double y0, double x1, double y1, double w, rt::Rgb colour, double alpha, bool gui) {
+        rect(x0, y0, x1, y0 + w, colour, alpha, gui);
+        rect(x0, y1 - w, x1, y1, colour, alpha, gui);
+        rect(x0, y0 + w, x0 + w, y1 - w, colour, alpha, gui);
+        rect(x1 - w, y0 + w, x1, y1 - w, colour, alpha, gui);
+    }
+
+    void sprite(const rt::DrawCommand& c, double k, double ox, double oy, bool gui, bool pressed) {
+        const PictureId id = pictures.sprite(c.sprite, c.frame);
+        if (id == kNoPicture || c.alpha <= 0 || c.xscale == 0 || c.yscale == 0) return;
+        const Picture& pic = pictures.atlas().picture(id);
+        if (pic.page < 0) return;
+        Draw d;
+        d.picture = id;
+        d.x = static_cast<float>((c.x - ox) * k), d.y = static_cast<float>((c.y - oy) * k);
+        d.sx = static_cast<float>(c.xscale * k), d.sy = static_cast<float>(c.yscale * k);
+        d.rotation = static_cast<float>(c.rotation);
+        d.r = u8(c.tint.r), d.g = u8(c.tint.g), d.b = u8(c.tint.b);
+        d.alpha = static_cast<float>(std::clamp(c.alpha, 0.0, 1.0));
+        d.gui = gui;
+        if (pressed) {
+            // Scaled about the picture's middle rather than its anchor.
+            const double mx = pic.width / 2.0 - pic.anchor_x, my = pic.height / 2.0 - pic.anchor_y;
+            d.x += static_cast<float>(mx * d.sx * (1 - kPressedScale));
+            d.y += static_cast<float>(my * d.sy * (1 - kPressedScale));
+            d.sx *= static_cast<float>(kPressedScale), d.sy *= static_cast<float>(kPressedScale);
+            d.r = u8(d.r * kPressedShade / 255), d.g = u8(d.g * kPressedShade / 255),
+            d.b = u8(d.b * kPressedShade / 255);
+        }
+        out.draws.push_back(d);
+        if (c.flash) {
+            const PictureId white = pictures.silhouette(c.sprite, c.frame);
+            if (white == kNoPicture) return;
+            d.picture = white;
+            d.r = d.g = d.b = 255;
+            d.alpha *= static_cast<float>(kFlashAlpha);
+            out.draws.push_back(d);
+        }
+    }
+
+    void bar(const rt::DrawCommand& c, double k, double ox, double oy, bool gui) {
+        const double x0 = (std::min(c.x, c.x2) - ox) * k, x1 = (std::max(c.x, c.x2) - ox) * k;
+        const double y0 = (std::min(c.y, c.y2) - oy) * k, y1 = (std::max(c.y, c.y2) - oy) * k;
+        const double bx = kBackingX * k, by = kBackingY * k;
+        rect(x0 - bx, y0 - by, x1 + bx, y1 + by, kBacking, kBackingAlpha, gui);
+        outline(x0 - bx - kFrame * k, y0 - by - kFrame * k, x1 + bx + kFrame * k, y1 + by + kFrame * k, kFrame * k,
+                kFrameColour, kFrameAlpha, gui);
+        rect(x0, y0, x1, y1, c.back, 1, gui);
+        const double t = std::clamp(c.progress, 0.0, 1.0);
+        if (t > 0) rect(x0, y0, x0 + (x1 - x0) * t, y1, c.tint, 1, gui);
+    }
+
+    void effect(const rt::DrawCommand& c, double k, double ox, double oy, std::vector<Particle>& scratch) {
+        const std::uint64_t seed = static_cast<std::uint64_t>(std::llround(c.x * 7.0 + c.y * 131.0)) * 2654435761ull +
+                                   static_cast<std::uint64_t>(c.effect) * 97 +
+                                   static_cast<std::uint64_t>(c.effect_size);
+        scratch.clear();
+        effect_particles(c.effect, c.effect_size, c.progress, c.tint, seed, scratch);
+        for (const Particle& p : scratch) draw_particle(p, pictures.shapes(), (c.x - ox) * k, (c.y - oy) * k, k, out);
+    }
+};
+
+}  // namespace
+
+Scene scene_of(const rt::World& world) {
+    Scene s;
+    s.room = world.room_name();
+    s.room_width = world.room_width();
+    s.room_height = world.room_height();
+    // The ground line lies under the hero's feet; after his death, under his body.
+    rt::World& w = const_cast<rt::World&>(world);
+    const rt::Instance* hero = w.first("saia1o");
+    if (!hero) hero = w.first("samargo");
+    s.landscape = hero != nullptr || s.room_width > 1000 || s.room_height > 700;
+    s.ground_y = hero ? hero->ystart + 80 : s.room_height - 100;
+    // Later rooms of the list get colder, then redder skies.
+    int number = 0;
+    for (char ch : s.room)
+        if (ch >= '0' && ch <= '9') number = number * 10 + (ch - '0');
+    s.palette = number >= 16 ? 2 : number >= 9 ? 1 : 0;
+    return s;
+}
+
+void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overlay, const Pictures& pictures,
+             FrameList& out) {
+    out.clear();
+    pictures.backdrops().draw(scene, list.view_x, list.view_y, list.view_w, pictures.shapes(), out);
+    Builder b{pictures, out};
+    const double k_room = kScreenWidth / list.view_w;
+    const double k_gui = kScreenWidth / list.gui_w;
+    thread_local std::vector<Particle> scratch;
+    for (const rt::DrawCommand& c : list.commands) {
+        const bool gui = c.layer == rt::DrawLayer::gui;
+        const double k = gui ? k_gui : k_room, ox = gui ? 0 : list.view_x, oy = gui ? 0 : list.view_y;
+        switch (c.type) {
+            case rt::DrawCommand::Type::sprite: {
+                const bool held = c.pressed || (c.instance && std::find(overlay.held.begin(), overlay.held.end(),
+                                                                        c.instance) != overlay.held.end());
+                b.sprite(c, k, ox, oy, gui, held);
+                break;
+            }
+            case rt::DrawCommand::Type::rect:
+                b.rect((c.x - ox) * k, (c.y - oy) * k, (c.x2 - ox) * k, (c.y2 - oy) * k, c.tint, 1, gui);
+                break;
+            case rt::DrawCommand::Type::bar:
+                b.bar(c, k, ox, oy, gui);
+                break;
+            case rt::DrawCommand::Type::effect:
+                b.effect(c, k, ox, oy, scratch);
+                break;
+        }
+    }
+    for (const rt::Box& box : overlay.boxes) {
+        if (box.empty) continue;
+        b.outline((box.left - list.view_x) * k_room, (box.top - list.view_y) * k_room,
+                  (box.right - list.view_x) * k_room, (box.bottom - list.view_y) * k_room, 1, {255, 60, 200}, 1, true);
+    }
+    if (overlay.focus) {
+        const rt::Box& f = *overlay.focus;
+        const double m = 6;
+        b.outline((f.left - list.view_x) * k_room - m, (f.top - list.view_y) * k_room - m,
+                  (f.right - list.view_x) * k_room + m, (f.bottom - list.view_y) * k_room + m, 3, kFocusColour, 0.9,
+                  true);
+    }
+    if (overlay.paused) {
+        b.rect(0, 0, kScreenWidth, kScreenHeight, {0, 0, 0}, 0.5, true);
+        Draw d;
+        d.picture = pictures.paused_label();
+        d.x = static_cast<float>(kScreenWidth / 2), d.y = static_cast<float>(kScreenHeight / 2);
+        d.gui = true;
+        out.draws.push_back(d);
+    }
+}
+
+}  // namespace render
