@@ -208,3 +208,39 @@ TEST(FrontendWindow, AFrameDrawnAtAnySizeShowsTheButtonsInTheirPlaces) {
 }
 
 }  // namespace
+
+namespace {
+
+// The CPU drawer that a front end without a GPU path uses draws what SDL's
+// renderer draws, up to the filtering of scaled pictures.
+TEST(FrontendWindow, TheCpuDrawerAndSdlsRendererDrawTheSameFrame) {
+    TempDir saves;
+    app::Session session(saves.path().string());
+    ASSERT_TRUE(session.start("arena"));
+    rt::World& world = session.world();
+    const rt::Instance* hero = world.first("saia1o");
+    world.create("maro", hero->x + 250, hero->y + 20);
+    world.effect(rt::EffectKind::flare, rt::EffectSize::medium, rt::EffectLayer::above, hero->x - 200, hero->y - 150,
+                 {255, 160, 60});
+    world.effect(rt::EffectKind::smoke, rt::EffectSize::large, rt::EffectLayer::below, hero->x + 150, hero->y - 50,
+                 {120, 120, 120});
+    for (int i = 0; i < 5; ++i) world.step();
+    render::GameView view(1);
+    const render::Image& cpu = view.paint(world, 1000);
+    render::Image sdl;
+    std::string error;
+    ASSERT_TRUE(frontend::render_to_image(view.frame(), view.pictures().atlas(), 1000, 700, sdl, error)) << error;
+    int close = 0;
+    double total = 0;
+    for (size_t i = 0; i < cpu.pixels.size(); ++i) {
+        const std::uint32_t a = cpu.pixels[i], b = sdl.pixels[i];
+        const int d = std::abs(render::red(a) - render::red(b)) + std::abs(render::green(a) - render::green(b)) +
+                      std::abs(render::blue(a) - render::blue(b));
+        total += d;
+        if (d <= 24) ++close;
+    }
+    EXPECT_GT(close, static_cast<int>(static_cast<double>(cpu.pixels.size()) * 0.97));
+    EXPECT_LT(total / static_cast<double>(cpu.pixels.size()), 4.0);
+}
+
+}  // namespace
