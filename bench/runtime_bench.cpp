@@ -1,8 +1,11 @@
 // Benchmarks of the runtime: one step of a crowded room with the contact grid
-// and with the all-pairs test, and saving the whole state.
+// and with the all-pairs test, the same contacts found by Box2D's dynamic tree
+// for comparison, and saving the whole state.
 #include <benchmark/benchmark.h>
+#include <box2d/b2_dynamic_tree.h>
 
 #include <cmath>
+#include <vector>
 
 #include "app/session.h"
 #include "runtime/save.h"
@@ -73,12 +76,82 @@ struct StressRoom {
 void BM_StressStep(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(0));
     StressRoom room(2000 * scale, 300 * scale, false);
+    const std::uint64_t calls = room.world->contact_calls();
     for (auto _ : state) room.world->step();
     state.counters["instances"] = 2300.0 * scale;
+    state.counters["contacts_per_step"] = benchmark::Counter(static_cast<double>(room.world->contact_calls() - calls),
+                                                             benchmark::Counter::kAvgIterations);
     state.counters["ns_per_instance"] =
         benchmark::Counter(2300.0 * scale, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_StressStep)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+// Box2D's dynamic tree on the same boxes and movers: the still boxes inserted
+// once, the movers moved (as the step moves and wraps them) and queried every
+// step. Only the contact work is timed, against the whole step above.
+struct TreeRoom {
+    static constexpr float kMetre = 50;  // pixels per tree unit, so its fattening margin is a few pixels
+    struct Body {
+        rt::Box box;
+        double hspeed = 0, vspeed = 0;
+        int proxy = -1;
+        bool mover = false;
+    };
+    b2DynamicTree tree;
+    std::vector<Body> bodies;
+    std::vector<int> movers;
+    double width = 0, height = 0;
+    long hits = 0;
+    explicit TreeRoom(int scale) {
+        StressRoom room(2000 * scale, 300 * scale, false);
+        width = room.world->room_width();
+        height = room.world->room_height();
+        const rt::ObjectId mover = *room.registry.find_object("mover");
+        for (const auto& inst : room.world->instances()) {
+            Body b{rt::collision_box(*inst), inst->hspeed, inst->vspeed, -1, inst->object == mover};
+            b.proxy = tree.CreateProxy(aabb(b.box), reinterpret_cast<void*>(bodies.size()));
+            if (b.mover) movers.push_back(static_cast<int>(bodies.size()));
+            bodies.push_back(b);
+        }
+    }
+    static b2AABB aabb(const rt::Box& b) {
+        b2AABB a;
+        a.lowerBound.Set(static_cast<float>(b.left) / kMetre, static_cast<float>(b.top) / kMetre);
+        a.upperBound.Set(static_cast<float>(b.right) / kMetre, static_cast<float>(b.bottom) / kMetre);
+        return a;
+    }
+    void step() {
+        for (int m : movers) {
+            Body& b = bodies[static_cast<size_t>(m)];
+            double dx = b.hspeed, dy = b.vspeed;
+            if (b.box.right + dx < 0) dx += width;
+            if (b.box.left + dx > width) dx -= width;
+            if (b.box.bottom + dy < 0) dy += height;
+            if (b.box.top + dy > height) dy -= height;
+            b.box = {b.box.left + dx, b.box.top + dy, b.box.right + dx, b.box.bottom + dy, false};
+            tree.MoveProxy(b.proxy, aabb(b.box),
+                           b2Vec2(static_cast<float>(dx) / kMetre, static_cast<float>(dy) / kMetre));
+        }
+        for (int m : movers) {
+            querying = &bodies[static_cast<size_t>(m)];
+            tree.Query(this, aabb(querying->box));
+        }
+    }
+    const Body* querying = nullptr;
+    bool QueryCallback(int proxy) {
+        const Body& other = bodies[reinterpret_cast<size_t>(tree.GetUserData(proxy))];
+        if (!other.mover && rt::boxes_overlap(querying->box, other.box)) ++hits;
+        return true;
+    }
+};
+
+void BM_StressBox2dTree(benchmark::State& state) {
+    TreeRoom room(static_cast<int>(state.range(0)));
+    for (auto _ : state) room.step();
+    state.counters["contacts_per_step"] =
+        benchmark::Counter(static_cast<double>(room.hits), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_StressBox2dTree)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 // The same room with the all-pairs contact pass, for the ratio.
 void BM_StressStepAllPairs(benchmark::State& state) {

@@ -2,6 +2,8 @@
 // exactly the pairs that testing every pair gives.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "runtime/world.h"
 
 namespace {
@@ -52,7 +54,11 @@ std::vector<std::string> run_crowd(bool brute_force) {
         record(w, a, b);
         if (b.id % 3 == 0) w.destroy(b);
     });
-    registry.on_contact("hero", "creature", record);
+    registry.on_contact("hero", "creature", [&](World& w, Instance& a, Instance& b) {
+        record(w, a, b);
+        a.x -= 3 * a.facing;  // the hero is pushed back, the creature shoved
+        b.x += 2;
+    });
     registry.on_contact("box", "box", record);
     World w(registry);
     w.enter_room("field");
@@ -61,6 +67,8 @@ std::vector<std::string> run_crowd(bool brute_force) {
         Instance* inst = w.create(kinds[i % 3], w.random(6000), w.random(3000));
         inst->set_motion(w.random(360), w.random(12));
     }
+    w.create("box", 3000, 1500)->xscale = 60;  // wider than the cells take: one entry that every query reads
+    w.create("box", std::nan(""), 100);        // a box that is not a number touches nothing
     for (int s = 0; s < 30; ++s) {
         w.step();
         w.each_instance([&](Instance& i) { w.wrap(i, true, true); });
@@ -73,6 +81,37 @@ TEST(Contacts, TheGridFindsExactlyThePairsOfTheAllPairsTest) {
     const auto all_pairs = run_crowd(true);
     EXPECT_GT(indexed.size(), 50u);
     EXPECT_EQ(indexed, all_pairs);
+}
+
+// A handler moves the instances it is given; later pairs of the same phase
+// see them where they went, up to the reach of the index.
+TEST(Contacts, LaterPairsSeeWhereAHandlerMovedAnInstance) {
+    struct Case {
+        const char* why;
+        double shove;  // how far the first handler moves the shared target
+        bool second_meets_it;
+    };
+    const Case cases[] = {
+        {"left alone, it still overlaps the second looker", 0, true},
+        {"shoved away, it no longer does", 300, false},
+        {"shoved a little, onto the second looker from out of reach of its first box", 40, true},
+    };
+    for (const Case& c : cases) {
+        rt::Registry registry;
+        registry.add_room({"field", 2000, 1000});
+        for (const char* k : {"first", "target", "second"}) registry.object(k).sprite = rt::find_sprite("chaosasars");
+        int second_hits = 0;
+        registry.on_contact("first", "target", [&](World&, Instance&, Instance& t) { t.x += c.shove; });
+        registry.on_contact("second", "target", [&](World&, Instance&, Instance&) { ++second_hits; });
+        World w(registry);
+        w.enter_room("field");
+        w.create("first", 500, 500);
+        w.create("target", 530, 500);  // 60-wide boxes: overlaps first at once
+        // In the third case the second looker starts clear of the target and is met only after the shove.
+        w.create("second", c.shove == 40 ? 620 : 560, 500);
+        w.step();
+        EXPECT_EQ(second_hits > 0, c.second_meets_it) << c.why;
+    }
 }
 
 }  // namespace

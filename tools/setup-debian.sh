@@ -5,7 +5,7 @@
 #   tools/setup-debian.sh browser  the browser tests (tests/web/)
 set -eu
 case "${1:-}" in
-    "") packages="cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev" ;;
+    "") packages="cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev" ;;
     # A node that the machine already has (with its own npm) serves as it is.
     web) packages="cmake make emscripten"; command -v node >/dev/null || packages="$packages nodejs" ;;
     browser) packages="chromium"; command -v npm >/dev/null || packages="$packages nodejs npm" ;;

@@ -6,10 +6,22 @@
 namespace rt {
 
 namespace {
-// Clamped before the conversion, so that far-flung positions stay defined.
+// Clamped before the conversion, so that far-flung positions stay defined; a
+// NaN fails every comparison and lands in the first cell.
 int cell_index(double v, int count) {
-    const double cell = std::floor(v / ContactGrid::kCell);
-    return static_cast<int>(std::clamp(cell, 0.0, static_cast<double>(count - 1)));
+    const double cell = v * (1 / ContactGrid::kCell);
+    if (!(cell > 0)) return 0;
+    if (cell >= count - 1) return count - 1;
+    return static_cast<int>(cell);  // truncation is the floor of a positive number
+}
+
+// The four comparisons without branches: most entries a query reads miss.
+bool overlap(const Box& a, double left, double top, double right, double bottom) {
+    return (a.left < right) & (left < a.right) & (a.top < bottom) & (top < a.bottom);
+}
+
+bool same_box(const Box& a, const Box& b) {
+    return a.empty == b.empty && a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 }  // namespace
 
@@ -17,54 +29,109 @@ int ContactGrid::column(double x) const { return cell_index(x, columns_); }
 
 int ContactGrid::row(double y) const { return cell_index(y, rows_); }
 
-void ContactGrid::begin(double room_width, double room_height, int kind_count) {
+void ContactGrid::begin(double room_width, double room_height, int kind_count, std::size_t slots) {
     // Instances beyond the room's edges fall into the border cells.
-    columns_ = static_cast<int>(std::clamp(std::ceil(room_width / kCell), 1.0, 4096.0));
-    rows_ = static_cast<int>(std::clamp(std::ceil(room_height / kCell), 1.0, 4096.0));
+    const int columns = static_cast<int>(std::clamp(std::ceil(room_width / kCell), 1.0, 4096.0));
+    const int rows = static_cast<int>(std::clamp(std::ceil(room_height / kCell), 1.0, 4096.0));
+    if (columns != columns_ || rows != rows_)
+        for (Layer& layer : layers_) layer.built.clear();
+    columns_ = columns;
+    rows_ = rows;
     if (layers_.size() < static_cast<size_t>(kind_count)) layers_.resize(static_cast<size_t>(kind_count));
-    for (ObjectId kind : used_) layers_[static_cast<size_t>(kind)].pending.clear();
+    for (ObjectId kind : used_) {
+        Layer& layer = layers_[static_cast<size_t>(kind)];
+        layer.pending.clear();
+        layer.wide.clear();
+        layer.moved.clear();
+        layer.used = false;
+    }
     used_.clear();
+    bodies_.assign(slots, Body{});
 }
 
-void ContactGrid::insert(ObjectId kind, const Box& box, std::uint32_t slot) {
-    if (box.empty) return;
+void ContactGrid::add(std::uint32_t slot, ObjectId kind, const Box& box, bool indexed) {
+    Body& b = bodies_[slot];
+    b.kind = kind;
+    b.live = true;
+    // A box with an edge that is not a number touches nothing.
+    b.box = box_is_finite(box) ? box : Box{};
+    if (!indexed) return;
+    b.indexed = true;
     Layer& layer = layers_[static_cast<size_t>(kind)];
-    if (layer.pending.empty()) used_.push_back(kind);
-    layer.pending.push_back({column(box.left - kMargin), row(box.top - kMargin), column(box.right + kMargin),
-                             row(box.bottom + kMargin), slot});
+    if (!layer.used) {
+        layer.used = true;
+        used_.push_back(kind);
+    }
+    if (b.box.empty) return;
+    const Entry e{b.box.left, b.box.top, b.box.right, b.box.bottom, slot};
+    if (e.right - e.left > kWide || e.bottom - e.top > kWide)
+        layer.wide.push_back(e);
+    else
+        layer.pending.push_back(e);
 }
 
 void ContactGrid::finish() {
     const size_t cells = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
     for (ObjectId kind : used_) {
         Layer& layer = layers_[static_cast<size_t>(kind)];
+        if (layer.pending == layer.built && layer.offsets.size() == cells + 1) continue;
+        layer.built = layer.pending;
         layer.offsets.assign(cells + 1, 0);
+        layer.reach_x = layer.reach_y = 0;
+        auto cell_of = [&](const Entry& e) { return static_cast<size_t>(row(e.top) * columns_ + column(e.left)); };
         // Count per cell, turn the counts into offsets, then fill in slot order.
-        for (const Pending& p : layer.pending)
-            for (int cy = p.y1; cy <= p.y2; ++cy)
-                for (int cx = p.x1; cx <= p.x2; ++cx) ++layer.offsets[static_cast<size_t>(cy * columns_ + cx) + 1];
+        for (const Entry& e : layer.pending) {
+            ++layer.offsets[cell_of(e) + 1];
+            layer.reach_x = std::max(layer.reach_x, e.right - e.left);
+            layer.reach_y = std::max(layer.reach_y, e.bottom - e.top);
+        }
         for (size_t c = 1; c <= cells; ++c) layer.offsets[c] += layer.offsets[c - 1];
-        layer.slots.resize(layer.offsets[cells]);
+        layer.entries.resize(layer.offsets[cells]);
         std::vector<std::uint32_t> fill(layer.offsets.begin(), layer.offsets.end() - 1);
-        for (const Pending& p : layer.pending)
-            for (int cy = p.y1; cy <= p.y2; ++cy)
-                for (int cx = p.x1; cx <= p.x2; ++cx)
-                    layer.slots[fill[static_cast<size_t>(cy * columns_ + cx)]++] = p.slot;
+        for (const Entry& e : layer.pending) layer.entries[fill[cell_of(e)]++] = e;
     }
 }
 
-void ContactGrid::query(ObjectId kind, const Box& box, std::vector<std::uint32_t>& out) const {
-    if (box.empty || static_cast<size_t>(kind) >= layers_.size()) return;
+bool ContactGrid::refresh(std::uint32_t slot, const Box& box) {
+    Body& b = bodies_[slot];
+    const Box now = box_is_finite(box) ? box : Box{};
+    if (same_box(now, b.box)) return false;
+    if (b.indexed && !b.moved) {
+        // From now on the slot is found through its layer's list of moved ones.
+        b.moved = true;
+        if (!b.box.empty)
+            layers_[static_cast<size_t>(b.kind)].moved.push_back(
+                {b.box.left, b.box.top, b.box.right, b.box.bottom, slot});
+    }
+    b.box = now;
+    return true;
+}
+
+void ContactGrid::query(ObjectId kind, const Box& box, double margin, std::vector<std::uint32_t>& out) const {
+    if (box.empty || !box_is_finite(box) || static_cast<size_t>(kind) >= layers_.size()) return;
     const Layer& layer = layers_[static_cast<size_t>(kind)];
+    const Box reach{box.left - kMargin, box.top - kMargin, box.right + kMargin, box.bottom + kMargin, false};
+    for (const Entry& e : layer.moved)
+        if (overlap(reach, e.left, e.top, e.right, e.bottom)) out.push_back(e.slot);
+    const Box area = margin == kMargin ? reach
+                     : margin == 0
+                         ? box
+                         : Box{box.left - margin, box.top - margin, box.right + margin, box.bottom + margin, false};
+    auto take = [&](const Entry& e) {
+        if (overlap(area, e.left, e.top, e.right, e.bottom) && !bodies_[e.slot].moved) out.push_back(e.slot);
+    };
+    for (const Entry& e : layer.wide) take(e);
     if (layer.pending.empty()) return;
-    const int x1 = column(box.left), x2 = column(box.right);
-    const int y1 = row(box.top), y2 = row(box.bottom);
-    for (int cy = y1; cy <= y2; ++cy)
-        for (int cx = x1; cx <= x2; ++cx) {
-            const size_t cell = static_cast<size_t>(cy * columns_ + cx);
-            out.insert(out.end(), layer.slots.begin() + layer.offsets[cell],
-                       layer.slots.begin() + layer.offsets[cell + 1]);
-        }
+    // An entry whose top-left corner lies up to its kind's largest box before
+    // the area may still reach into it.
+    const int x1 = column(area.left - layer.reach_x), x2 = column(area.right);
+    const int y1 = row(area.top - layer.reach_y), y2 = row(area.bottom);
+    for (int cy = y1; cy <= y2; ++cy) {
+        const size_t first = static_cast<size_t>(cy * columns_ + x1), last = static_cast<size_t>(cy * columns_ + x2);
+        const Entry* e = layer.entries.data() + layer.offsets[first];
+        const Entry* end = layer.entries.data() + layer.offsets[last + 1];
+        for (; e != end; ++e) take(*e);
+    }
 }
 
 }  // namespace rt

@@ -59,23 +59,6 @@ void Instance::set_vspeed(double v) {
     derive_polar(*this);
 }
 
-Box collision_box(const Instance& inst) {
-    const SpriteId shape = inst.mask != kNoSprite ? inst.mask : inst.sprite;
-    if (shape == kNoSprite) return {};
-    const SpriteDef& def = sprite_def(shape);
-    if (def.box_right <= def.box_left || def.box_bottom <= def.box_top) return {};
-    // Image pixels relative to the origin, then scaled and mirrored.
-    const double sx = inst.xscale * inst.facing;
-    const double sy = inst.yscale;
-    double x1 = (def.box_left - def.origin_x) * sx;
-    double x2 = (def.box_right - def.origin_x) * sx;
-    double y1 = (def.box_top - def.origin_y) * sy;
-    double y2 = (def.box_bottom - def.origin_y) * sy;
-    if (x1 > x2) std::swap(x1, x2);
-    if (y1 > y2) std::swap(y1, y2);
-    return {inst.x + x1, inst.y + y1, inst.x + x2, inst.y + y2, false};
-}
-
 namespace {
 // Returns the exact value for multiples of 45 degrees so that the eight
 // directions move by whole or exactly-halved amounts on every platform.

@@ -24,13 +24,19 @@ inline constexpr PathId kNoPath = -1;
 inline constexpr int kAlarmCount = 12;
 inline constexpr int kUserEventCount = 16;
 
-struct Instance {
+struct alignas(64) Instance {
     InstanceId id = 0;  // grows with creation order
     ObjectId object = -1;
     bool alive = true;
     bool born = false;  // created during the current step
 
+    // What a collision box is made of comes first, so that the contact phase
+    // finds it in one cache line.
+    SpriteId sprite = kNoSprite;
+    SpriteId mask = kNoSprite;  // collision shape taken from another sprite
+    int facing = 1;             // horizontal mirror: +1 right, -1 left
     double x = 0, y = 0;
+    double xscale = 1, yscale = 1;
     double xprevious = 0, yprevious = 0;  // where it stood at the end of the last step
     double xstart = 0, ystart = 0;
 
@@ -39,17 +45,13 @@ struct Instance {
     double hspeed = 0, vspeed = 0;
     double speed = 0, direction = 0;
 
-    SpriteId sprite = kNoSprite;
     double frame = 0;  // image index; the whole part is the frame shown
     double image_speed = 1;
-    double xscale = 1, yscale = 1;
-    int facing = 1;  // horizontal mirror: +1 right, -1 left
     double rotation = 0;
     Rgb tint = kWhite;
     double alpha = 1;
     bool visible = true;
     int depth = 0;
-    SpriteId mask = kNoSprite;  // collision shape taken from another sprite
 
     std::array<int, kAlarmCount> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
@@ -89,7 +91,23 @@ struct Box {
     bool empty = true;
 };
 
-Box collision_box(const Instance& inst);
+// Inline: the contact phase computes one for every instance in every step.
+inline Box collision_box(const Instance& inst) {
+    const SpriteId shape = inst.mask != kNoSprite ? inst.mask : inst.sprite;
+    if (shape == kNoSprite) return {};
+    const SpriteDef& def = sprite_def(shape);
+    if (def.box_right <= def.box_left || def.box_bottom <= def.box_top) return {};
+    // Image pixels relative to the origin, then scaled and mirrored.
+    const double sx = inst.xscale * inst.facing;
+    const double sy = inst.yscale;
+    double x1 = (def.box_left - def.origin_x) * sx;
+    double x2 = (def.box_right - def.origin_x) * sx;
+    double y1 = (def.box_top - def.origin_y) * sy;
+    double y2 = (def.box_bottom - def.origin_y) * sy;
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    return {inst.x + x1, inst.y + y1, inst.x + x2, inst.y + y2, false};
+}
 // Open boxes: touching edges do not overlap.
 inline bool boxes_overlap(const Box& a, const Box& b) {
     if (a.empty || b.empty) return false;

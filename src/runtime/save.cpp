@@ -168,8 +168,10 @@ bool SaveCodec::decode(std::string_view text, World& w, std::string& error) {
         } else if (t[0] == "effect" && t.size() == 9) {
             Effect e{};
             bool found = false;
+            // Saves of the first version call the rising smoke "smokeup".
+            const std::string kind = t[1] == "smokeup" ? "smoke-up" : t[1];
             for (int k = 0; k < kEffectKindCount; ++k)
-                if (t[1] == effect_kind_name(static_cast<EffectKind>(k)))
+                if (kind == effect_kind_name(static_cast<EffectKind>(k)))
                     e.kind = static_cast<EffectKind>(k), found = true;
             if (!found) return fail("unknown effect");
             e.size = t[2] == "small" ? EffectSize::small : t[2] == "medium" ? EffectSize::medium : EffectSize::large;

@@ -16,11 +16,6 @@ SpriteId find_sprite(std::string_view name) {
     return it == index.end() ? kNoSprite : it->second;
 }
 
-const SpriteDef& sprite_def(SpriteId id) {
-    static const SpriteDef* const table = sprite_table().data();
-    return table[id];
-}
-
 const char* sprite_name(SpriteId id) { return id == kNoSprite ? "none" : sprite_def(id).name; }
 
 }  // namespace rt

@@ -29,7 +29,11 @@ struct SpriteDef {
 const std::vector<SpriteDef>& sprite_table();
 
 SpriteId find_sprite(std::string_view name);  // kNoSprite when unknown
-const SpriteDef& sprite_def(SpriteId id);
+// Inline: the contact phase and the draw pass read it for every instance.
+inline const SpriteDef& sprite_def(SpriteId id) {
+    static const SpriteDef* const table = sprite_table().data();
+    return table[id];
+}
 const char* sprite_name(SpriteId id);  // "none" for kNoSprite
 
 }  // namespace rt

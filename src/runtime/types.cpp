@@ -11,8 +11,9 @@
 namespace rt {
 
 const char* effect_kind_name(EffectKind kind) {
-    static const char* const names[kEffectKindCount] = {"explosion", "ring",  "ellipse", "firework", "smoke", "smokeup",
-                                                        "star",      "spark", "flare",   "cloud",    "rain",  "snow"};
+    static const char* const names[kEffectKindCount] = {"explosion", "ring",     "ellipse", "firework",
+                                                        "smoke",     "smoke-up", "star",    "spark",
+                                                        "flare",     "cloud",    "rain",    "snow"};
     return names[static_cast<int>(kind)];
 }
 
@@ -62,7 +63,7 @@ int effect_lifetime(EffectKind kind, EffectSize size) {
         12,  // ellipse
         20,  // firework
         18,  // smoke
-        24,  // smokeup
+        24,  // smoke-up
         14,  // star
         8,   // spark
         10,  // flare

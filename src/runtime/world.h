@@ -230,9 +230,9 @@ private:
     bool brute_force_contacts_ = false;
     std::uint64_t contact_calls_ = 0;
     ContactGrid grid_;
-    std::vector<Box> phase_boxes_;
-    std::vector<std::uint32_t> query_marks_;  // by instance slot, to take each candidate once
-    std::uint32_t query_stamp_ = 0;
+    std::vector<std::uint32_t> contact_selves_;  // slots whose kind has contact handlers
+    std::vector<std::uint32_t> contact_candidates_;
+    std::vector<char> contact_lookers_;  // by kind: whether it has contact handlers
     friend struct SaveCodec;
 };
 
