@@ -1,0 +1,148 @@
+// The kept recordings of tests/recordings replayed as a player's session
+// would be: the whole game from the splash to the exit screen, and a shorter
+// game that dies and goes on from the save. Both are plain input (`touch`,
+// `lift` and `step` lines, as --record writes them); these tests watch every
+// step of the replay for the rooms it passes through.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/dump.h"
+#include "app/script.h"
+#include "app/session.h"
+#include "test_support.h"
+
+namespace {
+
+struct Replay {
+    std::vector<std::string> rooms;  // every room entered, in order (the first one too)
+    std::string dump;                // the whole state at the end
+    double hp = 0;
+    bool hero = false;  // the hero stands in the last room
+    std::string error;
+};
+
+std::vector<std::string> lines_of(const std::string& name) {
+    std::ifstream file(std::filesystem::path(DUSKBLADE_RECORDINGS) / name);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+}
+
+// Replays a recording one step at a time, noting each room change.
+Replay replay(const std::vector<std::string>& lines) {
+    Replay r;
+    TempDir saves;
+    app::Session session(saves.path().string());
+    session.start();
+    rt::World& world = session.world();
+    std::ostringstream out, err;
+    app::ScriptRunner runner(world, out, err);
+    r.rooms.push_back(world.room_name());
+    int number = 0;
+    for (const std::string& line : lines) {
+        ++number;
+        std::istringstream tokens(line);
+        std::string command;
+        long count = 1;
+        tokens >> command;
+        if (command != "step") {
+            // A recording holds input only: nothing that sets the state or looks at it.
+            if (command != "touch" && command != "lift") {
+                r.error = "line " + std::to_string(number) + " is not input: " + line;
+                return r;
+            }
+            if (runner.run_line(line, number) != app::kScriptOk) {
+                r.error = err.str();
+                return r;
+            }
+            continue;
+        }
+        tokens >> count;
+        for (long i = 0; i < count; ++i) {
+            runner.run_line("step", number);
+            if (world.room_name() != r.rooms.back()) r.rooms.push_back(world.room_name());
+        }
+    }
+    r.dump = app::dump_json(world);
+    r.hp = world.global("hp");
+    r.hero = world.first("saia1o") != nullptr;
+    return r;
+}
+
+// The playing rooms of the list, in order: those where the hero stands.
+std::vector<std::string> playing_rooms() {
+    app::Session session;
+    std::vector<std::string> rooms;
+    for (const rt::RoomDef& room : session.registry().rooms()) {
+        if (!room.in_list) continue;
+        for (const rt::Placement& p : room.placements)
+            if (p.object == "saia1o") {
+                rooms.push_back(room.name);
+                break;
+            }
+    }
+    return rooms;
+}
+
+std::vector<std::string> only_playing(const std::vector<std::string>& rooms) {
+    const std::vector<std::string> playing = playing_rooms();
+    std::vector<std::string> out;
+    for (const std::string& room : rooms)
+        if (std::find(playing.begin(), playing.end(), room) != playing.end()) out.push_back(room);
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& rooms) {
+    std::string out;
+    for (const std::string& room : rooms) out += room + ' ';
+    return out;
+}
+
+// From the splash to the exit screen without a death: every playing room of
+// the three levels entered once and in the list's order, and the same state
+// at the end of two replays.
+TEST(Recording, TheWholeGameReachesTheExitScreenThroughEveryPlayingRoomInOrder) {
+    const auto lines = lines_of("whole_game.txt");
+    ASSERT_FALSE(lines.empty());
+    const Replay first = replay(lines);
+    ASSERT_TRUE(first.error.empty()) << first.error;
+    EXPECT_EQ(first.rooms.back(), "roomexit") << joined(first.rooms);
+    EXPECT_EQ(std::count(first.rooms.begin(), first.rooms.end(), "roomgameover"), 0) << joined(first.rooms);
+    EXPECT_GE(first.hp, 0);
+    EXPECT_EQ(joined(only_playing(first.rooms)), joined(playing_rooms()));
+    for (const char* level_start : {"room2", "room8", "room15"})
+        EXPECT_NE(std::find(first.rooms.begin(), first.rooms.end(), level_start), first.rooms.end()) << level_start;
+
+    const Replay second = replay(lines);
+    EXPECT_EQ(first.dump, second.dump);
+}
+
+// Death and the way back: the hero falls, the game-over screen leads to the
+// menu, the save brings back the room he last left, and he plays on alive
+// into the room after the one he died in.
+TEST(Recording, ADeathGoesOnFromTheSave) {
+    const auto lines = lines_of("death_and_continue.txt");
+    ASSERT_FALSE(lines.empty());
+    const Replay r = replay(lines);
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    const auto over = std::find(r.rooms.begin(), r.rooms.end(), "roomgameover");
+    ASSERT_NE(over, r.rooms.end()) << joined(r.rooms);
+    ASSERT_GE(over - r.rooms.begin(), 2);
+    const std::string died_in = *(over - 1), saved = *(over - 2);
+    // Back through the menu and the stage screen to the saved room, then on.
+    const std::vector<std::string> after(over, r.rooms.end());
+    ASSERT_GE(after.size(), 6u) << joined(r.rooms);
+    EXPECT_EQ(after[1], "roommeno");
+    EXPECT_EQ(after[2], "roomload");
+    EXPECT_EQ(after[3], saved);
+    EXPECT_EQ(after[4], died_in);
+    EXPECT_NE(after.back(), died_in);
+    EXPECT_EQ(std::count(after.begin(), after.end(), "roomgameover"), 1) << joined(r.rooms);
+    EXPECT_TRUE(r.hero);
+    EXPECT_GE(r.hp, 0);
+}
+
+}  // namespace

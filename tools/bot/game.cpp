@@ -1,0 +1,92 @@
+// The bot's game: every step goes through the script runner as the lines that
+// the recording will hold, so the bot's state is the state a replay reaches.
+#include "bot/game.h"
+
+#include <ostream>
+#include <string>
+
+#include "render/recorder.h"
+#include "runtime/fields.h"
+#include "runtime/save.h"
+
+namespace bot {
+
+namespace {
+
+// The lines that take the fingers from was to now, in finger order.
+std::vector<std::string> changes(const Hand& was, const Hand& now) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < rt::kTouchPoints; ++i) {
+        const Finger& a = was[static_cast<size_t>(i)];
+        const Finger& b = now[static_cast<size_t>(i)];
+        if (a == b || (!a.down && !b.down)) continue;
+        if (b.down)
+            lines.push_back("touch " + std::to_string(i) + ' ' + rt::format_number(b.gx) + ' ' +
+                            rt::format_number(b.gy));
+        else
+            lines.push_back("lift " + std::to_string(i));
+    }
+    return lines;
+}
+
+}  // namespace
+
+Game::Game(std::filesystem::path save_dir) : save_dir_(std::move(save_dir)) { restart(); }
+
+void Game::restart() {
+    std::filesystem::remove_all(save_dir_);
+    std::filesystem::create_directories(save_dir_);
+    runner_.reset();
+    session_ = std::make_unique<app::Session>(save_dir_.string());
+    session_->start();
+    runner_ = std::make_unique<app::ScriptRunner>(session_->world(), runner_out_, runner_err_);
+    last_ = Hand{};
+}
+
+void Game::apply(const Hand& hand) {
+    for (const std::string& line : changes(last_, hand)) runner_->run_line(line, 0);
+    runner_->run_line("step", 0);
+    last_ = hand;
+}
+
+void Game::step(const Hand& hand) {
+    apply(hand);
+    hands_.push_back(hand);
+}
+
+void Game::rewind(long steps) {
+    if (steps >= this->steps()) return;
+    hands_.resize(static_cast<size_t>(steps));
+    restart();
+    for (const Hand& hand : hands_) apply(hand);
+}
+
+std::unique_ptr<rt::World> Game::fork() {
+    auto copy = std::make_unique<rt::World>(session_->registry());
+    std::string error;
+    rt::SaveCodec::decode(rt::SaveCodec::encode(world()), *copy, error);
+    return copy;
+}
+
+void Game::write(std::ostream& out) const {
+    render::Recorder recorder(out);
+    Hand was{};
+    for (const Hand& hand : hands_) {
+        for (const std::string& line : changes(was, hand)) recorder.command(line);
+        recorder.step();
+        was = hand;
+    }
+    recorder.flush();
+}
+
+void step_copy(rt::World& world, Hand& was, const Hand& hand) {
+    for (int i = 0; i < rt::kTouchPoints; ++i) {
+        const Finger& f = hand[static_cast<size_t>(i)];
+        if (f == was[static_cast<size_t>(i)]) continue;
+        world.set_touch(i, f.down, f.gx, f.gy);
+    }
+    world.step();
+    was = hand;
+}
+
+}  // namespace bot

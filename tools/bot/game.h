@@ -1,0 +1,65 @@
+// The game as the bot plays it: a session run through the same script runner
+// that replays recordings, the fingers of every step played so far, and the
+// ways back (a replay from the start) and aside (a copy of the state to try a
+// move on). What it writes is a recording in the --record form: `touch`,
+// `lift` and `step` lines only.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "app/script.h"
+#include "app/session.h"
+#include "runtime/world.h"
+
+namespace bot {
+
+// One finger: down at a GUI position, or up.
+struct Finger {
+    bool down = false;
+    double gx = 0, gy = 0;
+    bool operator==(const Finger&) const = default;
+};
+using Hand = std::array<Finger, rt::kTouchPoints>;
+
+class Game {
+public:
+    // save_dir is emptied first: a recording starts with no save in its slot.
+    explicit Game(std::filesystem::path save_dir);
+    rt::World& world() { return session_->world(); }
+    const rt::Registry& registry() { return session_->registry(); }
+
+    // Runs one step with the fingers of hand.
+    void step(const Hand& hand);
+    long steps() const { return static_cast<long>(hands_.size()); }
+    const Hand& hand() const { return last_; }
+    // Back to the state after `steps` steps: the recording is cut there and
+    // replayed from the start, so the state is exactly the one a replay reaches.
+    void rewind(long steps);
+    // A copy of the state to try moves on. It is near enough, not exact: it has
+    // no save slot, and its fingers start up.
+    std::unique_ptr<rt::World> fork();
+
+    // The recording, with runs of steps folded into `step N`.
+    void write(std::ostream& out) const;
+
+private:
+    void restart();
+    void apply(const Hand& hand);
+
+    std::filesystem::path save_dir_;
+    std::unique_ptr<app::Session> session_;
+    std::ostringstream runner_out_, runner_err_;
+    std::unique_ptr<app::ScriptRunner> runner_;
+    std::vector<Hand> hands_;  // the fingers of every step played
+    Hand last_{};
+};
+
+// Steps a copy with the fingers of hand.
+void step_copy(rt::World& world, Hand& was, const Hand& hand);
+
+}  // namespace bot
