@@ -97,8 +97,8 @@ struct Move {
     const char* name;
     const char* button;  // the button it needs ("" none)
     int finger;
-    int hold;                   // steps with the finger down (0: no finger)
-    bool wait_until_ready;      // after the hold, wait for the strike to end
+    int hold;               // steps with the finger down (0: no finger)
+    bool wait_until_ready;  // after the hold, wait for the strike to end
 };
 
 constexpr int kMoveSteps = 6;
@@ -259,7 +259,7 @@ public:
 private:
     static constexpr int kEndSteps = 30;
     static constexpr long kRoomLimit = 9000;  // five minutes of play
-    static constexpr int kLookahead = 50;      // steps judged after the start of a move
+    static constexpr int kLookahead = 50;     // steps judged after the start of a move
     static constexpr long kFirstBack = 120;
 
     // The room before the game-over screen was the one to die in.

@@ -5,12 +5,13 @@
 // Without options it plays the whole game from the splash to the exit
 // screen; with --die-in the hero seeks his death in that room once, and the
 // bot goes back through the menu and loads the save to play on.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "bot/bot.h"
