@@ -145,6 +145,20 @@ EMSCRIPTEN_KEEPALIVE int web_run_line(const char* line) {
     return code;
 }
 
+// Every effect kind in every size around the hero, in both layers, for the
+// page's benchmark of a busy frame.
+EMSCRIPTEN_KEEPALIVE void web_show_every_effect() {
+    if (!game) return;
+    rt::World& world = game->session.world();
+    const rt::Instance* hero = world.first("saia1o");
+    if (!hero) return;
+    for (int kind = 0; kind < rt::kEffectKindCount; ++kind)
+        for (int size = 0; size < 3; ++size)
+            world.effect(static_cast<rt::EffectKind>(kind), static_cast<rt::EffectSize>(size),
+                         kind % 2 ? rt::EffectLayer::above : rt::EffectLayer::below, hero->x - 400 + kind * 70,
+                         hero->y - 150 + size * 80, {255, 120, 40});
+}
+
 // Everything printed since the last call.
 EMSCRIPTEN_KEEPALIVE const char* web_output() {
     if (!game) return "";

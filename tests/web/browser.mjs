@@ -6,12 +6,13 @@ import { site } from "./paths.mjs";
 
 export const executablePath = process.env.CHROMIUM || "/usr/bin/chromium";
 
-export async function openSite() {
+export async function openSite(viewport = { width: 1000, height: 700 }) {
   const server = await serve(site);
   // Chromium's sandbox cannot run as root; as anyone else it stays on.
   const args = process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [];
   const browser = await chromium.launch({ executablePath, args });
-  const context = await browser.newContext({ viewport: { width: 1000, height: 700 }, hasTouch: true });
+  const { deviceScaleFactor = 1, ...size } = viewport;
+  const context = await browser.newContext({ viewport: size, deviceScaleFactor, hasTouch: true });
   return {
     server, browser, context,
     async page() {

@@ -161,3 +161,23 @@ test("a hidden page stops stepping and lets go of every touch", async () => {
   await fingers(page, "touchEnd", []);
   await page.close();
 });
+
+test("once loaded, the game starts again without a network", async () => {
+  const page = await site.page();
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(async () => (await caches.keys()).length > 0 &&
+    (await (await caches.open((await caches.keys())[0])).keys()).length > 5);
+  await site.context.setOffline(true);
+  try {
+    await page.reload();
+    await page.waitForFunction(() => window.duskblade && window.duskblade.firstFrameMs() > 0);
+    const manifest = await page.evaluate(async () => (await fetch("manifest.webmanifest")).json());
+    assert.equal(manifest.display, "fullscreen");
+    assert.equal(manifest.orientation, "landscape");
+    assert.ok(manifest.icons.some((i) => i.sizes === "512x512"));
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await site.context.setOffline(false);
+    await page.close();
+  }
+});

@@ -1,0 +1,52 @@
+// Benchmark of the browser build (run by hand, after tools/build-web.sh and
+// npm ci --prefix tests/web): the size of the module and scripts, raw and
+// compressed; the time from the page's load to its first frame; and, in the
+// arena with every effect kind on screen, the steps per second and the page's
+// script time per frame.
+//   node bench/web/page_bench.mjs [WIDTHxHEIGHT[@DPR]]
+import { readdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
+import { gzipSync, brotliCompressSync } from "node:zlib";
+import { openSite } from "../../tests/web/browser.mjs";
+import { site } from "../../tests/web/paths.mjs";
+
+const [size = "1000x700@1"] = process.argv.slice(2);
+const [, w, h, dpr = "1"] = /^(\d+)x(\d+)(?:@([\d.]+))?$/.exec(size) || [];
+if (!w) throw new Error(`bad size '${size}' (WIDTHxHEIGHT[@DPR])`);
+
+const code = readdirSync(site).filter((f) => /\.(m?js|wasm)$/.test(f));
+const all = Buffer.concat(code.map((f) => readFileSync(join(site, f))));
+const kb = (n) => `${(n / 1024).toFixed(0)} KB`;
+console.log(`wasm + JS: ${kb(all.length)} raw, ${kb(gzipSync(all, { level: 9 }).length)} gzip, ` +
+  `${kb(brotliCompressSync(all).length)} brotli (${code.join(", ")})`);
+
+const s = await openSite({ width: Number(w), height: Number(h), deviceScaleFactor: Number(dpr) });
+try {
+  const firsts = [];
+  for (let i = 0; i < 5; ++i) {
+    const page = await s.page();
+    firsts.push(await page.evaluate(() => window.duskblade.firstFrameMs()));
+    await page.close();
+  }
+  firsts.sort((a, b) => a - b);
+  console.log(`first frame after the page's load: ${firsts[2].toFixed(0)} ms (median of 5; ` +
+    `${firsts[0].toFixed(0)} to ${firsts[4].toFixed(0)})`);
+
+  const page = await s.page();
+  await page.evaluate(() => window.duskblade.run("room arena"));
+  const result = await page.evaluate(async () => {
+    const d = window.duskblade;
+    const t0 = performance.now(), s0 = d.steps();
+    const timer = setInterval(() => d.showEveryEffect(), 300);
+    await new Promise((r) => setTimeout(r, 5000));
+    clearInterval(timer);
+    return { steps: d.steps() - s0, seconds: (performance.now() - t0) / 1000, frames: d.frameMs() };
+  });
+  const f = result.frames.sort((a, b) => a - b);
+  const at = (q) => f[Math.min(f.length - 1, Math.floor(q * f.length))].toFixed(2);
+  console.log(`arena, every effect kind on screen, ${size}: ${(result.steps / result.seconds).toFixed(1)} ` +
+    `steps/s; script time per drawn frame: median ${at(0.5)} ms, 95th ${at(0.95)} ms, max ${at(1)} ms`);
+  await page.close();
+} finally {
+  await s.close();
+}
