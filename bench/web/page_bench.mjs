@@ -36,16 +36,20 @@ try {
   await page.evaluate(() => window.duskblade.run("room arena"));
   const result = await page.evaluate(async () => {
     const d = window.duskblade;
+    d.clearFrameMs();
     const t0 = performance.now(), s0 = d.steps();
     const timer = setInterval(() => d.showEveryEffect(), 300);
     await new Promise((r) => setTimeout(r, 5000));
     clearInterval(timer);
     return { steps: d.steps() - s0, seconds: (performance.now() - t0) / 1000, frames: d.frameMs() };
   });
-  const f = result.frames.sort((a, b) => a - b);
-  const at = (q) => f[Math.min(f.length - 1, Math.floor(q * f.length))].toFixed(2);
   console.log(`arena, every effect kind on screen, ${size}: ${(result.steps / result.seconds).toFixed(1)} ` +
-    `steps/s; script time per drawn frame: median ${at(0.5)} ms, 95th ${at(0.95)} ms, max ${at(1)} ms`);
+    `steps/s; script time per drawn frame (${result.frames.length} frames):`);
+  for (const part of ["total", "step", "compose", "gl"]) {
+    const f = result.frames.map((x) => x[part]).sort((a, b) => a - b);
+    const at = (q) => f[Math.min(f.length - 1, Math.floor(q * f.length))].toFixed(2);
+    console.log(`  ${part.padEnd(8)} median ${at(0.5)} ms, 95th ${at(0.95)} ms, max ${at(1)} ms`);
+  }
   await page.close();
 } finally {
   await s.close();

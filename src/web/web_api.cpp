@@ -7,9 +7,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,6 +42,57 @@ enum StepFlag : int {
     kLinkWeblog = 16,
 };
 
+// A frame as the page's WebGL draws it (see web_frame).
+struct Quads {
+    std::vector<float> vertices;
+    std::vector<std::int32_t> batches;
+};
+
+// The draws of a frame list as quads, placed as the desktop's renderer places
+// them: the picture's anchor on the draw's position, mirrored about the anchor
+// by a negative scale, turned counterclockwise about it.
+void build_quads(const render::FrameList& frame, const render::Atlas& atlas,
+                 const std::vector<std::array<int, 2>>& page_sizes, Quads& out) {
+    out.vertices.clear();
+    out.batches.clear();
+    int page = -1, blend = -1;
+    for (const render::Draw& d : frame.draws) {
+        if (d.picture < 0 || static_cast<size_t>(d.picture) >= atlas.size() || d.alpha <= 0) continue;
+        const render::Picture& p = atlas.picture(d.picture);
+        if (p.page < 0 || static_cast<size_t>(p.page) >= page_sizes.size()) continue;
+        const float sx = std::fabs(d.sx), sy = std::fabs(d.sy);
+        if (sx == 0 || sy == 0) continue;
+        const float ax = (d.sx < 0 ? p.width - p.anchor_x : p.anchor_x) * sx;
+        const float ay = (d.sy < 0 ? p.height - p.anchor_y : p.anchor_y) * sy;
+        const float w = p.width * sx, h = p.height * sy;
+        const auto [pw, ph] = page_sizes[static_cast<size_t>(p.page)];
+        float u0 = static_cast<float>(p.x) / static_cast<float>(pw),
+              u1 = static_cast<float>(p.x + p.w) / static_cast<float>(pw);
+        float v0 = static_cast<float>(p.y) / static_cast<float>(ph),
+              v1 = static_cast<float>(p.y + p.h) / static_cast<float>(ph);
+        if (d.sx < 0) std::swap(u0, u1);
+        if (d.sy < 0) std::swap(v0, v1);
+        const float turn = d.rotation * std::numbers::pi_v<float> / 180;
+        const float c = std::cos(turn), s = std::sin(turn);
+        // Alpha in the 256 steps that a texture's alpha modulation has.
+        const float a = std::round(std::clamp(d.alpha, 0.0f, 1.0f) * 255) / 255;
+        const float r = d.r / 255.0f * a, g = d.g / 255.0f * a, b = d.b / 255.0f * a;
+        const float cx[4] = {-ax, w - ax, -ax, w - ax}, cy[4] = {-ay, -ay, h - ay, h - ay};
+        const float us[4] = {u0, u1, u0, u1}, vs[4] = {v0, v0, v1, v1};
+        const int blend_of = d.blend == render::Blend::add ? 1 : 0;
+        if (p.page != page || blend_of != blend) {
+            page = p.page, blend = blend_of;
+            out.batches.insert(out.batches.end(), {page, blend, static_cast<std::int32_t>(out.vertices.size() / 8), 0});
+        }
+        for (int corner : {0, 1, 2, 2, 1, 3}) {
+            // Counterclockwise on the screen, whose y grows downward.
+            const float x = d.x + cx[corner] * c + cy[corner] * s, y = d.y - cx[corner] * s + cy[corner] * c;
+            out.vertices.insert(out.vertices.end(), {x, y, us[corner], vs[corner], r, g, b, a});
+        }
+        out.batches.back() += 6;
+    }
+}
+
 struct Game {
     app::Session session{kSaveDir};
     std::ostringstream out;
@@ -47,11 +101,17 @@ struct Game {
     render::Mixer mixer;
     std::vector<render::Pcm> bank;
     std::vector<std::int16_t> mixed;
-    std::unique_ptr<render::GameView> view;
     ino_t save_inode = 0;
 };
 
 Game* game = nullptr;
+
+// The pictures outlive a game: a new run draws with the same textures.
+struct View {
+    std::unique_ptr<render::GameView> pictures;
+    std::vector<std::array<int, 2>> page_sizes;  // kept after the pages are let go
+    Quads quads;
+} view;
 std::string text_out;     // the last string handed to the page
 render::Pcm synthesized;  // the last sound that web_synth made
 
@@ -167,19 +227,41 @@ EMSCRIPTEN_KEEPALIVE const char* web_output() {
     return text_out.c_str();
 }
 
-// ---- pictures
+// ---- pictures and frames
 
-// Paints the last draw pass into a frame `width` pixels wide (the height keeps
-// the view's 10:7) and returns its RGBA pixels.
-EMSCRIPTEN_KEEPALIVE const std::uint32_t* web_paint(int width) {
-    if (!game) return nullptr;
-    // The pictures are painted for the frame's size, once per size.
-    const double scale = std::clamp(width, 100, 4000) / render::kScreenWidth;
-    if (!game->view || game->view->pictures().scale() != scale) game->view = std::make_unique<render::GameView>(scale);
-    return game->view->paint(game->session.world(), width).pixels.data();
+// Paints every picture at `scale` pixels per screen unit into the atlas.
+// Returns the number of atlas pages, which the page uploads as textures once
+// (web_page_*) and then lets go of (web_release_pages).
+EMSCRIPTEN_KEEPALIVE int web_paint_pictures(double scale) {
+    view.pictures = std::make_unique<render::GameView>(std::clamp(scale, 0.25, 4.0));
+    view.page_sizes.clear();
+    for (const render::Image& page : view.pictures->pictures().atlas().pages())
+        view.page_sizes.push_back({page.width, page.height});
+    return static_cast<int>(view.page_sizes.size());
 }
 
-EMSCRIPTEN_KEEPALIVE int web_paint_height() { return game && game->view ? game->view->image().height : 0; }
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* web_page_pixels(int page) {
+    const auto& pages = view.pictures->pictures().atlas().pages();
+    return page >= 0 && static_cast<size_t>(page) < pages.size() ? pages[static_cast<size_t>(page)].pixels.data()
+                                                                 : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE int web_page_width(int page) { return view.page_sizes.at(static_cast<size_t>(page))[0]; }
+EMSCRIPTEN_KEEPALIVE int web_page_height(int page) { return view.page_sizes.at(static_cast<size_t>(page))[1]; }
+EMSCRIPTEN_KEEPALIVE void web_release_pages() { view.pictures->pictures().atlas().release_pages(); }
+
+// Composes the frame of the world's last draw pass as textured quads: two
+// triangles each, every vertex x, y in screen units (the view is 1000 by 700),
+// u, v in its page, and premultiplied r, g, b, a. Consecutive draws of one page
+// and blend form a batch of four numbers: page, blend (0 normal, 1 add), first
+// vertex and vertex count. Returns the number of batches.
+EMSCRIPTEN_KEEPALIVE int web_frame() {
+    if (!game || !view.pictures) return 0;
+    const render::FrameList& frame = view.pictures->compose(game->session.world());
+    build_quads(frame, view.pictures->pictures().atlas(), view.page_sizes, view.quads);
+    return static_cast<int>(view.quads.batches.size() / 4);
+}
+EMSCRIPTEN_KEEPALIVE const float* web_frame_vertices() { return view.quads.vertices.data(); }
+EMSCRIPTEN_KEEPALIVE const std::int32_t* web_frame_batches() { return view.quads.batches.data(); }
 
 // The GUI centre of the button drawn with a sprite, as two numbers in a
 // buffer; nullptr when the button table has no such sprite.

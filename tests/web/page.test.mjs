@@ -181,3 +181,25 @@ test("once loaded, the game starts again without a network", async () => {
     await page.close();
   }
 });
+
+test("a phone held upright shows the hint and waits; turned, the first touch goes full screen", async () => {
+  const phone = await site.browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
+    hasTouch: true, isMobile: true });
+  try {
+    const page = await phone.newPage();
+    await page.goto(site.server.url);
+    await page.waitForFunction(() => window.duskblade && window.duskblade.firstFrameMs() > 0);
+    const hint = () => page.evaluate(() => [document.getElementById("turn").innerText,
+      getComputedStyle(document.getElementById("turn")).display !== "none", window.duskblade.paused()]);
+    assert.deepEqual(await hint(), ["turn your phone", true, true]);
+    await page.setViewportSize({ width: 844, height: 390 });
+    await page.waitForFunction(() => !window.duskblade.paused());
+    assert.deepEqual((await hint()).slice(1), [false, false]);
+    await fingers(page, "touchStart", [{ id: 1, x: 420, y: 200 }]);
+    await fingers(page, "touchEnd", []);
+    await page.waitForFunction(() => document.fullscreenElement !== null);
+    assert.match(await page.evaluate(() => screen.orientation.type), /^landscape/);
+  } finally {
+    await phone.close();
+  }
+});

@@ -1,17 +1,29 @@
-// Drawing in the page with WebGL: the canvas covers the page at the screen's
-// pixel density, the game's frame fills the letterboxed view in it, and the
-// rest stays black.
+// Drawing in the page with WebGL: the atlas pages become textures once, and a
+// frame is the module's quads (two triangles a draw, in screen units) drawn in
+// batches by page and blend, scaled into the letterboxed view; the rest of the
+// canvas stays black. Colours are premultiplied, as the pages are.
 
 const VERTEX = `
 attribute vec2 a_pos;
 attribute vec2 a_uv;
+attribute vec4 a_colour;
+uniform vec4 u_map;
 varying vec2 v_uv;
-void main() { v_uv = a_uv; gl_Position = vec4(a_pos, 0.0, 1.0); }`;
+varying vec4 v_colour;
+void main() {
+  v_uv = a_uv;
+  v_colour = a_colour;
+  gl_Position = vec4(a_pos * u_map.xy + u_map.zw, 0.0, 1.0);
+}`;
 const FRAGMENT = `
 precision mediump float;
 varying vec2 v_uv;
-uniform sampler2D u_image;
-void main() { gl_FragColor = texture2D(u_image, v_uv); }`;
+varying vec4 v_colour;
+uniform sampler2D u_page;
+void main() { gl_FragColor = texture2D(u_page, v_uv) * v_colour; }`;
+
+const FLOATS_PER_VERTEX = 8;
+const SCREEN_WIDTH = 1000;
 
 function shader(gl, type, source) {
   const s = gl.createShader(type);
@@ -33,20 +45,17 @@ export class Renderer {
     gl.linkProgram(program);
     if (!gl.getProgramParameter(program, gl.LINK_STATUS)) throw new Error(gl.getProgramInfoLog(program));
     gl.useProgram(program);
-    this.buffer = gl.createBuffer();
-    gl.bindBuffer(gl.ARRAY_BUFFER, this.buffer);
-    const pos = gl.getAttribLocation(program, "a_pos"), uv = gl.getAttribLocation(program, "a_uv");
-    gl.enableVertexAttribArray(pos);
-    gl.enableVertexAttribArray(uv);
-    gl.vertexAttribPointer(pos, 2, gl.FLOAT, false, 16, 0);
-    gl.vertexAttribPointer(uv, 2, gl.FLOAT, false, 16, 8);
-    this.texture = gl.createTexture();
-    gl.bindTexture(gl.TEXTURE_2D, this.texture);
-    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
-    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
-    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
-    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
-    this.textureSize = [0, 0];
+    this.map = gl.getUniformLocation(program, "u_map");
+    gl.bindBuffer(gl.ARRAY_BUFFER, gl.createBuffer());
+    const stride = FLOATS_PER_VERTEX * 4;
+    for (const [name, size, offset] of [["a_pos", 2, 0], ["a_uv", 2, 8], ["a_colour", 4, 16]]) {
+      const at = gl.getAttribLocation(program, name);
+      gl.enableVertexAttribArray(at);
+      gl.vertexAttribPointer(at, size, gl.FLOAT, false, stride, offset);
+    }
+    gl.enable(gl.BLEND);
+    this.pages = [];
+    this.maxTextureSize = gl.getParameter(gl.MAX_TEXTURE_SIZE);
   }
 
   // Matches the canvas's pixels to its size on the page; true when it changed.
@@ -60,25 +69,43 @@ export class Renderer {
     return true;
   }
 
-  // Draws an RGBA frame (premultiplied) into the box, in canvas pixels.
-  drawFrame(pixels, width, height, box) {
+  // Replaces the textures by new pages: each {width, height, pixels} with
+  // premultiplied RGBA bytes.
+  upload(pages) {
     const gl = this.gl;
-    gl.bindTexture(gl.TEXTURE_2D, this.texture);
-    if (this.textureSize[0] !== width || this.textureSize[1] !== height) {
+    for (const t of this.pages) gl.deleteTexture(t);
+    gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+    this.pages = pages.map(({ width, height, pixels }) => {
+      const t = gl.createTexture();
+      gl.bindTexture(gl.TEXTURE_2D, t);
       gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, width, height, 0, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
-      this.textureSize = [width, height];
-    } else {
-      gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, 0, width, height, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
-    }
-    const cw = this.canvas.width, ch = this.canvas.height;
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+      return t;
+    });
+  }
+
+  // Draws a frame: vertices (Float32Array) and batches (Int32Array of page,
+  // blend, first vertex, count) into the box, in canvas pixels.
+  draw(vertices, batches, box) {
+    const gl = this.gl, cw = this.canvas.width, ch = this.canvas.height;
     gl.viewport(0, 0, cw, ch);
     gl.clearColor(0, 0, 0, 1);
     gl.clear(gl.COLOR_BUFFER_BIT);
-    const x0 = (box.x / cw) * 2 - 1, x1 = ((box.x + box.w) / cw) * 2 - 1;
-    const y0 = 1 - (box.y / ch) * 2, y1 = 1 - ((box.y + box.h) / ch) * 2;
-    gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([
-      x0, y0, 0, 0, x1, y0, 1, 0, x0, y1, 0, 1, x1, y1, 1, 1]), gl.STREAM_DRAW);
-    gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+    // Screen units into clip space through the letterbox.
+    const k = box.w / SCREEN_WIDTH;
+    gl.uniform4f(this.map, (2 * k) / cw, (-2 * k) / ch, (2 * box.x) / cw - 1, 1 - (2 * box.y) / ch);
+    gl.bufferData(gl.ARRAY_BUFFER, vertices, gl.STREAM_DRAW);
+    for (let i = 0; i < batches.length; i += 4) {
+      const texture = this.pages[batches[i]];
+      if (!texture) continue;
+      gl.bindTexture(gl.TEXTURE_2D, texture);
+      if (batches[i + 1] === 1) gl.blendFunc(gl.ONE, gl.ONE);  // additive light
+      else gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
+      gl.drawArrays(gl.TRIANGLES, batches[i + 2], batches[i + 3]);
+    }
   }
 
   // The canvas's pixels as RGBA rows from the top (for tests).

@@ -16,6 +16,9 @@ const MAX_STEPS_PER_FRAME = 2;
 const QUIT = 1, KEEP_AWAKE = 2;
 const LINKS = [[4, "messaging"], [8, "photos"], [16, "weblog"]];
 const FINGER = 0, MOUSE = 1;
+// Pictures painted finer than this cost more memory and start-up time than a
+// phone's screen shows.
+const MAX_SCALE = 1.5;
 
 const canvas = document.getElementById("game");
 const portrait = window.matchMedia("(orientation: portrait) and (pointer: coarse)");
@@ -55,12 +58,17 @@ function openStore() {
   }
 }
 
+// Moments of the start-up, in ms since the page's load began.
+const timings = {};
+
 async function main() {
   const mod = await createDuskblade();
+  timings.module = performance.now();
   const store = openStore();
   for (const text of store ? store.saves() : [])
     if (mod.ccall("web_save_put", "number", ["string"], [text]) === 1) break;
   if (mod.ccall("web_start", "number", ["string"], [""]) !== 0) return fail("no first room");
+  timings.started = performance.now();
   const links = readLinks(mod);
   const renderer = new Renderer(canvas);
   const audio = new GameAudio(mod);
@@ -106,20 +114,43 @@ async function main() {
     }, () => {});
   }
 
-  // The frame is painted at a width in quarter steps of the view, so that a
-  // resize does not repaint the sprites for every pixel.
-  function frameWidth(boxWidth) {
-    const s = Math.min(1.5, Math.max(0.5, Math.round((boxWidth / VIEW_WIDTH) * 4) / 4));
-    return Math.round(s * VIEW_WIDTH);
+  // The pictures are painted at a scale in quarter steps of the view's size on
+  // the screen, so that a resize repaints them only once it has settled.
+  let scale = 0, wantedScale = 0, resizedAt = 0;
+  function scaleFor(boxWidth) {
+    return Math.min(MAX_SCALE, Math.max(0.5, Math.round((boxWidth / VIEW_WIDTH) * 4) / 4));
+  }
+  function paintPictures(s) {
+    const began = performance.now();
+    const count = mod._web_paint_pictures(s);
+    timings.painted = performance.now() - began;
+    const pages = [];
+    for (let i = 0; i < count; ++i) {
+      const width = mod._web_page_width(i), height = mod._web_page_height(i);
+      pages.push({ width, height, pixels: new Uint8Array(mod.HEAPU8.buffer, mod._web_page_pixels(i), width * height * 4) });
+    }
+    renderer.upload(pages);
+    mod._web_release_pages();
+    timings.uploaded = performance.now() - began - timings.painted;
+    scale = s;
   }
 
   function draw() {
     const box = letterbox(renderer.canvas.width, renderer.canvas.height);
-    const width = frameWidth(box.w);
-    const ptr = mod._web_paint(width);
-    const height = mod._web_paint_height();
-    renderer.drawFrame(new Uint8Array(mod.HEAPU8.buffer, ptr, width * height * 4), width, height, box);
+    const want = scaleFor(box.w);
+    if (want !== wantedScale) {
+      wantedScale = want;
+      resizedAt = performance.now();
+    }
+    if (!scale || (want !== scale && performance.now() - resizedAt > 250)) paintPictures(want);
+    const began = performance.now();
+    const batches = mod._web_frame();
+    const b = new Int32Array(mod.HEAP32.buffer, mod._web_frame_batches(), batches * 4);
+    const vertexCount = batches ? b[b.length - 2] + b[b.length - 1] : 0;
+    const composed = performance.now();
+    renderer.draw(new Float32Array(mod.HEAPF32.buffer, mod._web_frame_vertices(), vertexCount * 8), b, box);
     dirty = false;
+    return { compose: composed - began, gl: performance.now() - composed };
   }
 
   function frame(now) {
@@ -136,9 +167,10 @@ async function main() {
     backlog = Math.min(backlog, STEP_MS);
     if (renderer.fit()) dirty = true;
     if (!dirty) return;
-    draw();
+    const stepped = performance.now();
+    const parts = draw();
     if (!firstFrameAt) firstFrameAt = performance.now();
-    frameMs.push(performance.now() - began);
+    frameMs.push({ total: performance.now() - began, step: stepped - began, ...parts });
     if (frameMs.length > 300) frameMs.shift();
   }
 
@@ -209,7 +241,9 @@ async function main() {
     },
     paused: () => paused,
     firstFrameMs: () => firstFrameAt,
+    timings: () => ({ ...timings, firstFrame: firstFrameAt }),
     frameMs: () => frameMs.slice(),
+    clearFrameMs: () => { frameMs.length = 0; },
     run(line) {
       const code = mod.ccall("web_run_line", "number", ["string"], [line]);
       dirty = true;
