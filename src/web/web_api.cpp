@@ -253,10 +253,13 @@ EMSCRIPTEN_KEEPALIVE void web_release_pages() { view.pictures->pictures().atlas(
 // triangles each, every vertex x, y in screen units (the view is 1000 by 700),
 // u, v in its page, and premultiplied r, g, b, a. Consecutive draws of one page
 // and blend form a batch of four numbers: page, blend (0 normal, 1 add), first
-// vertex and vertex count. Returns the number of batches.
-EMSCRIPTEN_KEEPALIVE int web_frame() {
+// vertex and vertex count. Returns the number of batches. `paused` draws the
+// paused sign over the frame.
+EMSCRIPTEN_KEEPALIVE int web_frame(int paused) {
     if (!game || !view.pictures) return 0;
-    const render::FrameList& frame = view.pictures->compose(game->session.world());
+    render::Overlay overlay;
+    overlay.paused = paused != 0;  // shown as on the desktop
+    const render::FrameList& frame = view.pictures->compose(game->session.world(), overlay);
     build_quads(frame, view.pictures->pictures().atlas(), view.page_sizes, view.quads);
     return static_cast<int>(view.quads.batches.size() / 4);
 }

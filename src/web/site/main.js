@@ -89,7 +89,9 @@ async function main() {
     audio.pause(p);
     last = performance.now();
   }
-  const updatePause = () => pause(document.hidden || portrait.matches);
+  // P pauses and unpauses as on the desktop, with the paused sign shown.
+  let userPaused = false;
+  const updatePause = () => pause(userPaused || document.hidden || portrait.matches);
 
   function step() {
     const flags = mod._web_step();
@@ -144,7 +146,7 @@ async function main() {
     }
     if (!scale || (want !== scale && performance.now() - resizedAt > 250)) paintPictures(want);
     const began = performance.now();
-    const batches = mod._web_frame();
+    const batches = mod._web_frame(userPaused ? 1 : 0);
     const b = new Int32Array(mod.HEAP32.buffer, mod._web_frame_batches(), batches * 4);
     const vertexCount = batches ? b[b.length - 2] + b[b.length - 1] : 0;
     const composed = performance.now();
@@ -214,6 +216,11 @@ async function main() {
   const onKey = (down) => (e) => {
     if (e.repeat) return;
     if (down && e.code === "KeyM") return audio.toggleMute();
+    if (down && e.code === "KeyP") {
+      userPaused = !userPaused;
+      dirty = true;
+      return updatePause();
+    }
     const key = keyOf(e.code);
     if (!key) return;
     e.preventDefault();
