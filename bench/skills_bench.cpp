@@ -49,7 +49,7 @@ struct Peak {
         };
         const auto offset = [&](const char* timeline, int moment) {
             const auto& def = session->registry().timeline_def(*session->registry().find_timeline(timeline));
-            return def.at[static_cast<size_t>(moment)];
+            return def.moments[static_cast<size_t>(moment)].at;
         };
 
         // Earth's peak is its moment 18, the last wave before the clearing of 19.

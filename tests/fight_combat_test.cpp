@@ -68,11 +68,11 @@ TEST(FightCombat, TheFinisherClearsItsBoxesBeforeTheyStrike) {
     std::map<int, int> clearing;
     for (size_t m = 0; m < def.moments.size(); ++m) {
         int after = -1;
-        for (const rt::Action& a : def.moments[m]) {
+        for (const rt::Action& a : def.moments[m].actions) {
             if (a.op == rt::Action::Op::destroy_all && a.name == "chaosasar2o") after = 0;
             if (after >= 0 && a.op == rt::Action::Op::create) ++after;
         }
-        if (after >= 0) clearing[def.at[m]] = after;
+        if (after >= 0) clearing[def.moments[m].at] = after;
     }
     ASSERT_EQ(clearing.size(), 3u);
     int hits = 0;

@@ -122,8 +122,8 @@ TEST(StrikeTimelines, EachHasItsMomentsAndAStepForEach) {
         ASSERT_TRUE(id);
         const rt::TimelineDef& def = session.registry().timeline_def(*id);
         EXPECT_EQ(def.moments.size(), moments);
-        EXPECT_EQ(def.at.size(), moments);
-        EXPECT_TRUE(std::is_sorted(def.at.begin(), def.at.end()));
+        EXPECT_TRUE(std::is_sorted(def.moments.begin(), def.moments.end(),
+                                   [](const rt::Moment& a, const rt::Moment& b) { return a.at < b.at; }));
     }
 }
 

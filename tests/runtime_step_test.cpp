@@ -46,7 +46,7 @@ TEST(Step, PhasesRunInTheDocumentedOrder) {
     f.logs("a");
     f.registry.on_contact("a", "b", [&](World&, Instance&, Instance&) { f.log.push_back("a:contact"); });
     f.kind("b");
-    rt::TimelineDef t{"t", {0}, {{rt::act::call([&](World&, Instance&, int) { f.log.push_back("a:timeline"); })}}};
+    rt::TimelineDef t{"t", {{0, {rt::act::call([&](World&, Instance&, int) { f.log.push_back("a:timeline"); })}}}};
     f.registry.add_timeline(t);
     World w(f.registry);
     ASSERT_TRUE(w.enter_room("testroom"));
@@ -160,7 +160,7 @@ TEST(Timeline, MomentsRunAtTheirOffsetsAndTheTimelineEndsUnlessLooping) {
         return rt::act::call(
             [&ran, moment](World& w, Instance&, int) { ran.emplace_back(static_cast<int>(w.steps()), moment); });
     };
-    f.registry.add_timeline({"tl", {0, 0, 2, 5}, {{mark(0)}, {mark(1)}, {mark(2)}, {mark(3)}}});
+    f.registry.add_timeline({"tl", {{0, {mark(0)}}, {0, {mark(1)}}, {2, {mark(2)}}, {5, {mark(3)}}}});
     World w(f.registry);
     w.enter_room("testroom");
     Instance* a = w.create("actor", 0, 0);
@@ -183,9 +183,8 @@ TEST(Timeline, RestartingEveryStepRunsOnlyTheMomentsAtOffsetZero) {
     f.kind("actor");
     int first = 0, later = 0;
     f.registry.add_timeline({"tl",
-                             {0, 1},
-                             {{rt::act::call([&](World&, Instance&, int) { ++first; })},
-                              {rt::act::call([&](World&, Instance&, int) { ++later; })}}});
+                             {{0, {rt::act::call([&](World&, Instance&, int) { ++first; })}},
+                              {1, {rt::act::call([&](World&, Instance&, int) { ++later; })}}}});
     f.kind("actor").gui_draw = [](World& w, Instance& self) { w.start_timeline(self, "tl"); };
     World w(f.registry);
     w.enter_room("testroom");
@@ -200,10 +199,10 @@ TEST(Timeline, TheMirroredTwinFlipsOffsetsFacingAndHorizontalSpeed) {
     f.kind("hero");
     f.kind("spark");
     f.registry.add_timeline({"walkt",
-                             {0},
-                             {{rt::act::create("spark", 100, -20), rt::act::facing(1), rt::act::hspeed("", 16),
-                               rt::act::start_timeline("", "nextt")}}});
-    f.registry.add_timeline({"nextt", {0}, {{}}});
+                             {{0,
+                               {rt::act::create("spark", 100, -20), rt::act::facing(1), rt::act::hspeed("", 16),
+                                rt::act::start_timeline("", "nextt")}}}});
+    f.registry.add_timeline({"nextt", {{0, {}}}});
     f.registry.add_mirror("walkct", "walkt");
     f.registry.add_mirror("nextct", "nextt");
     World w(f.registry);

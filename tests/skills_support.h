@@ -63,14 +63,14 @@ protected:
     void run_to_moment_from(std::uint64_t started, std::string_view timeline, int m) {
         const auto id = session.registry().find_timeline(timeline);
         ASSERT_TRUE(id) << timeline;
-        const auto& at = session.registry().timeline_def(*id).at;
-        const std::uint64_t target = started + 1 + static_cast<std::uint64_t>(at[static_cast<size_t>(m)]);
+        const auto& moments = session.registry().timeline_def(*id).moments;
+        const std::uint64_t target = started + 1 + static_cast<std::uint64_t>(moments[static_cast<size_t>(m)].at);
         ASSERT_LE(world().steps(), target) << timeline << " moment " << m << " has already run";
         while (world().steps() < target) world().step();
     }
     int moments(std::string_view timeline) {
         const auto id = session.registry().find_timeline(timeline);
-        return id ? static_cast<int>(session.registry().timeline_def(*id).at.size()) : 0;
+        return id ? static_cast<int>(session.registry().timeline_def(*id).moments.size()) : 0;
     }
     int count(std::string_view object) { return world().count(object); }
     // Adds the ids of the live instances of object to seen; returns how many were new.

@@ -15,9 +15,11 @@ TEST_F(SkillsTest, TimelinesHaveTheirMomentsAndTheLeftThunderIsTheMirror) {
     };
     for (const auto& [name, n] : expected) {
         EXPECT_EQ(moments(name), n) << name;
-        const auto& at = session.registry().timeline_def(*session.registry().find_timeline(name)).at;
-        EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << name;
-        EXPECT_EQ(at.front(), 0) << name;
+        const auto& at = session.registry().timeline_def(*session.registry().find_timeline(name)).moments;
+        EXPECT_TRUE(std::is_sorted(at.begin(), at.end(), [](const rt::Moment& a, const rt::Moment& b) {
+            return a.at < b.at;
+        })) << name;
+        EXPECT_EQ(at.front().at, 0) << name;
     }
     const auto& reg = session.registry();
     const auto left = *reg.find_timeline("raadjadoct");
@@ -249,7 +251,7 @@ TEST_F(SkillsTest, AThunderClearingRemovesTheRagesBoltEarly) {
     EXPECT_EQ(count("raadjo"), 2);
     run_to_moment("raadjadot", 2);
     ASSERT_LT(world().steps(),
-              started + 1 + session.registry().timeline_def(*session.registry().find_timeline("tragee")).at[5])
+              started + 1 + session.registry().timeline_def(*session.registry().find_timeline("tragee")).moments[5].at)
         << "the thunder clears before the rage would";
     EXPECT_EQ(count("raadjo"), 0);
 }

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "data/names.h"
 #include "runtime/fields.h"
 
 namespace app {
@@ -82,7 +83,7 @@ bool ScriptRunner::evaluate(const std::vector<std::string>& expr, std::string& v
         return false;
     }
     const std::string& head = expr[0];
-    if (expr.size() == 1 && (head == "hp" || head == "jado")) {
+    if (expr.size() == 1 && (head == data::kHp || head == data::kJado)) {
         value = rt::format_number(world_.global(head));
         return true;
     }
@@ -197,7 +198,7 @@ int ScriptRunner::run_line(const std::string& line, int number) {
         if (t.size() != 4 || !number_at(2, x) || !number_at(3, y)) return bad(number, "usage: " + cmd + " OBJECT X Y");
         if (!registry.find_object(t[1])) return bad(number, "unknown object '" + t[1] + "'");
         if (cmd == "place") {
-            const rt::Instance* hero = world_.first("saia1o");
+            const rt::Instance* hero = world_.first(data::kHero);
             if (!hero) return bad(number, "no hero to place from");
             x += hero->x;
             y += hero->y;
@@ -207,7 +208,7 @@ int ScriptRunner::run_line(const std::string& line, int number) {
     }
     if (cmd == "set") {
         if (t.size() != 3) return bad(number, "usage: set hp V, set jado V or set OBJECT.FIELD V");
-        if (t[1] == "hp" || t[1] == "jado") {
+        if (t[1] == data::kHp || t[1] == data::kJado) {
             double v;
             if (!number_at(2, v)) return bad(number, "not a number: '" + t[2] + "'");
             world_.global(t[1]) = v;
@@ -285,12 +286,12 @@ int ScriptRunner::run_line(const std::string& line, int number) {
         return kScriptOk;
     }
     if (cmd == "save" && t.size() == 1) {
-        if (!world_.save_slot("zur"))
+        if (!world_.save_slot(data::kSaveSlot))
             err_ << "script:" << number << ": save failed: " << world_.last_save_error() << '\n';
         return kScriptOk;
     }
     if (cmd == "load" && t.size() == 1) {
-        if (!world_.load_slot("zur"))
+        if (!world_.load_slot(data::kSaveSlot))
             err_ << "script:" << number << ": load failed: " << world_.last_save_error() << '\n';
         return kScriptOk;
     }

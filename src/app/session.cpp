@@ -1,5 +1,6 @@
 #include "app/session.h"
 
+#include "data/names.h"
 #include "game/game.h"
 
 namespace app {
@@ -10,8 +11,8 @@ Session::Session(const std::string& save_dir)
     game::register_game(*registry_);
     world_ = std::make_unique<rt::World>(*registry_);
     world_->set_save_store(&store_);
-    world_->global("hp") = 100;
-    world_->global("jado") = 100;
+    world_->global(data::kHp) = 100;
+    world_->global(data::kJado) = 100;
 }
 
 bool Session::start(const std::string& room) {

@@ -1,6 +1,7 @@
 // Every touch button of the game: owner, sprite, GUI position of the sprite's
 // top-left corner, trigger mode and the owner's user event. An owner's buttons
 // are tested in this order in its GUI draw.
+#include "data/names.h"
 #include "game/game.h"
 
 namespace data {
@@ -16,8 +17,8 @@ void register_buttons(rt::Registry& registry) {
         {"saharo",     "savahs",      610, 615, M::released, 0},  // dash
         {"charcahro",  "charcahrs",   700, 615, M::released, 0},  // spin
         {"khabo",      "backs",       900,   9, M::held,     0},  // back to the menu
-        {"saia1o",     "chaps",        16, 600, M::held,     1},  // walk left
-        {"saia1o",     "rasts",       126, 600, M::held,     2},  // walk right
+        {data::kHero,     "chaps",        16, 600, M::held,     1},  // walk left
+        {data::kHero,     "rasts",       126, 600, M::held,     2},  // walk right
         {"morba1o",    "morabas",     775, 555, M::held,     1},  // light strike
         {"moraba2o",   "morabas",     775, 555, M::held,     1},  // second light strike
         {"mos1o",      "mosalass",    848, 484, M::held,     1},  // medium strike

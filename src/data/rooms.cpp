@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/names.h"
 #include "game/game.h"
 
 namespace data {
@@ -20,10 +21,10 @@ constexpr double kPlayHeight = 1400;
 
 // The hero with his followers and the camera target, at the hero's position.
 void add_hero_group(rt::RoomDef& room, double x, double y) {
-    room.placements.push_back({"saia1o", x, y});
-    room.placements.push_back({"sachapo", x - kFollowerSpread, y});
-    room.placements.push_back({"sarasto", x + kFollowerSpread, y});
-    room.placements.push_back({"sador1o", x, y});
+    room.placements.push_back({data::kHero, x, y});
+    room.placements.push_back({data::kLeftFollower, x - kFollowerSpread, y});
+    room.placements.push_back({data::kRightFollower, x + kFollowerSpread, y});
+    room.placements.push_back({data::kCamera, x, y});
 }
 
 // What every playing room has on its screen: bars, buttons, zoom and back.
@@ -44,10 +45,10 @@ rt::RoomDef arena() {
     room.name = "arena";
     room.width = 4000;
     room.height = 1400;
-    room.view_follow = "sador1o";
+    room.view_follow = data::kCamera;
     room.in_list = false;
     room.next = "room2";
-    room.globals = {{"hp", 100}, {"jado", 100}};
+    room.globals = {{data::kHp, 100}, {data::kJado, 100}};
     add_hero_group(room, 1000, 900);
     add_hud(room, true);
     return room;
@@ -74,7 +75,7 @@ rt::RoomDef playing(const PlayRoom& def) {
     room.name = def.name;
     room.width = def.width;
     room.height = kPlayHeight;
-    room.view_follow = "sador1o";
+    room.view_follow = data::kCamera;
     room.placements.push_back({"leftwallo", 20, kPlayHeight / 2});
     add_hero_group(room, 400, kHeroY);
     for (const rt::Placement& p : def.stage) room.placements.push_back(p);

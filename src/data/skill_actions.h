@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "data/names.h"
 #include "runtime/registry.h"
 
 namespace data::skill {
-
-inline constexpr const char* kHero = "saia1o";
 
 // Runs the actions as the hero, so offsets are from where he stands now.
 // Without a hero nothing happens.

@@ -18,19 +18,6 @@ constexpr rt::Rgb kGreen{0, 255, 0};
 constexpr rt::Rgb kCyan{0, 255, 255};
 constexpr rt::Rgb kGrey{128, 128, 128};
 
-struct Offset {
-    double x, y;
-};
-
-std::vector<Action> boxes(const char* object, std::initializer_list<Offset> offsets) {
-    std::vector<Action> out;
-    for (const Offset& o : offsets) out.push_back(act::create(object, o.x, o.y));
-    return out;
-}
-
-void append(std::vector<Action>& to, std::vector<Action> more) {
-    for (Action& a : more) to.push_back(std::move(a));
-}
 }  // namespace
 
 // ---- five strikes ----------------------------------------------------------------
@@ -62,20 +49,20 @@ std::vector<Action> strike_frame(int frame, const StrikeCycle& cycle) {
             out.push_back(act::play("kob"));
             break;
         case 7:
-            append(out, boxes("chaosasar2o", {{-80, -30}}));
+            out = out + create_at("chaosasar2o", {{-80, -30}});
             break;
         case 8:
-            append(out, boxes("chaosasar2o", {{-30, -160}}));
+            out = out + create_at("chaosasar2o", {{-30, -160}});
             break;
         case 9:
-            append(out,
-                   boxes("chaosasar2o", {{180, -180}, {335, -60}, {355, 25}, {60, -180}, {130, -170}, {228, -127}}));
+            out = out +
+                  create_at("chaosasar2o", {{180, -180}, {335, -60}, {355, 25}, {60, -180}, {130, -170}, {228, -127}});
             break;
         case 10:
-            append(out, boxes("chaosasar2o", {{355, 25}, {80, -160}, {140, -150}, {230, -120}}));
+            out = out + create_at("chaosasar2o", {{355, 25}, {80, -160}, {140, -150}, {230, -120}});
             break;
         case 11:
-            append(out, boxes("chaosasar2o", {{355, 25}, {377, 25}, {390, 25}, {335, 25}}));
+            out = out + create_at("chaosasar2o", {{355, 25}, {377, 25}, {390, 25}, {335, 25}});
             if (cycle.grey_cloud)
                 out.push_back(act::effect(EffectKind::cloud, EffectSize::small, EffectLayer::below, 350, 42, kGrey));
             break;
@@ -94,27 +81,26 @@ std::vector<Action> strike_frame(int frame, const StrikeCycle& cycle) {
 }  // namespace
 
 rt::TimelineDef five_strikes_timeline() {
-    rt::TimelineDef def{"kob5t", {}, {}};
-    def.moments.push_back({act::play("dad")});
+    std::vector<Actions> moments;
+    moments.push_back({act::play("dad")});
     for (const StrikeCycle& cycle : kStrikeCycles) {
         for (int frame = 0; frame < kStrikeFrames; ++frame) {
             const int shown = cycle.long_wind_up && (frame == 2 || frame == 7) ? 2 : 1;
-            for (int i = 0; i < shown; ++i) def.moments.push_back(strike_frame(frame, cycle));
+            for (int i = 0; i < shown; ++i) moments.push_back(strike_frame(frame, cycle));
         }
     }
     // The pose takes over from the idle sprite at the first frame.
-    auto& first_frame = def.moments[1];
+    auto& first_frame = moments[1];
     first_frame.insert(first_frame.begin(), act::sprite("mos2s", 0, 0));
-    def.moments.push_back({act::sprite("saiaists", -1, 0.3)});
-    def.moments.push_back({
+    moments.push_back({act::sprite("saiaists", -1, 0.3)});
+    moments.push_back({
         act::effect(EffectKind::smokeup, EffectSize::medium, EffectLayer::below, 0, 50, kGreen),
         act::effect(EffectKind::smokeup, EffectSize::medium, EffectLayer::below, 0, -50, kGreen),
         act::effect(EffectKind::smokeup, EffectSize::medium, EffectLayer::below, 0, 0, kGreen),
         act::play("marseda"),
         act::destroy_self(),
     });
-    def.at = evenly_spaced(static_cast<int>(def.moments.size()), kFiveStrikesStepsApart);
-    return def;
+    return timeline("kob5t", every(kFiveStrikesStepsApart, std::move(moments)));
 }
 
 // ---- spin ------------------------------------------------------------------------
@@ -188,7 +174,7 @@ const std::array<Offset, 4>* spin_quarter(int m) {
 }  // namespace
 
 rt::TimelineDef spin_timeline() {
-    rt::TimelineDef def{"charrrrrrt", evenly_spaced(kSpinMoments, kSpinStepsApart), {}};
+    std::vector<Actions> moments;
     for (int m = 0; m < kSpinMoments; ++m) {
         std::vector<Action> moment;
         if (listed(kSpinClears, m)) moment.push_back(act::destroy_all("chaosasaro"));
@@ -213,9 +199,9 @@ rt::TimelineDef spin_timeline() {
         }
         if (m > 55 && m <= 60) moment.push_back(act::frame(kWindDownFrames[static_cast<size_t>(m - 55)]));
         if (m == 61) moment.push_back(act::destroy_self());
-        def.moments.push_back(std::move(moment));
+        moments.push_back(std::move(moment));
     }
-    return def;
+    return timeline("charrrrrrt", every(kSpinStepsApart, std::move(moments)));
 }
 
 }  // namespace data

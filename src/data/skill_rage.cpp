@@ -2,6 +2,7 @@
 // steps, dense at the start. Glow positions are offsets from the hero.
 #include <array>
 
+#include "data/names.h"
 #include "data/skill_actions.h"
 #include "data/skill_timelines.h"
 
@@ -29,9 +30,6 @@ constexpr int kHealTwo = 14;
 constexpr int kBursts[] = {1, 4, 6, 8, 9, 10, 11, 13, 15, 18, 22, 26, 29, 33, 38, 40, 43, 48, 52, 59, 65, 75};
 constexpr int kPairs[] = {2, 3, 5, 7, 9, 10, 12, 14, 16, 19};
 
-struct Offset {
-    double x, y;
-};
 // Where the sparks may rise around the hero.
 constexpr std::array<Offset, 10> kSparkOffsets = {{
     {40, -100},
@@ -71,11 +69,11 @@ std::vector<int> rage_sparks(int m) {
 }
 
 rt::TimelineDef rage_timeline() {
-    rt::TimelineDef def{"tragee", evenly_spaced(kRageMoments, kRageStepsApart), {}};
+    std::vector<Actions> moments;
     for (int m = 0; m < kRageMoments; ++m) {
         std::vector<Action> moment;
-        if (listed(kHealOne, m)) moment.push_back(skill::add_global("hp", 1));
-        if (m == kHealTwo) moment.push_back(skill::add_global("hp", 2));
+        if (listed(kHealOne, m)) moment.push_back(skill::add_global(data::kHp, 1));
+        if (m == kHealTwo) moment.push_back(skill::add_global(data::kHp, 2));
         if (m == 0) {
             moment.push_back(on_hero({skill::tint(kRed)}));
             moment.push_back(act::play("raad", 3));
@@ -109,9 +107,9 @@ rt::TimelineDef rage_timeline() {
         }
         if (m == kRageMoments - 1) around.push_back(skill::tint(rt::kWhite));
         if (!around.empty()) moment.push_back(on_hero(std::move(around)));
-        def.moments.push_back(std::move(moment));
+        moments.push_back(std::move(moment));
     }
-    return def;
+    return timeline("tragee", every(kRageStepsApart, std::move(moments)));
 }
 
 }  // namespace data

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "data/names.h"
 #include "data/skill_actions.h"
 
 namespace data {
@@ -24,23 +25,18 @@ constexpr rt::Rgb kGreen{0, 255, 0};
 constexpr rt::Rgb kCyan{0, 255, 255};
 }  // namespace
 
-std::vector<int> evenly_spaced(int moments, int steps_apart) {
-    std::vector<int> at;
-    for (int i = 0; i < moments; ++i) at.push_back(i * steps_apart);
-    return at;
-}
-
 // ---- fire ----------------------------------------------------------------------
 
 // One moment: the cost, the camera push and a fireball behind and above the hero.
 rt::TimelineDef fire_timeline() {
-    return {"chaosfiret",
-            {0},
-            {{
-                add_global("jado", -5),
-                if_hero_faces(+1, {act::hspeed("sador1o", 16), on_hero({act::create("chaoso", -50, -100)})}),
-                if_hero_faces(-1, {act::hspeed("sador1o", -16), on_hero({act::create("chaoso", 50, -100)})}),
-            }}};
+    return timeline(
+        "chaosfiret",
+        {{0,
+          {
+              add_global(data::kJado, -5),
+              if_hero_faces(+1, {act::hspeed(data::kCamera, 16), on_hero({act::create("chaoso", -50, -100)})}),
+              if_hero_faces(-1, {act::hspeed(data::kCamera, -16), on_hero({act::create("chaoso", 50, -100)})}),
+          }}});
 }
 
 // The fireball hangs where it was made for this many steps, then is thrown.
@@ -48,16 +44,15 @@ constexpr int kFireballHangSteps = 6;
 constexpr double kFireballSpeed = 40;
 
 rt::TimelineDef fireball_timeline() {
-    return {"chaospartt",
-            {0, kFireballHangSteps},
-            {
-                {act::play("m1"), skill::face_as_hero()},
-                {act::play("m2"),
-                 if_hero_faces(
-                     +1, {act::facing(1), act::hspeed("sador1o", 16), act::motion(rt::dir::right, kFireballSpeed)}),
-                 if_hero_faces(
-                     -1, {act::hspeed("sador1o", -16), act::facing(-1), act::motion(rt::dir::left, kFireballSpeed)})},
-            }};
+    return timeline("chaospartt", {
+                                      {0, {act::play("m1"), skill::face_as_hero()}},
+                                      {kFireballHangSteps,
+                                       {act::play("m2"),
+                                        if_hero_faces(+1, {act::facing(1), act::hspeed(data::kCamera, 16),
+                                                           act::motion(rt::dir::right, kFireballSpeed)}),
+                                        if_hero_faces(-1, {act::hspeed(data::kCamera, -16), act::facing(-1),
+                                                           act::motion(rt::dir::left, kFireballSpeed)})}},
+                                  });
 }
 
 // ---- thunder -------------------------------------------------------------------
@@ -71,35 +66,33 @@ constexpr int kThunderColumns = 5;
 constexpr std::array<double, 10> kThunderBoxHeights = {0, -50, 50, 100, 120, -100, -120, -200, -300, -400};
 
 rt::TimelineDef thunder_timeline() {
-    rt::TimelineDef def{"raadjadot", {}, {}};
+    Moments moments;
     for (int k = 1; k <= kThunderColumns; ++k) {
         const double d = 100.0 * k;
         const int start = (k - 1) * kThunderColumnGap;
         std::vector<Action> strike;
         if (k == 1) {
-            strike.push_back(add_global("jado", -20));
-            strike.push_back(act::hspeed("sador1o", 16));
+            strike.push_back(add_global(data::kJado, -20));
+            strike.push_back(act::hspeed(data::kCamera, 16));
         }
         strike.push_back(act::play("raadjado"));
         std::vector<Action> column = {act::create("raadjo", d, 0)};
         for (double dy : kThunderBoxHeights) column.push_back(act::create("chaosasar2o", d, dy));
         strike.push_back(on_hero(std::move(column)));
 
-        def.at.push_back(start + kThunderColumnMoments[0]);
-        def.moments.push_back(std::move(strike));
-        def.at.push_back(start + kThunderColumnMoments[1]);
-        def.moments.push_back({on_each(
-            "raadjo", {act::effect(EffectKind::smokeup, EffectSize::small, EffectLayer::below, 0, 75, kWhiteSmoke)})});
-        def.at.push_back(start + kThunderColumnMoments[2]);
-        def.moments.push_back({act::destroy_all("raadjo"), act::destroy_all("chaosasar2o")});
+        moments.push_back({start + kThunderColumnMoments[0], std::move(strike)});
+        moments.push_back({start + kThunderColumnMoments[1],
+                           {on_each("raadjo", {act::effect(EffectKind::smokeup, EffectSize::small, EffectLayer::below,
+                                                           0, 75, kWhiteSmoke)})}});
+        moments.push_back(
+            {start + kThunderColumnMoments[2], {act::destroy_all("raadjo"), act::destroy_all("chaosasar2o")}});
     }
-    return def;
+    return timeline("raadjadot", std::move(moments));
 }
 
 // ---- earth ---------------------------------------------------------------------
 
 constexpr int kEarthStepsApart = 3;
-constexpr int kEarthMoments = 29;
 
 namespace {
 // Four earth boxes up every spike of one kind, from its foot to 200 px above it.
@@ -122,11 +115,10 @@ Action crumble(const char* spike, double dy) {
 }  // namespace
 
 rt::TimelineDef earth_timeline() {
-    rt::TimelineDef def{"chaoszamint", evenly_spaced(kEarthMoments, kEarthStepsApart), {}};
-    def.moments = {
+    std::vector<Actions> moments = {
         /* 0 */ {act::destroy_all("chaoszamin1o"), act::destroy_all("chaoszamin2o"), clear_boxes()},
         /* 1 */
-        {on_hero({add_global("jado", -30)}), act::play("zarbsord", 2), spikes("chaoszamin1o", 100, 0, -100, 10)},
+        {on_hero({add_global(data::kJado, -30)}), act::play("zarbsord", 2), spikes("chaoszamin1o", 100, 0, -100, 10)},
         /* 2 */ {first_wave()},
         /* 3 */ {mos1()},
         /* 4 */ {spikes("chaoszamin1o", 200, 20, -200, 0)},
@@ -155,7 +147,7 @@ rt::TimelineDef earth_timeline() {
         /* 27 */ {crumble("chaoszamin2o", 50)},
         /* 28 */ {act::destroy_all("chaoszamin2o"), act::play("ghalaf", 2)},
     };
-    return def;
+    return timeline("chaoszamint", every(kEarthStepsApart, std::move(moments)));
 }
 
 // ---- registration ----------------------------------------------------------------

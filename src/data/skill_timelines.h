@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "data/moments.h"
 #include "runtime/registry.h"
 
 namespace data {
@@ -23,9 +24,6 @@ rt::TimelineDef spin_timeline();          // charrrrrrt
 rt::TimelineDef rage_timeline();  // tragee
 // The spark offsets (indices into the ten places around the hero) of moment m.
 std::vector<int> rage_sparks(int m);
-
-// Step offsets for n moments a fixed number of steps apart.
-std::vector<int> evenly_spaced(int moments, int steps_apart);
 
 // Every timeline above, and the left-facing thunder.
 void register_skill_timelines(rt::Registry& registry);

@@ -5,7 +5,7 @@
 
 namespace rt {
 
-const std::vector<SoundDef>& sound_table() {
+const std::vector<SoundDef>& shared_sound_rows() {
     using K = SoundKind;
     // clang-format off
     static const std::vector<SoundDef> table = {
@@ -26,7 +26,6 @@ const std::vector<SoundDef>& sound_table() {
         {"mos1", 12, K::effect},
         {"kob", 15, K::effect},
         {"dad", 12, K::effect},
-        {"marseda", 15, K::effect},
         {"dayer", 20, K::effect},
         {"level", 10, K::effect},
         {"selectseda", 6, K::effect},

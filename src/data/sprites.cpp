@@ -5,7 +5,7 @@
 
 namespace rt {
 
-const std::vector<SpriteDef>& sprite_table() {
+const std::vector<SpriteDef>& shared_sprite_rows() {
     // clang-format off
     static const std::vector<SpriteDef> table = {
         // name             frames  w    h   origin    collision box (l, t, r, b)
@@ -55,8 +55,6 @@ const std::vector<SpriteDef>& sprite_table() {
         {"zooms", 1, 40, 40, 20, 20, 0, 0, 40, 40},
         {"test4s", 1, 40, 300, 20, 150, 0, 0, 40, 300},
         {"jazarbs", 1, 80, 200, 40, 120, 0, 0, 80, 200},
-        {"mars", 4, 220, 120, 110, 60, 40, 0, 180, 120},
-        {"marzarbs", 4, 220, 120, 110, 60, 40, 10, 180, 120},
         {"redorbs", 4, 30, 30, 15, 15, 0, 0, 30, 30},
         {"sabzrobs", 4, 30, 30, 15, 15, 0, 0, 30, 30},
         {"abirobs", 4, 30, 30, 15, 15, 0, 0, 30, 30},
@@ -64,8 +62,6 @@ const std::vector<SpriteDef>& sprite_table() {
         {"jadayere2s", 1, 120, 40, 60, 20, 0, 0, 120, 40},
         {"tikegoshts", 1, 40, 30, 20, 15, 0, 0, 40, 30},
         {"khonzamins", 1, 160, 110, 80, 95, 0, 80, 160, 110},
-        {"mardayeres", 4, 220, 120, 110, 60, 20, 0, 200, 120},
-        {"marsars", 1, 200, 200, 100, 40, 0, 0, 200, 80},
         {"kamonmargs", 1, 200, 80, 100, 40, 0, 0, 200, 80},
         {"magasmargs", 1, 120, 60, 60, 30, 0, 0, 120, 60},
         {"shamshirs", 1, 140, 40, 70, 20, 0, 0, 140, 40},

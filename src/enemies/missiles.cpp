@@ -2,7 +2,8 @@
 // moment it is made; the spider's dart `tiranko` waits, then flies at where
 // the hero stands. Both go when they leave the room. What they do to the
 // hero is the hero's contact response.
-#include "enemies/families.h"
+#include "data/names.h"
+#include "enemies/creature.h"
 #include "runtime/world.h"
 
 namespace enemies {
@@ -39,8 +40,8 @@ void register_missiles(rt::Registry& registry) {
     // Aimed once, at the hero's position of that step; with no hero, or with
     // more than one, it stays where it hangs.
     dart.alarm[0] = [](rt::World& world, rt::Instance& self) {
-        if (world.count("saia1o") != 1) return;
-        const rt::Instance& hero = *world.first("saia1o");
+        if (world.count(data::kHero) != 1) return;
+        const rt::Instance& hero = *world.first(data::kHero);
         self.set_motion(rt::point_direction(self.x, self.y, hero.x, hero.y), kDartSpeed);
     };
     dart.leave_room = destroy_self;

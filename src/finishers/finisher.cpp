@@ -1,15 +1,17 @@
+// The finisher actor and the frame of the sequences.
 #include "finishers/finisher.h"
 
+#include "data/names.h"
 #include "props/orbs.h"
 
 namespace finishers {
 
 void start(rt::World& world, const std::string& timeline, double x, double y) {
-    if (const rt::Instance* hero = world.first("saia1o")) x = hero->x, y = hero->y;
+    if (const rt::Instance* hero = world.first(data::kHero)) x = hero->x, y = hero->y;
     world.create("stopsaiao", x, y);
     world.create("safinishero", x, y);
     if (!timeline.empty()) world.start_timeline_on("safinishero", timeline);
-    world.set_visible("saia1o", false);
+    world.set_visible(data::kHero, false);
     // One circle strike starts one finisher.
     world.destroy_all("dayerasaro");
 }
@@ -30,6 +32,28 @@ void register_actor(rt::Registry& registry) {
     rt::ObjectKind& stop = registry.object("stopsaiao");
     stop.sprite = rt::find_sprite("markers");
     stop.visible = false;
+}
+
+std::vector<rt::Action> hide_combat_buttons() {
+    std::vector<rt::Action> out;
+    for (const char* button : kCombatButtons) out.push_back(rt::act::hide(button));
+    return out;
+}
+
+std::vector<rt::Action> closing(bool view_to_camera, bool show_hero) {
+    std::vector<rt::Action> out;
+    for (const char* button : kCombatButtons) out.push_back(rt::act::show(button));
+    if (show_hero) {
+        out.push_back(rt::act::show(data::kHero));
+        // The idle sprite, at the animation speed he has.
+        out.push_back(rt::act::call([](rt::World& world, rt::Instance&, int) {
+            world.each(data::kHero, [&](rt::Instance& hero) { world.set_sprite(hero, "saiaists"); });
+        }));
+    }
+    if (view_to_camera)
+        out.push_back(rt::act::call([](rt::World& world, rt::Instance&, int) { world.view_follow(data::kCamera); }));
+    out.push_back(rt::act::destroy_all("stopsaiao"));
+    return out;
 }
 
 }  // namespace finishers

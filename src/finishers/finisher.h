@@ -1,9 +1,12 @@
 // The finisher actor `safinishero`, which stands in for the hidden hero and
-// plays a creature's finisher sequence, and the hero-stop marker `stopsaiao`.
+// plays a creature's finisher sequence, the hero-stop marker `stopsaiao`, and
+// the frame that every sequence shares: the moment that hides the combat
+// buttons and the closing moment that gives them and the hero back.
 #pragma once
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "runtime/world.h"
 
@@ -20,5 +23,11 @@ inline constexpr std::array<const char*, 4> kCombatButtons = {"morba1o", "mos1o"
 void start(rt::World& world, const std::string& timeline, double x, double y);
 
 void register_actor(rt::Registry& registry);
+
+// The frame: a moment's actions that hide the four combat buttons, and the
+// closing that shows them and the idle hero again and removes `stopsaiao`
+// (the view goes back to the camera target if asked).
+std::vector<rt::Action> hide_combat_buttons();
+std::vector<rt::Action> closing(bool view_to_camera, bool show_hero = true);
 
 }  // namespace finishers

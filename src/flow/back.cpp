@@ -1,6 +1,7 @@
 // The in-game back button `khabo` and the two ways out of a playing room that
 // start on it: `backt` back to the main menu, and `gameover150`, which the
 // hero's death starts, to the game-over screen.
+#include "data/moments.h"
 #include "flow/flow.h"
 #include "runtime/world.h"
 
@@ -18,22 +19,14 @@ constexpr int kBackSteps = 3;
 constexpr int kGameOverSteps = 150;
 
 rt::TimelineDef backt() {
-    rt::TimelineDef def;
-    def.name = "backt";
-    def.at = {0, kBackSteps};
-    def.moments = {
-        {rt::act::stop_sound("beginends"), rt::act::play("backseda", 2)},
-        {rt::act::goto_room("roommeno")},
-    };
-    return def;
+    return data::timeline("backt", {
+                                       {0, {rt::act::stop_sound("beginends"), rt::act::play("backseda", 2)}},
+                                       {kBackSteps, {rt::act::goto_room("roommeno")}},
+                                   });
 }
 
 rt::TimelineDef gameover150() {
-    rt::TimelineDef def;
-    def.name = "gameover150";
-    def.at = {kGameOverSteps - 1};
-    def.moments = {{rt::act::goto_room("roomgameover")}};
-    return def;
+    return data::timeline("gameover150", {{kGameOverSteps - 1, {rt::act::goto_room("roomgameover")}}});
 }
 
 }  // namespace

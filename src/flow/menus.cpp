@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "data/moments.h"
+#include "data/names.h"
 #include "flow/flow.h"
 #include "runtime/world.h"
 
@@ -21,8 +23,8 @@ struct MenuButton {
 };
 
 void start_level(rt::World& world, const char* room) {
-    world.global("hp") = 100;
-    world.global("jado") = 100;
+    world.global(data::kHp) = 100;
+    world.global(data::kJado) = 100;
     world.goto_room(room);
 }
 
@@ -31,7 +33,7 @@ void start_level(rt::World& world, const char* room) {
 // the room after the saved one. A slot that is empty or unreadable changes
 // nothing: the player stays on the stage screen and hears that it failed.
 void load_game(rt::World& world) {
-    if (!world.load_slot("zur")) world.play("khataseda");
+    if (!world.load_slot(data::kSaveSlot)) world.play("khataseda");
 }
 
 const std::vector<MenuButton>& menu_buttons() {
@@ -67,10 +69,10 @@ const std::vector<MenuButton>& menu_buttons() {
 constexpr int kSave = 0, kNext = 90;
 
 rt::TimelineDef next3s() {
-    return {"next3s",
-            {kSave, kNext},
-            {{rt::act::call([](rt::World& world, rt::Instance&, int) { world.save_slot("zur"); })},
-             {rt::act::next_room()}}};
+    return data::timeline(
+        "next3s",
+        {{kSave, {rt::act::call([](rt::World& world, rt::Instance&, int) { world.save_slot(data::kSaveSlot); })}},
+         {kNext, {rt::act::next_room()}}});
 }
 
 }  // namespace

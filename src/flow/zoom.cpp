@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/moments.h"
 #include "flow/flow.h"
 #include "runtime/world.h"
 
@@ -27,12 +28,6 @@ constexpr std::array<ZoomMarker, 6> kZoomMarkers = {{
     {"zoomoutsario", 0.1},
 }};
 
-// `zoombpt`, the title's slow breath: in by `zoomin2o` for as many steps as
-// out by `zoomout2o`, so each loop ends at the size it began with, while puffs
-// of smoke rise from the title's effect sources `test5o` (green) and `test4o`
-// (silver), and `test3o` (white) where one stands.
-constexpr std::array<int, 13> kZoombptAt = {0, 10, 20, 30, 40, 46, 52, 58, 64, 70, 75, 80, 86};
-
 constexpr rt::Rgb kGreen{0, 255, 0};
 constexpr rt::Rgb kSilver{192, 192, 192};
 constexpr rt::Rgb kWhite{255, 255, 255};
@@ -46,26 +41,30 @@ rt::Action puff(const char* source, rt::EffectSize size, rt::Rgb colour) {
     });
 }
 
+// `zoombpt`, the title's slow breath: in by `zoomin2o` for as many steps as
+// out by `zoomout2o`, so each loop ends at the size it began with, while puffs
+// of smoke rise from the title's effect sources `test5o` (green) and `test4o`
+// (silver), and `test3o` (white) where one stands.
 rt::TimelineDef zoombpt() {
     using namespace rt::act;
     const auto small = rt::EffectSize::small;
     const rt::Action green = puff("test5o", small, kGreen), silver = puff("test4o", small, kSilver);
-    std::vector<std::vector<rt::Action>> m = {
-        /* 0 */ {create("zoomin2o", 0, 0), green, silver, puff("test3o", rt::EffectSize::medium, kWhite)},
-        /* 1 */ {green},
-        /* 2 */ {green, silver},
-        /* 3 */ {green, silver},
-        /* 4 */ {destroy_all("zoomin2o"), create("zoomout2o", 0, 0)},
-        /* 5 */ {silver},
-        /* 6 */ {green},
-        /* 7 */ {silver},
-        /* 8 */ {green},
-        /* 9 */ {silver, silver},
-        /* 10 */ {silver},
-        /* 11 */ {destroy_all("zoomout2o"), green, silver},
-        /* 12 */ {puff("test4o", small, kWhite)},
-    };
-    return {"zoombpt", std::vector<int>(kZoombptAt.begin(), kZoombptAt.end()), std::move(m)};
+    return data::timeline(
+        "zoombpt", {
+                       {0, {create("zoomin2o", 0, 0), green, silver, puff("test3o", rt::EffectSize::medium, kWhite)}},
+                       {10, {green}},
+                       {20, {green, silver}},
+                       {30, {green, silver}},
+                       {40, {destroy_all("zoomin2o"), create("zoomout2o", 0, 0)}},
+                       {46, {silver}},
+                       {52, {green}},
+                       {58, {silver}},
+                       {64, {green}},
+                       {70, {silver, silver}},
+                       {75, {silver}},
+                       {80, {destroy_all("zoomout2o"), green, silver}},
+                       {86, {puff("test4o", small, kWhite)}},
+                   });
 }
 
 void apply_zoom(rt::World& world, rt::Instance& self) {

@@ -1,6 +1,7 @@
 // Health: the health-bar owner `khono`, which caps `hp` at 100 and draws the
 // health bar, and the two room objects that fill `hp` and `jado` when a room
 // starts (`jado100o`, `jahelpo`).
+#include "data/names.h"
 #include "player/player.h"
 
 namespace player {
@@ -26,18 +27,18 @@ void register_bars(rt::Registry& registry) {
     health.depth = kBarDepth;
     // A pickup in the contact phase may lift hp past 100 until this next step.
     health.step = [](rt::World& world, rt::Instance&) {
-        double& hp = world.global("hp");
+        double& hp = world.global(data::kHp);
         if (hp > kFull) hp = kFull;
     };
     health.draw = [](rt::World& world, rt::Instance&) {
         const BarLayout& b = kHealthBar;
-        draw_bar(world, b.x1, b.y1, b.x2, b.y2, world.global("hp"), b.background, b.at_empty, b.at_full);
+        draw_bar(world, b.x1, b.y1, b.x2, b.y2, world.global(data::kHp), b.background, b.at_empty, b.at_full);
     };
 
-    registry.object("jado100o").create = [](rt::World& world, rt::Instance&) { world.global("jado") = kFull; };
+    registry.object("jado100o").create = [](rt::World& world, rt::Instance&) { world.global(data::kJado) = kFull; };
     registry.object("jahelpo").create = [](rt::World& world, rt::Instance&) {
-        world.global("hp") = kFull;
-        world.global("jado") = kFull;
+        world.global(data::kHp) = kFull;
+        world.global(data::kJado) = kFull;
     };
 }
 

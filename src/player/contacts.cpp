@@ -4,6 +4,8 @@
 // alerts and the end of a room's opening scene. Each family is a table.
 #include <array>
 
+#include "data/names.h"
+#include "enemies/creature.h"
 #include "player/player.h"
 #include "props/orbs.h"
 
@@ -33,27 +35,21 @@ void effect_below(World& world, EffectKind kind, EffectSize size, double x, doub
     world.effect(kind, size, EffectLayer::below, x, y, colour);
 }
 
-// ---- blockable strikes: boxes and missiles that the guard stops
+// ---- enemy strike boxes and missiles, from the enemies' table
 
-struct Blockable {
-    const char* object;
-    double damage;
-    Rgb spark;
-    bool spark_follows_facing;  // the spark goes to the side he faces
-    bool pushes_back;           // a block pushes the group left and turns him right
-};
-
-constexpr std::array kBlockable = {
-    Blockable{"enemyasaro", 10, kSpark, false, false},
-    Blockable{"enemyasar3o", 10, kSpark, true, false},
-    Blockable{"tiro", 6, kSpark, false, true},
-    Blockable{"tiranko", 6, kRed, false, true},
-};
-
-void blockable_strike(World& world, Instance& hero, Instance& box, const Blockable& row) {
+void enemy_box(World& world, Instance& hero, Instance& box, const enemies::EnemyBox& row) {
     if (!hero.visible) return;  // the box stays and may hurt him once he shows again
+    if (!row.blockable) {
+        // Through the guard, and the hit pose ends the guard.
+        effect_below(world, EffectKind::smokeup, EffectSize::medium, box.x, box.y, kRed);
+        world.global(data::kHp) -= row.damage;
+        hit_pose(world, hero);
+        world.destroy(box);
+        world.play("zarb1", 2);
+        return;
+    }
     if (!guarding(hero)) {
-        world.global("hp") -= row.damage;
+        world.global(data::kHp) -= row.damage;
         hit_pose(world, hero);
         effect_below(world, EffectKind::smokeup, EffectSize::small, hero.x + kSparkDx, hero.y + kSparkDy, kRed);
         effect_below(world, EffectKind::firework, EffectSize::small, hero.x + kSparkDx, hero.y + kSparkDy, kRed);
@@ -61,63 +57,31 @@ void blockable_strike(World& world, Instance& hero, Instance& box, const Blockab
         world.play("zarb1", 2);
         return;
     }
-    if (row.pushes_back) {
+    if (row.block_pushes_back) {
         push_group(world, -kPush);
         hero.facing = 1;
     }
     const double dx = row.spark_follows_facing ? kSparkDx * hero.facing : kSparkDx;
-    effect_below(world, EffectKind::firework, EffectSize::small, hero.x + dx, hero.y + kSparkDy, row.spark);
+    effect_below(world, EffectKind::firework, EffectSize::small, hero.x + dx, hero.y + kSparkDy, row.block_spark);
     world.destroy(box);
     world.play("defaseda");
 }
 
-// The hazard box hurts through the guard, and the hit pose ends the guard.
-void hazard(World& world, Instance& hero, Instance& box) {
-    if (!hero.visible) return;
-    effect_below(world, EffectKind::smokeup, EffectSize::medium, box.x, box.y, kRed);
-    world.global("hp") -= 10;
-    hit_pose(world, hero);
-    world.destroy(box);
-    world.play("zarb1", 2);
-}
+// ---- creatures' bodies, from the creature table: what costs health at every
+// step of contact, and what he cannot walk through
 
-// ---- contact damage: creatures that hurt in every step of contact
-
-struct Draining {
-    const char* object;
-    double per_step;
-    bool needs_visible;
-    EffectSize size;
-    bool at_hero;  // the smoke rises at the hero, else at the creature
-};
-
-constexpr std::array kDraining = {
-    Draining{"magas1o", 1, false, EffectSize::medium, true},
-    Draining{"parandeo", 0.2, true, EffectSize::small, false},
-    Draining{"parande2o", 0.2, true, EffectSize::small, false},
-    Draining{"magasrizgoo", 0.1, true, EffectSize::small, false},
-};
-
-void drain(World& world, Instance& hero, Instance& creature, const Draining& row) {
-    if (guarding(hero) || (row.needs_visible && !hero.visible)) return;
-    world.global("hp") -= row.per_step;
-    const Instance& at = row.at_hero ? hero : creature;
-    effect_below(world, EffectKind::smokeup, row.size, at.x, at.y, kRed);
+void drain(World& world, Instance& hero, Instance& creature, const enemies::Drain& row) {
+    if (guarding(hero) || (!row.while_hidden && !hero.visible)) return;
+    world.global(data::kHp) -= row.per_step;
+    const Instance& at = row.smoke_at_hero ? hero : creature;
+    effect_below(world, EffectKind::smokeup, row.smoke, at.x, at.y, kRed);
     if (!world.playing("zarb1")) world.play("zarb1");
 }
-
-// ---- push-back: what he cannot walk through
-
-constexpr std::array kPushLeftAlways = {"rightwallo", "kamondayero", "maro",   "cyo",     "cydead", "dasday2o",
-                                        "ank2o",      "ank2dayo",    "paan2o", "paan22o", "paanro", "ansaro"};
-constexpr std::array kPushLeftWhenVisible = {"magashamleo", "mardayereo", "cydayero", "das1o",    "das2o",   "dasday1o",
-                                             "sago",        "sagdayero",  "gorgo",    "sarbaz1o", "gorgdayo"};
-constexpr std::array kPushRightAlways = {"leftwallo"};
 
 // The solid block puts him and the followers back where they stood and shows
 // the guard pose, keeping his animation speed.
 void solid_block(World& world, Instance& hero, Instance&) {
-    for (const char* object : {"saia1o", "sachapo", "sarasto"})
+    for (const char* object : {data::kHero, data::kLeftFollower, data::kRightFollower})
         world.each(object, [](Instance& inst) { inst.return_to_previous(); });
     if (!guarding(hero)) {
         const double speed = hero.image_speed;
@@ -160,7 +124,7 @@ void opening_ends(World& world, Instance& hero, Instance&) {
     world.destroy_all("dor1o");
     world.destroy_all("jasaiao");
     hero.visible = true;
-    world.view_follow("sador1o");
+    world.view_follow(data::kCamera);
     for (const char* object : {"mos1o", "morba1o", "zabdaro", "dayereo", "jadoo", "jaraado", "jazamino", "khono"})
         world.create(object, 200, 200);
 }
@@ -175,52 +139,65 @@ void give_shape(rt::Registry& registry, const char* object, const char* sprite) 
 }  // namespace
 
 void register_contacts(rt::Registry& registry) {
-    for (const Blockable& row : kBlockable)
-        registry.on_contact("saia1o", row.object, [&row](World& world, Instance& hero, Instance& box) {
-            blockable_strike(world, hero, box, row);
-        });
-    registry.on_contact("saia1o", "hazardo", hazard);
+    const auto& boxes = enemies::enemy_boxes();
+    for (const enemies::EnemyBox& row : boxes)
+        if (row.blockable)
+            registry.on_contact(data::kHero, row.object, [&row](World& world, Instance& hero, Instance& box) {
+                enemy_box(world, hero, box, row);
+            });
+    for (const enemies::EnemyBox& row : boxes)
+        if (!row.blockable)
+            registry.on_contact(data::kHero, row.object, [&row](World& world, Instance& hero, Instance& box) {
+                enemy_box(world, hero, box, row);
+            });
 
-    for (const Draining& row : kDraining)
-        registry.on_contact("saia1o", row.object, [&row](World& world, Instance& hero, Instance& creature) {
-            drain(world, hero, creature, row);
-        });
-    registry.on_contact("saia1o", "magasrizgoo", [](World& world, Instance&, Instance&) {
-        if (!world.playing("bee")) world.play("bee");
-    });
+    const std::vector<enemies::BodyOf> bodies = enemies::bodies();
+    for (const enemies::BodyOf& b : bodies)
+        if (b.body.drain.per_step > 0)
+            registry.on_contact(data::kHero, b.object,
+                                [&drain_row = b.body.drain](World& world, Instance& hero, Instance& creature) {
+                                    drain(world, hero, creature, drain_row);
+                                });
+    for (const enemies::BodyOf& b : bodies)
+        if (!b.body.hum.empty())
+            registry.on_contact(data::kHero, b.object, [hum = b.body.hum](World& world, Instance&, Instance&) {
+                if (!world.playing(hum)) world.play(hum);
+            });
 
-    for (const char* object : kPushLeftAlways)
-        registry.on_contact("saia1o", object, [](World& world, Instance&, Instance&) { push_group(world, -kPush); });
-    for (const char* object : kPushLeftWhenVisible)
-        registry.on_contact("saia1o", object, [](World& world, Instance& hero, Instance&) {
-            if (hero.visible) push_group(world, -kPush);
-        });
-    for (const char* object : kPushRightAlways)
-        registry.on_contact("saia1o", object, [](World& world, Instance&, Instance&) { push_group(world, kPush); });
-    registry.on_contact("saia1o", "blocko", solid_block);
+    // The walls and every creature that stands in his way push him back.
+    registry.on_contact(data::kHero, "rightwallo",
+                        [](World& world, Instance&, Instance&) { push_group(world, -kPush); });
+    for (const enemies::BodyOf& b : bodies) {
+        if (b.body.pushes_hero == enemies::HeroPush::always)
+            registry.on_contact(data::kHero, b.object,
+                                [](World& world, Instance&, Instance&) { push_group(world, -kPush); });
+        if (b.body.pushes_hero == enemies::HeroPush::while_visible)
+            registry.on_contact(data::kHero, b.object, [](World& world, Instance& hero, Instance&) {
+                if (hero.visible) push_group(world, -kPush);
+            });
+    }
+    registry.on_contact(data::kHero, "leftwallo", [](World& world, Instance&, Instance&) { push_group(world, kPush); });
+    registry.on_contact(data::kHero, "blocko", solid_block);
 
     for (const props::Orb& row : props::orb_table())
-        registry.on_contact("saia1o", row.object,
+        registry.on_contact(data::kHero, row.object,
                             [](World& world, Instance& hero, Instance& orb) { props::collect_orb(world, hero, orb); });
 
-    registry.on_contact("saia1o", "trigger1o", story_cue);
+    registry.on_contact(data::kHero, "trigger1o", story_cue);
     for (const MusicCue& row : kMusicCues)
-        registry.on_contact("saia1o", row.object, [&row](World& world, Instance&, Instance& marker) {
+        registry.on_contact(data::kHero, row.object, [&row](World& world, Instance&, Instance& marker) {
             world.destroy(marker);
             world.play(row.sound, row.times);
         });
-    registry.on_contact("saia1o", "test4o", [](World&, Instance&, Instance& marker) {
+    registry.on_contact(data::kHero, "test4o", [](World&, Instance&, Instance& marker) {
         marker.set_motion(rt::dir::right, kAlertFlightSpeed);
     });
-    registry.on_contact("saia1o", "dasmojo",
+    registry.on_contact(data::kHero, "dasmojo",
                         [](World&, Instance&, Instance& hand) { hand.set_motion(rt::dir::right, kHandFlightSpeed); });
-    registry.on_contact("saia1o", "dor1o", opening_ends);
+    registry.on_contact(data::kHero, "dor1o", opening_ends);
 
     for (const char* object : {"s1o", "jasaiao"}) registry.object(object);
     // Shapes for the objects above that have no owner of their own yet.
-    give_shape(registry, "enemyasaro", "enemyasars");
-    give_shape(registry, "enemyasar3o", "enemyasar3s");
-    give_shape(registry, "hazardo", "hazards");
     for (const char* object : {"trigger1o", "trigger6o", "trigger7o", "trigger8o", "trigger9o", "dor1o"})
         give_shape(registry, object, "markers");
     for (const char* object : {"leftwallo", "rightwallo"}) give_shape(registry, object, "walls");

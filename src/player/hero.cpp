@@ -3,6 +3,7 @@
 // followers, the end of the hit pose, death, and leaving the room.
 #include <array>
 
+#include "data/names.h"
 #include "player/player.h"
 
 namespace player {
@@ -26,9 +27,9 @@ void on_create(rt::World& world, rt::Instance& self) {
 // Walk buttons: s is -1 for left, +1 for right. Held buttons run this in every
 // step that a finger rests on them; with both held, the right one runs last.
 void walk(rt::World& world, rt::Instance& self, int s) {
-    set_hspeed_all(world, "sador1o", kTargetSpeed * s);
-    set_hspeed_all(world, "sachapo", kWalkSpeed * s);
-    set_hspeed_all(world, "sarasto", kWalkSpeed * s);
+    set_hspeed_all(world, data::kCamera, kTargetSpeed * s);
+    set_hspeed_all(world, data::kLeftFollower, kWalkSpeed * s);
+    set_hspeed_all(world, data::kRightFollower, kWalkSpeed * s);
     self.set_hspeed(kWalkSpeed * s);
     if (sprite_is(self, kRunning)) self.facing = s;
     if (sprite_is(self, kIdle)) {
@@ -38,7 +39,8 @@ void walk(rt::World& world, rt::Instance& self, int s) {
         if (!world.playing("runseda")) world.loop_sound("runseda");
     }
     if (guarding(self)) {
-        for (const char* object : {"sador1o", "sachapo", "sarasto"}) set_hspeed_all(world, object, 0);
+        for (const char* object : {data::kCamera, data::kLeftFollower, data::kRightFollower})
+            set_hspeed_all(world, object, 0);
         self.set_hspeed(0);
     }
 }
@@ -66,24 +68,24 @@ void on_step(rt::World& world, rt::Instance& self) {
         } else if (sprite_is(self, kRunning)) {
             self.image_speed = 0.2;
             world.set_sprite(self, kIdle);
-            set_hspeed_all(world, "sador1o", 0);
+            set_hspeed_all(world, data::kCamera, 0);
         }
-        if (walking) set_hspeed_all(world, "sador1o", 0);
+        if (walking) set_hspeed_all(world, data::kCamera, 0);
     }
-    if (world.global("hp") < 0) die(world, self);
+    if (world.global(data::kHp) < 0) die(world, self);
 }
 
 // Wholly outside the room at any edge: the game is saved as it stands, then
 // the next room follows at the end of the step.
 void on_leave(rt::World& world, rt::Instance&) {
-    world.save_slot("zur");
+    world.save_slot(data::kSaveSlot);
     world.next_room();
 }
 
 }  // namespace
 
 void register_hero(rt::Registry& registry) {
-    rt::ObjectKind& hero = registry.object("saia1o");
+    rt::ObjectKind& hero = registry.object(data::kHero);
     hero.sprite = rt::find_sprite(kIdle);
     hero.create = on_create;
     hero.user[1] = [](rt::World& world, rt::Instance& self) { walk(world, self, -1); };
@@ -95,7 +97,7 @@ void register_hero(rt::Registry& registry) {
     // The followers and the camera target are moved by the hero's code only and
     // are not seen in play.
     const std::array<std::pair<const char*, const char*>, 3> group = {
-        {{"sachapo", "sachaps"}, {"sarasto", "sarastos"}, {"sador1o", "sador1s"}}};
+        {{data::kLeftFollower, "sachaps"}, {data::kRightFollower, "sarastos"}, {data::kCamera, "sador1s"}}};
     for (const auto& [object, sprite] : group) {
         rt::ObjectKind& kind = registry.object(object);
         kind.sprite = rt::find_sprite(sprite);
@@ -103,9 +105,9 @@ void register_hero(rt::Registry& registry) {
     }
     // The camera target runs ahead at 30 a step; touching a follower takes back
     // 16, so it keeps the group's pace just inside the follower in front.
-    registry.on_contact("sador1o", "sachapo",
+    registry.on_contact(data::kCamera, data::kLeftFollower,
                         [](rt::World&, rt::Instance& self, rt::Instance&) { self.x += kTargetPullBack; });
-    registry.on_contact("sador1o", "sarasto",
+    registry.on_contact(data::kCamera, data::kRightFollower,
                         [](rt::World&, rt::Instance& self, rt::Instance&) { self.x -= kTargetPullBack; });
 
     // What the death removes and makes, known by name before its owners add behaviour.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/names.h"
 #include "data/strike_timelines.h"
 #include "game/game.h"
 
@@ -18,12 +19,13 @@ void set_hspeed_all(rt::World& world, std::string_view object, double speed) {
 }
 
 void push_group(rt::World& world, double dx) {
-    for (const char* object : {"saia1o", "sador1o", "sachapo", "sarasto"})
+    for (const char* object : {data::kHero, data::kCamera, data::kLeftFollower, data::kRightFollower})
         world.each(object, [&](rt::Instance& inst) { inst.x += dx; });
 }
 
 void stop_group(rt::World& world) {
-    for (const char* object : {"saia1o", "sachapo", "sarasto"}) set_hspeed_all(world, object, 0);
+    for (const char* object : {data::kHero, data::kLeftFollower, data::kRightFollower})
+        set_hspeed_all(world, object, 0);
     world.stop_sound("runseda");
 }
 

@@ -4,6 +4,8 @@
 // the boxes and swap the buttons to open the combo windows.
 #include <array>
 
+#include "data/names.h"
+#include "enemies/creature.h"
 #include "player/player.h"
 
 namespace player {
@@ -29,7 +31,7 @@ constexpr std::array kStrikeButtons = {
 // Raised in every step that a finger rests on the button, so a held button
 // restarts its strike until the strike's first step removes the button.
 void press(World& world, const StrikeButton& b) {
-    world.each("saia1o", [&](Instance& hero) {
+    world.each(data::kHero, [&](Instance& hero) {
         if (hero.facing < 0) world.start_timeline(hero, b.facing_left);
         if (hero.facing > 0 && !(b.not_while_guarding && guarding(hero))) world.start_timeline(hero, b.facing_right);
     });
@@ -37,25 +39,28 @@ void press(World& world, const StrikeButton& b) {
 
 // Lasts while the finger rests on the button; the hero's release test ends it.
 void guard(World& world, Instance&) {
-    world.each("saia1o", [&](Instance& hero) {
+    world.each(data::kHero, [&](Instance& hero) {
         hero.image_speed = 0.3;
         world.set_sprite(hero, kGuarding);
     });
-    for (const char* object : {"saia1o", "sador1o", "sachapo", "sarasto", "jasaiao"}) set_hspeed_all(world, object, 0);
+    for (const char* object : {data::kHero, data::kCamera, data::kLeftFollower, data::kRightFollower, "jasaiao"})
+        set_hspeed_all(world, object, 0);
     world.stop_sound("runseda");
 }
 
-constexpr std::array kFairies = {"pariro", "parirodayero", "oarizo", "parizirdayero"};
 constexpr rt::Rgb kRed{255, 0, 0};
 constexpr int kMediumBoxSteps = 10;
 
 void register_boxes(rt::Registry& registry) {
     rt::ObjectKind& light = registry.object("chaosasaro");
     light.sprite = rt::find_sprite("chaosasars");
-    for (const char* fairy : kFairies)
-        registry.on_contact("chaosasaro", fairy, [](World& world, Instance& self, Instance&) {
-            world.effect(rt::EffectKind::firework, rt::EffectSize::small, rt::EffectLayer::below, self.x, self.y, kRed);
-        });
+    // Some creatures make the light box spark at every step that it touches them.
+    for (const enemies::BodyOf& b : enemies::bodies())
+        if (b.body.sparks_light_box)
+            registry.on_contact("chaosasaro", b.object, [](World& world, Instance& self, Instance&) {
+                world.effect(rt::EffectKind::firework, rt::EffectSize::small, rt::EffectLayer::below, self.x, self.y,
+                             kRed);
+            });
 
     rt::ObjectKind& medium = registry.object("chaosasar2o");
     medium.sprite = rt::find_sprite("chaosasar2s");

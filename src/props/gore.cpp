@@ -2,7 +2,7 @@
 // pictures that deaths leave behind.
 #include <array>
 
-#include "data/creatures.h"
+#include "data/moments.h"
 #include "props/props.h"
 #include "runtime/world.h"
 
@@ -13,7 +13,7 @@ namespace {
 // `destroy30`: a remover that met no marker is gone after this many steps.
 constexpr int kRemoverLife = 30;
 
-rt::TimelineDef destroy30() { return {"destroy30", {kRemoverLife}, {{rt::act::destroy_self()}}}; }
+rt::TimelineDef destroy30() { return data::timeline("destroy30", {{kRemoverLife, {rt::act::destroy_self()}}}); }
 
 // `chrkh2t`: a chunk's spin, one rotation a step; it keeps the last one.
 constexpr std::array<double, 34> kSpin = {5,   10,  20,  30,  50,  70,  90,  110, 130, 150, 170, 190,
@@ -22,13 +22,20 @@ constexpr std::array<double, 34> kSpin = {5,   10,  20,  30,  50,  70,  90,  110
 constexpr int kSpinStep = 1;
 
 rt::TimelineDef chrkh2t() {
-    rt::TimelineDef def{"chrkh2t", {}, {}};
-    for (size_t i = 0; i < kSpin.size(); ++i) {
-        def.at.push_back(static_cast<int>(i) * kSpinStep);
-        def.moments.push_back({rt::act::rotation(kSpin[i])});
-    }
-    return def;
+    std::vector<data::Actions> moments;
+    for (double degrees : kSpin) moments.push_back({rt::act::rotation(degrees)});
+    return data::timeline("chrkh2t", data::every(kSpinStep, std::move(moments)));
 }
+
+// The objects that deaths leave behind as pictures, with their sprites.
+struct Picture {
+    const char* object;
+    const char* sprite;
+};
+constexpr Picture kRemains[] = {
+    {"marsaro", "marsars"}, {"kamonmargo", "kamonmargs"}, {"magasmargo", "magasmargs"},  {"shamshiro", "shamshirs"},
+    {"sarsago", "sarsags"}, {"pachar2o", "pachar2s"},     {"khonzamin2o", "khonzamins"}, {"khonzamincyo", "khonzamins"},
+};
 
 struct Chunk {
     const char* object;
@@ -77,7 +84,7 @@ void register_gore(rt::Registry& registry) {
     }
 
     // Remains and blood pools stay where they fall.
-    for (const data::Picture& picture : data::remains_table()) {
+    for (const Picture& picture : kRemains) {
         rt::ObjectKind& kind = registry.object(picture.object);
         kind.sprite = rt::find_sprite(picture.sprite);
     }

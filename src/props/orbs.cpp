@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "data/moments.h"
+#include "data/names.h"
+
 namespace props {
 
 namespace {
@@ -15,20 +18,19 @@ constexpr int kRise = 0, kHalt = 6, kAim = 12, kFly = 13;
 
 rt::TimelineDef orbsgoo() {
     using namespace rt::act;
-    return {"orbsgoo",
-            {kRise, kHalt, kAim, kFly},
-            {
-                {play("level")},
-                {call([](rt::World&, rt::Instance& self, int) { self.set_speed(0); })},
-                {call([](rt::World& world, rt::Instance& self, int) {
-                    if (world.count("saia1o") != 1) return;
-                    const rt::Instance& hero = *world.first("saia1o");
-                    self.rotation = kFlightRotation;
-                    self.set_motion(rt::point_direction(self.x, self.y, hero.x, hero.y), kFlightSpeed);
-                    self.facing = hero.facing < 0 ? -1 : 1;
-                })},
-                {call([](rt::World&, rt::Instance& self, int) { self.set_speed(kFlightSpeed); })},
-            }};
+    return data::timeline("orbsgoo",
+                          {
+                              {kRise, {play("level")}},
+                              {kHalt, {call([](rt::World&, rt::Instance& self, int) { self.set_speed(0); })}},
+                              {kAim, {call([](rt::World& world, rt::Instance& self, int) {
+                                   if (world.count(data::kHero) != 1) return;
+                                   const rt::Instance& hero = *world.first(data::kHero);
+                                   self.rotation = kFlightRotation;
+                                   self.set_motion(rt::point_direction(self.x, self.y, hero.x, hero.y), kFlightSpeed);
+                                   self.facing = hero.facing < 0 ? -1 : 1;
+                               })}},
+                              {kFly, {call([](rt::World&, rt::Instance& self, int) { self.set_speed(kFlightSpeed); })}},
+                          });
 }
 
 }  // namespace
@@ -64,10 +66,10 @@ bool collect_orb(rt::World& world, const rt::Instance& collector, rt::Instance& 
         // A hidden collector leaves green and blue orbs lying.
         if (!collector.visible) return false;
         if (def->colour == OrbColour::green) {
-            world.global("hp") += 10;
+            world.global(data::kHp) += 10;
             colour = {0, 255, 0};
         } else {
-            world.global("jado") += 10;
+            world.global(data::kJado) += 10;
             colour = {0, 255, 255};
         }
     }

@@ -1,4 +1,5 @@
 // Props that stand in rooms: the alert stopper and the intro prop.
+#include "data/names.h"
 #include "props/props.h"
 #include "runtime/world.h"
 
@@ -34,11 +35,11 @@ void register_stage_props(rt::Registry& registry) {
     registry.on_contact("dajapao", "dayerasaro", [](rt::World& world, rt::Instance& self, rt::Instance&) {
         world.play("hio1");
         double x = self.x, y = self.y;
-        if (const rt::Instance* hero = world.first("saia1o")) x = hero->x, y = hero->y;
+        if (const rt::Instance* hero = world.first(data::kHero)) x = hero->x, y = hero->y;
         rt::Instance* actor = world.create("safinishero", x, y);
         world.create("stopsaiao", x, y);
         world.stop_sound("runseda");
-        world.set_visible("saia1o", false);
+        world.set_visible(data::kHero, false);
         world.play("muz1blood");
         world.destroy_all("dayerasaro");
         world.destroy_all("jadayere1o");

@@ -31,8 +31,9 @@ void Registry::on_contact(std::string_view self, std::string_view other, Contact
 }
 
 TimelineId Registry::add_timeline(TimelineDef def) {
-    if (def.at.size() != def.moments.size())
-        throw std::logic_error("timeline " + def.name + ": offsets and moments differ in number");
+    for (size_t m = 1; m < def.moments.size(); ++m)
+        if (def.moments[m].at < def.moments[m - 1].at)
+            throw std::logic_error("timeline " + def.name + ": moments out of the order of their offsets");
     const auto id = static_cast<TimelineId>(timelines_.size());
     const int base = static_cast<int>(timeline_defs_.size());
     timelines_.push_back({def.name, base, +1});

@@ -83,12 +83,18 @@ struct Action {
     std::function<void(World&, Instance& self, int sign)> fn;
 };
 
-// A timeline is a table of moments. at[i] is the step offset of moment i
-// (non-decreasing; moments that share an offset run in the same step).
+// One moment of a timeline: its step offset from the timeline's start beside
+// the actions that run then, in order.
+struct Moment {
+    int at = 0;
+    std::vector<Action> actions;
+};
+
+// A timeline is a table of moments in order of their offsets (non-decreasing;
+// moments that share an offset run in the same step, in table order).
 struct TimelineDef {
     std::string name;
-    std::vector<int> at;
-    std::vector<std::vector<Action>> moments;
+    std::vector<Moment> moments;
 };
 
 struct TimelineEntry {

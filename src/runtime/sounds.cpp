@@ -5,7 +5,23 @@
 #include <unordered_map>
 #include <utility>
 
+#include "runtime/table_rows.h"
+
 namespace rt {
+
+namespace {
+TableRows<SoundDef>& file_rows() {
+    static TableRows<SoundDef> rows("sound");
+    return rows;
+}
+}  // namespace
+
+SoundRows::SoundRows(const char* owner, std::vector<SoundDef> rows) { file_rows().add(owner, std::move(rows)); }
+
+const std::vector<SoundDef>& sound_table() {
+    static const std::vector<SoundDef> table = file_rows().join(shared_sound_rows());
+    return table;
+}
 
 SoundId find_sound(std::string_view name) {
     static const std::unordered_map<std::string, SoundId> index = [] {

@@ -20,7 +20,19 @@ struct SoundDef {
     SoundKind kind;
 };
 
-// The table itself lives in data/sounds.cpp.
+// The shared rows (data/sounds.cpp).
+const std::vector<SoundDef>& shared_sound_rows();
+
+// A file's own rows, declared once at namespace scope like rt::SpriteRows:
+//   const rt::SoundRows kSounds("snake", {{"marseda", 15, rt::SoundKind::effect}});
+// The table is the shared rows, then every file's rows in the order of the
+// owners' names.
+class SoundRows {
+public:
+    SoundRows(const char* owner, std::vector<SoundDef> rows);
+};
+
+// Every sound: the shared rows, then the files' rows.
 const std::vector<SoundDef>& sound_table();
 SoundId find_sound(std::string_view name);  // kNoSound when unknown
 const SoundDef& sound_def(SoundId id);

@@ -1,9 +1,26 @@
 #include "runtime/sprites.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
+#include "runtime/table_rows.h"
+
 namespace rt {
+
+namespace {
+TableRows<SpriteDef>& file_rows() {
+    static TableRows<SpriteDef> rows("sprite");
+    return rows;
+}
+}  // namespace
+
+SpriteRows::SpriteRows(const char* owner, std::vector<SpriteDef> rows) { file_rows().add(owner, std::move(rows)); }
+
+const std::vector<SpriteDef>& sprite_table() {
+    static const std::vector<SpriteDef> table = file_rows().join(shared_sprite_rows());
+    return table;
+}
 
 SpriteId find_sprite(std::string_view name) {
     static const std::unordered_map<std::string, SpriteId> index = [] {

@@ -1,6 +1,8 @@
 // The sprite table: every image of the game with its frame count, size,
 // origin and collision box. The pictures themselves are painted by the front
-// end from the name; the runtime needs only the geometry.
+// end from the name; the runtime needs only the geometry. The shared rows are
+// in data/sprites.cpp; a file of the game (a creature family, a screen) may
+// declare rows of its own beside its code with SpriteRows.
 #pragma once
 
 #include <string_view>
@@ -25,7 +27,20 @@ struct SpriteDef {
     int box_bottom;
 };
 
-// The table itself lives in data/sprites.cpp.
+// The shared rows (data/sprites.cpp).
+const std::vector<SpriteDef>& shared_sprite_rows();
+
+// A file's own rows, declared once at namespace scope:
+//   const rt::SpriteRows kSprites("snake", {{"mars", 4, ...}, ...});
+// They join the table before its first use. The table is the shared rows,
+// then every file's rows in the order of the owners' names, so the order
+// never depends on the order in which the program's files start.
+class SpriteRows {
+public:
+    SpriteRows(const char* owner, std::vector<SpriteDef> rows);
+};
+
+// Every sprite: the shared rows, then the files' rows.
 const std::vector<SpriteDef>& sprite_table();
 
 SpriteId find_sprite(std::string_view name);  // kNoSprite when unknown

@@ -128,15 +128,15 @@ void World::advance_timeline(Instance& inst) {
     const TimelineEntry& entry = registry_->timeline_entry(running);
     const TimelineDef& def = registry_->timeline_def(running);
     const int position = inst.timeline_position;
-    for (size_t m = 0; m < def.at.size(); ++m) {
-        if (def.at[m] != position) continue;
-        for (const Action& action : def.moments[m]) {
+    for (const Moment& moment : def.moments) {
+        if (moment.at != position) continue;
+        for (const Action& action : moment.actions) {
             run_action(action, inst, entry.sign);
             // A moment that destroys its instance or starts another timeline ends this one.
             if (!inst.alive || inst.timeline != running || inst.timeline_fresh) return;
         }
     }
-    const int last = def.at.empty() ? 0 : def.at.back();
+    const int last = def.moments.empty() ? 0 : def.moments.back().at;
     if (position >= last) {
         if (inst.timeline_loop)
             inst.timeline_position = 0;

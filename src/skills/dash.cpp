@@ -1,6 +1,7 @@
 // The dash double: it runs right through the room, strikes 70 px ahead every
-// 10 steps, and is held back by the heavier creatures, so that it keeps
+// 10 steps, and is held back by the creatures whose bodies block it, so that it keeps
 // striking whatever stands against it. It ends after 500 steps or off the room.
+#include "enemies/creature.h"
 #include "runtime/world.h"
 #include "skills/skills.h"
 
@@ -12,12 +13,6 @@ constexpr int kStrikeEvery = 10;
 constexpr int kLifetime = 500;
 constexpr double kBoxDx = 70, kBoxDy = -60;
 constexpr rt::Rgb kGreen{0, 255, 0};
-
-// The creatures that the dash cannot run through.
-constexpr const char* kBlockers[] = {
-    "magashamleo", "kamondayero", "maro",  "mardayereo", "cyo",   "cydayero", "cydead", "das1o",  "das2o",
-    "dasday1o",    "dasday2o",    "gorgo", "sarbaz1o",   "ank2o", "paan2o",   "paanro", "paanzo",
-};
 
 void strike(rt::World& world, rt::Instance& self) { world.create("chaosasar2o", self.x + kBoxDx, self.y + kBoxDy); }
 }  // namespace
@@ -47,10 +42,11 @@ void register_dash(rt::Registry& registry) {
     };
     dash.leave_room = [](rt::World& world, rt::Instance& self) { world.destroy(self); };
 
-    // Each blocker touched takes back one step of the run.
-    for (const char* blocker : kBlockers)
-        registry.on_contact("saramo", blocker,
-                            [](rt::World&, rt::Instance& self, rt::Instance&) { self.x -= kRunSpeed; });
+    // Each creature's body that blocks the dash takes back one step of the run.
+    for (const enemies::BodyOf& b : enemies::bodies())
+        if (b.body.blocks_dash)
+            registry.on_contact("saramo", b.object,
+                                [](rt::World&, rt::Instance& self, rt::Instance&) { self.x -= kRunSpeed; });
 }
 
 }  // namespace skills

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/names.h"
 #include "runtime/world.h"
 #include "skills/skills.h"
 
@@ -12,11 +13,11 @@ namespace skills {
 
 namespace {
 
-constexpr const char* kHero = "saia1o";
+using data::kHero;
 
 // Hidden below the threshold, shown above it; at it the button stays as it is.
 void show_by_threshold(rt::World& world, rt::Instance& self, double threshold) {
-    const double jado = world.global("jado");
+    const double jado = world.global(data::kJado);
     if (jado < threshold)
         self.visible = false;
     else if (jado > threshold)
@@ -32,8 +33,8 @@ constexpr rt::Rgb kBarFull{0, 0, 255};
 
 void draw_magic_bar(rt::World& world, rt::Instance&) {
     const double x = world.view().x, y = world.view().y;
-    world.draw_bar(rt::DrawLayer::room, x + kBarLeft, y + kBarTop, x + kBarRight, y + kBarBottom, world.global("jado"),
-                   kBarBack, kBarEmpty, kBarFull);
+    world.draw_bar(rt::DrawLayer::room, x + kBarLeft, y + kBarTop, x + kBarRight, y + kBarBottom,
+                   world.global(data::kJado), kBarBack, kBarEmpty, kBarFull);
 }
 
 // ---- the actor buttons: pay, then a double at an offset from the hero that
@@ -64,7 +65,7 @@ void register_magic_buttons(rt::Registry& registry) {
     // The fire button caps jado before its own test, so the others read the capped value.
     auto& fire = registry.object("jadoo");
     fire.step = [](rt::World& world, rt::Instance& self) {
-        double& jado = world.global("jado");
+        double& jado = world.global(data::kJado);
         if (jado > 100) jado = 100;
         show_by_threshold(world, self, 0);
     };
@@ -87,7 +88,7 @@ void register_magic_buttons(rt::Registry& registry) {
             const rt::Instance* hero = world.first(kHero);
             if (!hero) return;
             const double x = hero->x + button.dx, y = hero->y + button.dy;
-            world.global("jado") -= button.cost;
+            world.global(data::kJado) -= button.cost;
             world.create(button.actor, x, y);
         };
     }

@@ -1,13 +1,14 @@
 // The three single-use buttons under the bars: rage, the health potion and the
 // magic potion. Each works only while the hero is visible; a potion removes
 // itself when used, the rage button hides itself when its timeline begins.
+#include "data/names.h"
 #include "runtime/world.h"
 #include "skills/skills.h"
 
 namespace skills {
 
 namespace {
-constexpr const char* kHero = "saia1o";
+using data::kHero;
 
 rt::Instance* visible_hero(rt::World& world) {
     rt::Instance* hero = world.first(kHero);
@@ -30,10 +31,10 @@ void register_rage_potions(rt::Registry& registry) {
         if (visible_hero(world)) world.start_timeline(self, "tragee");
     };
     registry.object("khonezo").user[1] = [](rt::World& world, rt::Instance& self) {
-        drink(world, self, "hp", {0, 255, 64});
+        drink(world, self, data::kHp, {0, 255, 64});
     };
     registry.object("jadoezo").user[1] = [](rt::World& world, rt::Instance& self) {
-        drink(world, self, "jado", {0, 0, 255});
+        drink(world, self, data::kJado, {0, 0, 255});
     };
 }
 

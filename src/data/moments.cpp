@@ -1,0 +1,68 @@
+// The shared timeline helpers.
+#include "data/moments.h"
+
+#include "runtime/world.h"
+
+namespace data {
+
+Actions operator+(Actions a, const Actions& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+Actions join(std::initializer_list<Actions> parts) {
+    Actions all;
+    for (const Actions& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+rt::TimelineDef timeline(std::string name, Moments moments) { return {std::move(name), std::move(moments)}; }
+
+Moments every(int apart, std::vector<Actions> moments, int first) {
+    Moments out;
+    out.reserve(moments.size());
+    for (size_t i = 0; i < moments.size(); ++i)
+        out.push_back({first + static_cast<int>(i) * apart, std::move(moments[i])});
+    return out;
+}
+
+Actions create_at(const std::string& object, std::initializer_list<Offset> offsets) {
+    return create_at(object, std::vector<Offset>(offsets));
+}
+
+Actions create_at(const std::string& object, const std::vector<Offset>& offsets) {
+    Actions out;
+    for (const auto& [dx, dy] : offsets) out.push_back(rt::act::create(object, dx, dy));
+    return out;
+}
+
+Actions destroy(std::initializer_list<const char*> objects) {
+    Actions out;
+    for (const char* object : objects) out.push_back(rt::act::destroy_all(object));
+    return out;
+}
+
+Actions hide(std::initializer_list<const char*> objects) {
+    Actions out;
+    for (const char* object : objects) out.push_back(rt::act::hide(object));
+    return out;
+}
+
+Actions show(std::initializer_list<const char*> objects) {
+    Actions out;
+    for (const char* object : objects) out.push_back(rt::act::show(object));
+    return out;
+}
+
+Actions create_buttons(std::initializer_list<const char*> objects) {
+    std::vector<std::string> names(objects.begin(), objects.end());
+    return {rt::act::call([names](rt::World& world, rt::Instance&, int) {
+        for (const std::string& name : names) world.create(name, 200, 200);
+    })};
+}
+
+Actions effect_below(rt::EffectKind kind, rt::EffectSize size, double dx, double dy, rt::Rgb colour) {
+    return {rt::act::effect(kind, size, rt::EffectLayer::below, dx, dy, colour)};
+}
+
+}  // namespace data

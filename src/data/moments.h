@@ -1,0 +1,47 @@
+// The helpers that every timeline table is written with. A timeline is a list
+// of moments, each its step offset beside its actions: `{at, {actions...}}`.
+// The actions themselves are the runtime's vocabulary (rt::act); these build
+// the groups of actions that the tables repeat.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "runtime/registry.h"
+
+namespace data {
+
+using Actions = std::vector<rt::Action>;
+using Moments = std::vector<rt::Moment>;
+// A place given from the acting instance: (dx, dy), x mirrored in a left-facing twin.
+struct Offset {
+    double x, y;
+};
+
+// The actions of a, then those of b.
+Actions operator+(Actions a, const Actions& b);
+Actions join(std::initializer_list<Actions> parts);
+
+// A timeline from its moments, which must be in order of their offsets.
+rt::TimelineDef timeline(std::string name, Moments moments);
+// Moments `apart` steps from each other, the first at `first`: for tables
+// whose rhythm is even.
+Moments every(int apart, std::vector<Actions> moments, int first = 0);
+
+// One instance of object at each offset from the acting instance.
+Actions create_at(const std::string& object, std::initializer_list<Offset> offsets);
+Actions create_at(const std::string& object, const std::vector<Offset>& offsets);
+// Every instance of each object goes.
+Actions destroy(std::initializer_list<const char*> objects);
+// Every instance of each object hides or shows.
+Actions hide(std::initializer_list<const char*> objects);
+Actions show(std::initializer_list<const char*> objects);
+// Button owners draw on the GUI layer, so where they stand in the room is of
+// no account: they are made at absolute (200, 200).
+Actions create_buttons(std::initializer_list<const char*> objects);
+// An effect drawn below instances, at (dx, dy) from the acting instance.
+Actions effect_below(rt::EffectKind kind, rt::EffectSize size, double dx, double dy, rt::Rgb colour);
+
+}  // namespace data

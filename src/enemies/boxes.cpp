@@ -1,0 +1,45 @@
+// The enemy strike boxes, what the hero takes from each, and the alert
+// marker `test4o` that starts the creatures' attacks. The boxes have no
+// behaviour of their own: the hero's contact responses read this table, and
+// a family whose creatures lay a new kind of box adds a row here.
+#include "enemies/combat.h"
+
+namespace enemies {
+
+namespace {
+constexpr rt::Rgb kSpark{255, 255, 128};
+constexpr rt::Rgb kRed{255, 0, 0};
+
+struct Shape {
+    const char* object;
+    const char* sprite;
+};
+constexpr Shape kBoxShapes[] = {{"enemyasaro", "enemyasars"}, {"enemyasar3o", "enemyasar3s"}, {"hazardo", "hazards"}};
+}  // namespace
+
+const std::vector<EnemyBox>& enemy_boxes() {
+    static const std::vector<EnemyBox> table = {
+        // object         damage  blockable  block spark  spark follows facing, block pushes back
+        {"enemyasaro", 10, true, kSpark},
+        {"enemyasar3o", 10, true, kSpark, true},
+        {"tiro", 6, true, kSpark, false, true},   // the archer's arrow
+        {"tiranko", 6, true, kRed, false, true},  // the spider's dart
+        {"hazardo", 10, false, kRed},
+    };
+    return table;
+}
+
+void register_alert_and_boxes(rt::Registry& registry) {
+    // The alert marker flies off when the hero reaches it and is gone once it
+    // has left the room.
+    rt::ObjectKind& alert = registry.object("test4o");
+    alert.sprite = rt::find_sprite("test4s");
+    alert.visible = false;
+    alert.leave_room = [](rt::World& world, rt::Instance& self) { world.destroy(self); };
+    for (const Shape& shape : kBoxShapes) {
+        rt::ObjectKind& kind = registry.object(shape.object);
+        if (kind.sprite == rt::kNoSprite) kind.sprite = rt::find_sprite(shape.sprite);
+    }
+}
+
+}  // namespace enemies
