@@ -18,6 +18,8 @@ constexpr double kSnakeY = 920;
 constexpr double kMarkerY = 900;
 constexpr double kOrbY = 960;
 constexpr double kPlayHeight = 1400;
+// The ground line, under the hero's feet, 80 below his origin.
+constexpr double kGroundY = kHeroY + 80;
 
 // The hero with his followers and the camera target, at the hero's position.
 void add_hero_group(rt::RoomDef& room, double x, double y) {
@@ -49,16 +51,22 @@ rt::RoomDef arena() {
     room.in_list = false;
     room.next = "room2";
     room.globals = {{data::kHp, 100}, {data::kJado, 100}};
+    room.backdrop = "landscape";
+    room.palette = "dusk";
+    room.ground_y = kGroundY;
     add_hero_group(room, 1000, 900);
     add_hud(room, true);
     return room;
 }
 
-// A screen: one view's worth of room with its objects.
-rt::RoomDef screen(const char* name, std::vector<rt::Placement> objects) {
+// A screen: one view's worth of room with its objects, in front of its
+// scenery ("" a plain sky).
+rt::RoomDef screen(const char* name, std::vector<rt::Placement> objects, const char* backdrop = "") {
     rt::RoomDef room;
     room.name = name;
     room.placements = std::move(objects);
+    room.backdrop = backdrop;
+    room.palette = "dusk";
     return room;
 }
 
@@ -68,6 +76,7 @@ struct PlayRoom {
     const char* name;
     double width;
     std::vector<rt::Placement> stage;  // creatures, markers and props, left to right
+    const char* palette = "dusk";      // level 1 at dusk, level 2 at night, level 3 under an ember sky
 };
 
 rt::RoomDef playing(const PlayRoom& def) {
@@ -76,6 +85,9 @@ rt::RoomDef playing(const PlayRoom& def) {
     room.width = def.width;
     room.height = kPlayHeight;
     room.view_follow = data::kCamera;
+    room.backdrop = "landscape";
+    room.palette = def.palette;
+    room.ground_y = kGroundY;
     room.placements.push_back({"leftwallo", 20, kPlayHeight / 2});
     add_hero_group(room, 400, kHeroY);
     for (const rt::Placement& p : def.stage) room.placements.push_back(p);
@@ -169,24 +181,28 @@ void register_rooms(rt::Registry& registry) {
         screen("roomtitle", {{"zoomo", kZoomX, kZoomY}, {"test5o", 500, 350}, {"test4o", 780, 560}, {"zuro", 0, 0}});
     title.view_follow = "test5o";
     registry.add_room(title);
-    registry.add_room(screen("roommeno", {{"marahelo", 350, 150}, {"exito", 350, 300}, {"endo", 350, 450}}));
+    registry.add_room(
+        screen("roommeno", {{"marahelo", 350, 150}, {"exito", 350, 300}, {"endo", 350, 450}}, "moon and swords"));
     // The stage screen starts in silence: the title music is stopped by the
     // stage button, and a playing room's ambience by the silencer.
-    registry.add_room(screen("roomload", {{"stopseda", 0, 0},
-                                          {"level1o", 100, 200},
-                                          {"level2o", 400, 200},
-                                          {"level3o", 700, 200},
-                                          {"loadkono", 400, 420},
-                                          {"back2o", 890, 20}}));
+    registry.add_room(screen("roomload",
+                             {{"stopseda", 0, 0},
+                              {"level1o", 100, 200},
+                              {"level2o", 400, 200},
+                              {"level3o", 700, 200},
+                              {"loadkono", 400, 420},
+                              {"back2o", 890, 20}},
+                             "rising moon"));
     // Level 1.
     registry.add_room(playing(room2()));
     for (PlayRoom (*room)() : {room3, room4, room5, room6, room7}) registry.add_room(playing(room()));
     // Levels 2 and 3 begin here; their rooms come with their creatures.
-    registry.add_room(playing({"room8", 3600, {}}));
-    registry.add_room(playing({"room15", 3600, {}}));
+    registry.add_room(playing({"room8", 3600, {}, "night"}));
+    registry.add_room(playing({"room15", 3600, {}, "ember"}));
     // Screens at the end.
-    registry.add_room(screen("roomexit", {{"stopseda", 0, 0}, {"endo", 350, 300}, {"back2o", 890, 20}}));
-    registry.add_room(screen("roomgameover", {{"stopseda", 0, 0}, {"back2o", 890, 20}}));
+    registry.add_room(
+        screen("roomexit", {{"stopseda", 0, 0}, {"endo", 350, 300}, {"back2o", 890, 20}}, "setting moon"));
+    registry.add_room(screen("roomgameover", {{"stopseda", 0, 0}, {"back2o", 890, 20}}, "blade under a red moon"));
     registry.add_room(arena());
 }
 

@@ -139,7 +139,7 @@ private:
     void step();
     void handle(const SDL_Event& e);
     std::optional<render::TouchPlace> place_at(double wx, double wy, bool clamp) const;
-    void open_link_buttons();
+    void open_links();
     bool paint_pictures();
     bool present();
     // The player pauses with P or a pad's start button; losing the window's
@@ -307,20 +307,14 @@ void Desktop::handle(const SDL_Event& e) {
     }
 }
 
-// The link buttons of the screens open their web address on a touch released
-// over them, through SDL's opener and only for http and https addresses.
-void Desktop::open_link_buttons() {
-    struct Link {
-        const char* object;
-        const std::string* address;
-    };
-    const Link links[] = {{"teleo", &links_.messaging}, {"instao", &links_.photos}, {"webo", &links_.weblog}};
-    rt::World& world = session_.world();
-    for (const Link& l : links) {
-        if (!session_.registry().find_object(l.object)) continue;
-        bool hit = false;
-        world.each(l.object, [&](rt::Instance& inst) { hit = hit || world.released_on(inst); });
-        if (hit && render::safe_web_address(*l.address)) SDL_OpenURL(l.address->c_str());
+// The links that the game asked for open their web address through SDL's
+// opener, and only for http and https addresses.
+void Desktop::open_links() {
+    for (const rt::WebLink link : session_.world().take_link_requests()) {
+        const std::string& address = link == rt::WebLink::messaging ? links_.messaging
+                                     : link == rt::WebLink::photos  ? links_.photos
+                                                                    : links_.weblog;
+        if (render::safe_web_address(address)) SDL_OpenURL(address.c_str());
     }
 }
 
@@ -336,7 +330,7 @@ void Desktop::step() {
     world.sounds().take_started();
     world.take_new_effects();
     audio_.apply(world.sounds().take_events());
-    open_link_buttons();
+    open_links();
     // The display may dim as usual until a room asks to keep it awake.
     if (world.display_awake_requested() && !display_awake_) {
         SDL_DisableScreenSaver();

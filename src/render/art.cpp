@@ -6,24 +6,28 @@
 #include <thread>
 #include <utility>
 
+#include "render/painters.h"
+
 namespace render {
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 }
 
-bool invisible_in_play(std::string_view n) {
+std::vector<PainterRow> unseen_sprites() {
     // Strike boxes and missiles of pure reach, room markers, followers and the
     // camera target: objects that only collide.
-    static const std::string_view names[] = {
-        "chaosasars", "chaosasar2s", "chaosasar3s", "dayerasars", "enemyasars", "enemyasar3s",
-        "hazards",    "sachaps",     "sarastos",    "sador1s",    "markers",    "walls",
-        "zooms",      "test4s",      "jadayere2s",  "masks",      "triggers",   "grounds",
-    };
-    for (std::string_view s : names)
-        if (n == s) return true;
-    return n.starts_with("trigger") || n.starts_with("test") || n.starts_with("zoomin") || n.starts_with("zoomout") ||
-           n.ends_with("masks");
+    std::vector<PainterRow> rows;
+    for (const char* name :
+         {"chaosasars", "chaosasar2s", "chaosasar3s", "dayerasars", "enemyasars", "enemyasar3s", "hazards", "sachaps",
+          "sarastos", "sador1s", "markers", "walls", "zooms", "test4s", "jadayere2s"})
+        rows.push_back({name, {}});
+    return rows;
+}
+
+bool invisible_in_play(std::string_view name) {
+    const PainterRow* row = find_painter(name);
+    return row && !row->paint;
 }
 
 // Anything the families do not know: a small round creature with a face,
@@ -45,14 +49,11 @@ void paint_fallback(Canvas& c, const rt::SpriteDef& d, int frame) {
 }
 
 void paint_frame(Canvas& c, const rt::SpriteDef& def, int frame) {
-    if (invisible_in_play(def.name)) return;
-    if (paint_screen(c, def, frame)) return;
-    if (paint_magic(c, def, frame)) return;
-    if (paint_hero(c, def, frame)) return;
-    if (paint_button(c, def, frame)) return;
-    if (paint_prop(c, def, frame)) return;
-    if (paint_creature(c, def, frame)) return;
-    paint_fallback(c, def, frame);
+    const PainterRow* row = find_painter(def.name);
+    if (!row)
+        paint_fallback(c, def, frame);
+    else if (row->paint)
+        row->paint(c, def, frame);
 }
 
 Image paint_sprite_frame(const rt::SpriteDef& def, int frame, double scale) {

@@ -12,16 +12,10 @@
 namespace render {
 
 // Paints frame `frame` of sprite `def` into canvas (picture units are the
-// sprite's pixels; the canvas covers the whole frame).
+// sprite's pixels; the canvas covers the whole frame) with the sprite's
+// painter from the table of painters.h.
 void paint_frame(Canvas& canvas, const rt::SpriteDef& def, int frame);
 
-// Painters of the families, each for one sprite's frame (see art_*.cpp).
-bool paint_hero(Canvas& c, const rt::SpriteDef& def, int frame);
-bool paint_creature(Canvas& c, const rt::SpriteDef& def, int frame);
-bool paint_button(Canvas& c, const rt::SpriteDef& def, int frame);
-bool paint_prop(Canvas& c, const rt::SpriteDef& def, int frame);
-bool paint_magic(Canvas& c, const rt::SpriteDef& def, int frame);
-bool paint_screen(Canvas& c, const rt::SpriteDef& def, int frame);
 // The hero standing (or poised to strike) with his hip at (hip_x, hip_y), for
 // screens that show him.
 void paint_hero_figure(Canvas& c, double hip_x, double hip_y, double scale, bool poised);
@@ -30,7 +24,8 @@ void paint_hero_figure(Canvas& c, double hip_x, double hip_y, double scale, bool
 void paint_text(Canvas& c, const char* text, double cx, double cy, double height, const Fill& fill,
                 const Colour& outline);
 // Whether a sprite belongs to an object that is never seen in play: strike
-// boxes, room markers and helpers. Their frames stay transparent.
+// boxes, room markers and helpers. Their rows have no painter, so their frames
+// stay transparent.
 bool invisible_in_play(std::string_view name);
 void paint_fallback(Canvas& c, const rt::SpriteDef& def, int frame);
 

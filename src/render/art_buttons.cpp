@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "render/art.h"
+#include "render/painters.h"
 
 namespace render {
 
@@ -101,117 +102,150 @@ void flask(Canvas& c, double w, double h, const Colour& liquid, bool heart) {
 }
 }  // namespace
 
-bool paint_button(Canvas& c, const rt::SpriteDef& def, int) {
-    const std::string_view n = def.name;
+namespace {
+// A walk pad with its arrow pointing d (-1 left, +1 right).
+void walk_pad(Canvas& c, const rt::SpriteDef& def, double d) {
     const double w = def.width, h = def.height, cx = w / 2, cy = h / 2;
-    if (n == "morabas") {  // light strike: one quick cut
-        badge(c, w, h, rgb(220, 226, 240));
-        sword_icon(c, cx - 13, cy + 13, cx + 15, cy - 15, 4);
-        slash(c, cx - 20, cy - 4, cx + 6, cy - 22, 2.2, with_alpha(rgb(180, 220, 255), 0.8));
-        return true;
-    }
-    if (n == "mosalass") {  // medium strike: two crossed blades
-        badge(c, w, h, rgb(255, 150, 50));
-        sword_icon(c, cx - 14, cy + 14, cx + 15, cy - 15, 4);
-        sword_icon(c, cx + 14, cy + 14, cx - 15, cy - 15, 4);
-        return true;
-    }
-    if (n == "dayeres") {  // circle strike: a blade riding a circle
-        badge(c, w, h, rgb(190, 110, 255));
-        c.arc(cx, cy, 17, 4.5, 120, 400, rgb(220, 180, 255));
-        c.polygon({{cx + 8, cy - 24}, {cx + 19, cy - 14}, {cx + 5, cy - 9}}, rgb(220, 180, 255));
-        sword_icon(c, cx - 6, cy + 6, cx + 9, cy - 9, 3);
-        return true;
-    }
-    if (n == "zarbdars") {  // guard: a shield
-        badge(c, w, h, rgb(70, 210, 200));
-        c.polygon({{cx - 16, cy - 17}, {cx + 16, cy - 17}, {cx + 15, cy + 2}, {cx, cy + 20}, {cx - 15, cy + 2}},
-                  Fill(rgb(150, 235, 225), cx, cy - 17, rgb(40, 120, 120), cx, cy + 20));
-        c.polygon({{cx - 2, cy - 13}, {cx + 2, cy - 13}, {cx + 2, cy + 13}, {cx - 2, cy + 13}},
-                  rgb(230, 255, 250, 0.8));
-        c.polygon({{cx - 12, cy - 4}, {cx + 12, cy - 4}, {cx + 12, cy}, {cx - 12, cy}}, rgb(230, 255, 250, 0.8));
-        return true;
-    }
-    if (n == "jachaojados") {  // fire
-        tile(c, w, h, rgb(200, 70, 20), rgb(90, 12, 8), rgb(255, 140, 60));
-        flame(c, cx, cy + 4, 1.15, rgb(255, 150, 30), rgb(255, 240, 140));
-        return true;
-    }
-    if (n == "jaraads") {  // thunder
-        tile(c, w, h, rgb(60, 70, 150), rgb(16, 16, 50), rgb(250, 230, 90));
-        c.polygon({{cx + 4, cy - 28},
-                   {cx - 14, cy + 4},
-                   {cx - 1, cy + 4},
-                   {cx - 7, cy + 28},
-                   {cx + 15, cy - 6},
-                   {cx + 2, cy - 6},
-                   {cx + 10, cy - 28}},
-                  rgb(255, 236, 90));
-        return true;
-    }
-    if (n == "jazamins") {  // earth: spikes out of the ground
-        tile(c, w, h, rgb(120, 96, 60), rgb(40, 30, 18), rgb(190, 160, 100));
-        const double g = cy + 20;
-        c.polygon({{cx - 26, g}, {cx - 17, cy - 6}, {cx - 9, g}}, rgb(210, 190, 150));
-        c.polygon({{cx - 11, g}, {cx, cy - 26}, {cx + 11, g}}, rgb(235, 220, 180));
-        c.polygon({{cx + 8, g}, {cx + 18, cy - 2}, {cx + 27, g}}, rgb(200, 180, 140));
-        c.rect(cx - 30, g, cx + 30, g + 5, rgb(70, 50, 30), 2);
-        return true;
-    }
-    if (n == "panjkobs") {  // five strikes: five cuts fanned out
-        tile(c, w, h, rgb(120, 40, 160), rgb(36, 8, 56), rgb(230, 150, 255));
-        for (int i = 0; i < 5; ++i) {
-            const double a = (-60 + 30 * i) * kPi / 180;
-            slash(c, cx - 18 * std::cos(a) - 6, cy + 18 * std::sin(a) + 6, cx + 22 * std::cos(a) - 6,
-                  cy - 22 * std::sin(a) + 6, 2.6, rgb(250, 225, 255));
-        }
-        return true;
-    }
-    if (n == "savahs") {  // dash: a runner's arrow with speed lines
-        tile(c, w, h, rgb(30, 140, 170), rgb(6, 40, 60), rgb(120, 240, 255));
-        arrow(c, cx + 6, cy, 1, 18, rgb(220, 252, 255));
-        for (int i = 0; i < 3; ++i) c.line(cx - 30, cy - 12 + 12 * i, cx - 17, cy - 12 + 12 * i, 3, rgb(170, 240, 255));
-        return true;
-    }
-    if (n == "charcahrs") {  // spin: a whirl
-        tile(c, w, h, rgb(180, 40, 90), rgb(56, 8, 28), rgb(255, 140, 190));
-        for (int i = 0; i < 3; ++i) c.arc(cx, cy, 8.0 + 7 * i, 3.2, 120.0 * i, 120.0 * i + 250, rgb(255, 220, 235));
-        c.circle(cx, cy, 3.5, rgb(255, 240, 245));
-        return true;
-    }
-    if (n == "chaps" || n == "rasts") {  // walk pads
-        const double d = n == "chaps" ? -1 : 1;
-        c.rect(4, 6, w - 1, h - 1, rgb(0, 0, 0, 0.4), 18);
-        c.rect(2, 2, w - 4, h - 4, Fill(rgb(60, 58, 84, 0.92), 0, 0, rgb(18, 16, 30, 0.92), 0, h), 18);
-        c.rect(2, 2, w - 4, h - 4, Fill(rgb(0, 0, 0, 0)), 18);
-        c.line(16, 4.5, w - 20, 4.5, 2, rgb(170, 170, 210, 0.7));
-        arrow(c, cx - 1, cy - 1, d, 27, rgb(222, 226, 245));
-        return true;
-    }
-    if (n == "backs") {  // back: a curved arrow home
-        c.rect(3, 5, w - 1, h - 1, rgb(0, 0, 0, 0.4), 14);
-        c.rect(2, 2, w - 4, h - 4, Fill(rgb(80, 40, 50), 0, 0, rgb(30, 10, 18), 0, h), 14);
-        c.line(14, 4.5, w - 18, 4.5, 2, rgb(230, 150, 160, 0.8));
-        c.arc(cx + 2, cy + 4, 13, 5, -80, 120, rgb(255, 225, 225));
-        c.polygon({{cx - 20, cy - 7}, {cx - 4, cy - 19}, {cx - 4, cy + 5}}, rgb(255, 225, 225));
-        return true;
-    }
-    if (n == "rages") {  // rage: a blazing eye
-        badge(c, w, h, rgb(255, 50, 30));
-        flame(c, cx, cy + 2, 0.9, rgb(230, 30, 20), rgb(255, 170, 60));
-        c.ellipse(cx, cy + 6, 8, 4.5, rgb(255, 245, 200));
-        c.circle(cx, cy + 6, 2.6, rgb(120, 0, 0));
-        return true;
-    }
-    if (n == "khonezs") {
-        flask(c, w, h, rgb(40, 200, 70), true);
-        return true;
-    }
-    if (n == "jadoezs") {
-        flask(c, w, h, rgb(40, 90, 255), false);
-        return true;
-    }
-    return false;
+    c.rect(4, 6, w - 1, h - 1, rgb(0, 0, 0, 0.4), 18);
+    c.rect(2, 2, w - 4, h - 4, Fill(rgb(60, 58, 84, 0.92), 0, 0, rgb(18, 16, 30, 0.92), 0, h), 18);
+    c.rect(2, 2, w - 4, h - 4, Fill(rgb(0, 0, 0, 0)), 18);
+    c.line(16, 4.5, w - 20, 4.5, 2, rgb(170, 170, 210, 0.7));
+    arrow(c, cx - 1, cy - 1, d, 27, rgb(222, 226, 245));
+}
+}  // namespace
+
+std::vector<PainterRow> button_painters() {
+    return {
+        // light strike: one quick cut
+        {"morabas",
+         [](Canvas& c, const rt::SpriteDef& def, int) {
+             const double w = def.width, h = def.height, cx = w / 2, cy = h / 2;
+             badge(c, w, h, rgb(220, 226, 240));
+             sword_icon(c, cx - 13, cy + 13, cx + 15, cy - 15, 4);
+             slash(c, cx - 20, cy - 4, cx + 6, cy - 22, 2.2, with_alpha(rgb(180, 220, 255), 0.8));
+         }},
+        // medium strike: two crossed blades
+        {"mosalass",
+         [](Canvas& c, const rt::SpriteDef& def, int) {
+             const double w = def.width, h = def.height, cx = w / 2, cy = h / 2;
+             badge(c, w, h, rgb(255, 150, 50));
+             sword_icon(c, cx - 14, cy + 14, cx + 15, cy - 15, 4);
+             sword_icon(c, cx + 14, cy + 14, cx - 15, cy - 15, 4);
+         }},
+        // circle strike: a blade riding a circle
+        {"dayeres",
+         [](Canvas& c, const rt::SpriteDef& def, int) {
+             const double w = def.width, h = def.height, cx = w / 2, cy = h / 2;
+             badge(c, w, h, rgb(190, 110, 255));
+             c.arc(cx, cy, 17, 4.5, 120, 400, rgb(220, 180, 255));
+             c.polygon({{cx + 8, cy - 24}, {cx + 19, cy - 14}, {cx + 5, cy - 9}}, rgb(220, 180, 255));
+             sword_icon(c, cx - 6, cy + 6, cx + 9, cy - 9, 3);
+         }},
+        // guard: a shield
+        {"zarbdars",
+         [](Canvas& c, const rt::SpriteDef& def, int) {
+             const double w = def.width, h = def.height, cx = w / 2, cy = h / 2;
+             badge(c, w, h, rgb(70, 210, 200));
+             c.polygon({{cx - 16, cy - 17}, {cx + 16, cy - 17}, {cx + 15, cy + 2}, {cx, cy + 20}, {cx - 15, cy + 2}},
+                       Fill(rgb(150, 235, 225), cx, cy - 17, rgb(40, 120, 120), cx, cy + 20));
+             c.polygon({{cx - 2, cy - 13}, {cx + 2, cy - 13}, {cx + 2, cy + 13}, {cx - 2, cy + 13}},
+                       rgb(230, 255, 250, 0.8));
+             c.polygon({{cx - 12, cy - 4}, {cx + 12, cy - 4}, {cx + 12, cy}, {cx - 12, cy}}, rgb(230, 255, 250, 0.8));
+         }},
+        // fire
+        {"jachaojados",
+         [](Canvas& c, const rt::SpriteDef& def, int) {
+             const double w = def.width, h = def.height, cx = w / 2, cy = h / 2;
+             tile(c, w, h, rgb(200, 70, 20), rgb(90, 12, 8), rgb(255, 140, 60));
+             flame(c, cx, cy + 4, 1.15, rgb(255, 150, 30), rgb(255, 240, 140));
+         }},
+        // thunder
+        {"jaraads",
+         [](Canvas& c, const rt::SpriteDef& def, int) {
+             const double w = def.width, h = def.height, cx = w / 2, cy = h / 2;
+             tile(c, w, h, rgb(60, 70, 150), rgb(16, 16, 50), rgb(250, 230, 90));
+             c.polygon({{cx + 4, cy - 28},
+                        {cx - 14, cy + 4},
+                        {cx - 1, cy + 4},
+                        {cx - 7, cy + 28},
+                        {cx + 15, cy - 6},
+                        {cx + 2, cy - 6},
+                        {cx + 10, cy - 28}},
+                       rgb(255, 236, 90));
+         }},
+        // earth: spikes out of the ground
+        {"jazamins",
+         [](Canvas& c, const rt::SpriteDef& def, int) {
+             const double w = def.width, h = def.height, cx = w / 2, cy = h / 2;
+             tile(c, w, h, rgb(120, 96, 60), rgb(40, 30, 18), rgb(190, 160, 100));
+             const double g = cy + 20;
+             c.polygon({{cx - 26, g}, {cx - 17, cy - 6}, {cx - 9, g}}, rgb(210, 190, 150));
+             c.polygon({{cx - 11, g}, {cx, cy - 26}, {cx + 11, g}}, rgb(235, 220, 180));
+             c.polygon({{cx + 8, g}, {cx + 18, cy - 2}, {cx + 27, g}}, rgb(200, 180, 140));
+             c.rect(cx - 30, g, cx + 30, g + 5, rgb(70, 50, 30), 2);
+         }},
+        // five strikes: five cuts fanned out
+        {"panjkobs",
+         [](Canvas& c, const rt::SpriteDef& def, int) {
+             const double w = def.width, h = def.height, cx = w / 2, cy = h / 2;
+             tile(c, w, h, rgb(120, 40, 160), rgb(36, 8, 56), rgb(230, 150, 255));
+             for (int i = 0; i < 5; ++i) {
+                 const double a = (-60 + 30 * i) * kPi / 180;
+                 slash(c, cx - 18 * std::cos(a) - 6, cy + 18 * std::sin(a) + 6, cx + 22 * std::cos(a) - 6,
+                       cy - 22 * std::sin(a) + 6, 2.6, rgb(250, 225, 255));
+             }
+         }},
+        // dash: a runner's arrow with speed lines
+        {"savahs",
+         [](Canvas& c, const rt::SpriteDef& def, int) {
+             const double w = def.width, h = def.height, cx = w / 2, cy = h / 2;
+             tile(c, w, h, rgb(30, 140, 170), rgb(6, 40, 60), rgb(120, 240, 255));
+             arrow(c, cx + 6, cy, 1, 18, rgb(220, 252, 255));
+             for (int i = 0; i < 3; ++i)
+                 c.line(cx - 30, cy - 12 + 12 * i, cx - 17, cy - 12 + 12 * i, 3, rgb(170, 240, 255));
+         }},
+        // spin: a whirl
+        {"charcahrs",
+         [](Canvas& c, const rt::SpriteDef& def, int) {
+             const double w = def.width, h = def.height, cx = w / 2, cy = h / 2;
+             tile(c, w, h, rgb(180, 40, 90), rgb(56, 8, 28), rgb(255, 140, 190));
+             for (int i = 0; i < 3; ++i)
+                 c.arc(cx, cy, 8.0 + 7 * i, 3.2, 120.0 * i, 120.0 * i + 250, rgb(255, 220, 235));
+             c.circle(cx, cy, 3.5, rgb(255, 240, 245));
+         }},
+        // walk pads
+        {"chaps", [](Canvas& c, const rt::SpriteDef& def, int) { walk_pad(c, def, -1); }},
+        {"rasts", [](Canvas& c, const rt::SpriteDef& def, int) { walk_pad(c, def, 1); }},
+        // back: a curved arrow home
+        {"backs",
+         [](Canvas& c, const rt::SpriteDef& def, int) {
+             const double w = def.width, h = def.height, cx = w / 2, cy = h / 2;
+             c.rect(3, 5, w - 1, h - 1, rgb(0, 0, 0, 0.4), 14);
+             c.rect(2, 2, w - 4, h - 4, Fill(rgb(80, 40, 50), 0, 0, rgb(30, 10, 18), 0, h), 14);
+             c.line(14, 4.5, w - 18, 4.5, 2, rgb(230, 150, 160, 0.8));
+             c.arc(cx + 2, cy + 4, 13, 5, -80, 120, rgb(255, 225, 225));
+             c.polygon({{cx - 20, cy - 7}, {cx - 4, cy - 19}, {cx - 4, cy + 5}}, rgb(255, 225, 225));
+         }},
+        // rage: a blazing eye
+        {"rages",
+         [](Canvas& c, const rt::SpriteDef& def, int) {
+             const double w = def.width, h = def.height, cx = w / 2, cy = h / 2;
+             badge(c, w, h, rgb(255, 50, 30));
+             flame(c, cx, cy + 2, 0.9, rgb(230, 30, 20), rgb(255, 170, 60));
+             c.ellipse(cx, cy + 6, 8, 4.5, rgb(255, 245, 200));
+             c.circle(cx, cy + 6, 2.6, rgb(120, 0, 0));
+         }},
+        {"khonezs",
+         [](Canvas& c, const rt::SpriteDef& def, int) {
+             const double w = def.width, h = def.height;
+             flask(c, w, h, rgb(40, 200, 70), true);
+         }},
+        {"jadoezs",
+         [](Canvas& c, const rt::SpriteDef& def, int) {
+             const double w = def.width, h = def.height;
+             flask(c, w, h, rgb(40, 90, 255), false);
+         }},
+    };
 }
 
 }  // namespace render

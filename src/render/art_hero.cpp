@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/art.h"
+#include "render/painters.h"
 
 namespace render {
 
@@ -310,33 +311,38 @@ void paint_hero_figure(Canvas& c, double hip_x, double hip_y, double scale, bool
     draw_figure(fig, p);
 }
 
-bool paint_hero(Canvas& c, const rt::SpriteDef& def, int frame) {
-    const std::string_view n = def.name;
+namespace {
+
+// The standing hip sits where the instance's origin is, feet on the sprite's bottom.
+Figure figure_of(Canvas& c, const rt::SpriteDef& def, int frame) {
     const double phase = def.frames > 1 ? static_cast<double>(frame) / def.frames : 0;
-    // The standing hip sits where the instance's origin is, feet on the sprite's bottom.
-    Figure fig{c, static_cast<double>(def.origin_x), def.height - 76.0, 1.0, frame, phase};
-    if (n == "saiaists") {
-        Pose p;
-        p.hy = 1.5 * std::sin(phase * 2 * kPi);
-        p.fa2 = 80 + 3 * std::sin(phase * 2 * kPi);
-        p.sword = 112 + 4 * std::sin(phase * 2 * kPi);
-        draw_figure(fig, p);
-        return true;
-    }
-    if (n == "saiarahs" || n == "saiarah2s") {
-        draw_figure(fig, run_pose(frame, def.frames));
-        return true;
-    }
-    if (n == "samargs") {  // fallen: lying on his back
-        Figure lying{c, def.width / 2.0 + 10, def.height / 2.0 + 6, 0.9, frame, 0};
-        Pose p;
-        p.spin = -90, p.lean = 0, p.fa1 = 10, p.fa2 = 0, p.ba1 = -10, p.ba2 = -20, p.sword = 70, p.fl1 = 4, p.fl2 = 0,
-        p.bl1 = -4, p.bl2 = -2, p.head = -10;
-        draw_figure(lying, p);
-        return true;
-    }
-    const std::vector<Pose> keys = keys_for(n);
-    if (keys.empty()) return false;
+    return Figure{c, static_cast<double>(def.origin_x), def.height - 76.0, 1.0, frame, phase};
+}
+
+void idle(Canvas& c, const rt::SpriteDef& def, int frame) {
+    const Figure fig = figure_of(c, def, frame);
+    Pose p;
+    p.hy = 1.5 * std::sin(fig.phase * 2 * kPi);
+    p.fa2 = 80 + 3 * std::sin(fig.phase * 2 * kPi);
+    p.sword = 112 + 4 * std::sin(fig.phase * 2 * kPi);
+    draw_figure(fig, p);
+}
+
+void running(Canvas& c, const rt::SpriteDef& def, int frame) {
+    draw_figure(figure_of(c, def, frame), run_pose(frame, def.frames));
+}
+
+void fallen(Canvas& c, const rt::SpriteDef& def, int frame) {  // lying on his back
+    Figure lying{c, def.width / 2.0 + 10, def.height / 2.0 + 6, 0.9, frame, 0};
+    Pose p;
+    p.spin = -90, p.lean = 0, p.fa1 = 10, p.fa2 = 0, p.ba1 = -10, p.ba2 = -20, p.sword = 70, p.fl1 = 4, p.fl2 = 0,
+    p.bl1 = -4, p.bl2 = -2, p.head = -10;
+    draw_figure(lying, p);
+}
+
+// A strike or guard: the key poses of the sprite, blended across its frames.
+void posed(Canvas& c, const rt::SpriteDef& def, int frame) {
+    const std::vector<Pose> keys = keys_for(def.name);
     Pose p;
     if (keys.size() == 1 || def.frames <= 1) {
         p = keys[std::min(keys.size() - 1, static_cast<size_t>(std::max(0, frame)))];
@@ -345,8 +351,18 @@ bool paint_hero(Canvas& c, const rt::SpriteDef& def, int frame) {
         const size_t i = std::min(keys.size() - 2, static_cast<size_t>(pos));
         p = lerp(keys[i], keys[i + 1], pos - static_cast<double>(i));
     }
-    draw_figure(fig, p);
-    return true;
+    draw_figure(figure_of(c, def, frame), p);
+}
+
+}  // namespace
+
+std::vector<PainterRow> hero_painters() {
+    std::vector<PainterRow> rows = {
+        {"saiaists", idle}, {"saiarahs", running}, {"saiarah2s", running}, {"samargs", fallen}};
+    for (const char* name : {"mor1s", "mor2s", "mos1s", "mos2s", "grefts", "defas", "zarbsaias", "sachar2s", "sagards",
+                             "sagerchas", "sajamkobs", "sajams", "sakeshs", "saupers", "saatoms"})
+        rows.push_back({name, posed});
+    return rows;
 }
 
 }  // namespace render

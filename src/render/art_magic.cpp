@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "render/art.h"
+#include "render/painters.h"
 
 namespace render {
 
@@ -126,25 +127,17 @@ void spike(Canvas& c, const rt::SpriteDef& d, int frame, double foot, double tip
 }
 }  // namespace
 
-bool paint_magic(Canvas& c, const rt::SpriteDef& d, int frame) {
-    const std::string_view n = d.name;
-    if (n == "chaoss") {
-        fireball(c, d, frame);
-        return true;
-    }
-    if (n == "raadjs") {
-        bolt(c, d, frame);
-        return true;
-    }
-    if (n == "chaoszamin1s") {  // first kind: tall, its foot on the ground 80 below its origin
-        spike(c, d, frame, std::min<double>(d.height - 6, d.origin_y + 80), 8, 30);
-        return true;
-    }
-    if (n == "chaoszamin2s") {  // second kind: shorter, standing on its own bottom edge
-        spike(c, d, frame, d.height - 6, 10, 24);
-        return true;
-    }
-    return false;
+std::vector<PainterRow> magic_painters() {
+    return {
+        {"chaoss", fireball},
+        {"raadjs", bolt},
+        // The first kind: tall, its foot on the ground 80 below its origin.
+        {"chaoszamin1s", [](Canvas& c, const rt::SpriteDef& d,
+                            int frame) { spike(c, d, frame, std::min<double>(d.height - 6, d.origin_y + 80), 8, 30); }},
+        // The second kind: shorter, standing on its own bottom edge.
+        {"chaoszamin2s",
+         [](Canvas& c, const rt::SpriteDef& d, int frame) { spike(c, d, frame, d.height - 6, 10, 24); }},
+    };
 }
 
 }  // namespace render

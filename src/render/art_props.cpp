@@ -4,12 +4,13 @@
 #include <string_view>
 
 #include "render/art.h"
+#include "render/art_parts.h"
+#include "render/painters.h"
 
 namespace render {
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-bool has(std::string_view n, std::string_view part) { return n.find(part) != std::string_view::npos; }
 
 void orb(Canvas& c, const rt::SpriteDef& d, int frame, const Colour& col) {
     const double w = d.width, h = d.height, cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.34;
@@ -152,54 +153,24 @@ void panel(Canvas& c, const rt::SpriteDef& d, int frame) {
 }
 }  // namespace
 
-bool paint_prop(Canvas& c, const rt::SpriteDef& d, int frame) {
-    const std::string_view n = d.name;
-    if (has(n, "orb") || has(n, "rob")) {
-        const Colour col = has(n, "sabz") ? rgb(40, 230, 70) : has(n, "abi") ? rgb(50, 120, 255) : rgb(240, 40, 40);
-        orb(c, d, frame, col);
-        return true;
-    }
-    if (n == "jadayere1s") {
-        stun_ring(c, d, frame);
-        return true;
-    }
-    if (n.starts_with("tiranko")) {
-        arrow_missile(c, d, true);
-        return true;
-    }
-    if (n.starts_with("tir")) {
-        arrow_missile(c, d, false);
-        return true;
-    }
-    if (n.starts_with("tikegosht")) {
-        meat(c, d);
-        return true;
-    }
-    if (n.starts_with("khonzamin")) {
-        blood(c, d);
-        return true;
-    }
-    if (n == "jazarbs" || n == "dajapas") {
-        dummy(c, d);
-        return true;
-    }
-    if (n.starts_with("koze")) {
-        jar(c, d, frame, has(n, "shek"));
-        return true;
-    }
-    if (n.starts_with("sandogh") || n.starts_with("sajab")) {
-        chest(c, d, frame, has(n, "2"));
-        return true;
-    }
-    if (n == "blocks") {
-        block(c, d);
-        return true;
-    }
-    if (d.width >= 300 && d.height >= 150) {
-        panel(c, d, frame);
-        return true;
-    }
-    return false;
+std::vector<PainterRow> prop_painters() {
+    return {
+        {"redorbs", [](Canvas& c, const rt::SpriteDef& d, int frame) { orb(c, d, frame, rgb(240, 40, 40)); }},
+        {"sabzrobs", [](Canvas& c, const rt::SpriteDef& d, int frame) { orb(c, d, frame, rgb(40, 230, 70)); }},
+        {"abirobs", [](Canvas& c, const rt::SpriteDef& d, int frame) { orb(c, d, frame, rgb(50, 120, 255)); }},
+        {"jadayere1s", stun_ring},
+        {"tirankos", [](Canvas& c, const rt::SpriteDef& d, int) { arrow_missile(c, d, true); }},
+        {"tirs", [](Canvas& c, const rt::SpriteDef& d, int) { arrow_missile(c, d, false); }},
+        {"tikegoshts", [](Canvas& c, const rt::SpriteDef& d, int) { meat(c, d); }},
+        {"khonzamins", [](Canvas& c, const rt::SpriteDef& d, int) { blood(c, d); }},
+        {"jazarbs", [](Canvas& c, const rt::SpriteDef& d, int) { dummy(c, d); }},
+        {"dajapas", [](Canvas& c, const rt::SpriteDef& d, int) { dummy(c, d); }},
+        {"blocks", [](Canvas& c, const rt::SpriteDef& d, int) { block(c, d); }},
+    };
 }
+
+void paint_jar(Canvas& c, const rt::SpriteDef& d, int frame, bool broken) { jar(c, d, frame, broken); }
+void paint_chest(Canvas& c, const rt::SpriteDef& d, int frame, bool open) { chest(c, d, frame, open); }
+void paint_panel(Canvas& c, const rt::SpriteDef& d, int frame) { panel(c, d, frame); }
 
 }  // namespace render

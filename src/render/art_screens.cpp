@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/art.h"
+#include "render/painters.h"
 
 namespace render {
 
@@ -240,23 +241,6 @@ void title(Canvas& c, const rt::SpriteDef& d, int frame) {
     paint_text(c, "TOUCH TO BEGIN", 500, 640, 26, rgb(255, 240, 215, 0.5 + 0.5 * pulse), kInk);
 }
 
-// Remains: a picture lying on the ground at `foot` (picture units).
-void snake_remains(Canvas& c, const rt::SpriteDef& d, double foot) {
-    const double w = d.width;
-    for (int i = 0; i < 18; ++i) {  // a limp, flattened body
-        const double t = i / 17.0, x = w * (0.16 + 0.7 * t), y = foot - 6 + std::sin(t * 5) * 3;
-        const double r = 5 + 7 * std::sin(std::min(1.0, t * 1.3 + 0.1) * kPi * 0.9);
-        c.ellipse(x, y, r * 1.1, r * 0.6, Fill(rgb(70, 90, 60), x, y - r, rgb(30, 40, 30), x, y + r));
-    }
-    for (int i = 0; i < 8; ++i) {  // ribs showing through
-        const double x = w * (0.3 + 0.06 * i);
-        c.line(x, foot - 11, x + 3, foot - 2, 1.6, rgb(226, 216, 190, 0.9));
-    }
-    c.ellipse(w * 0.12, foot - 5, 12, 7, rgb(226, 216, 190));  // skull
-    c.circle(w * 0.1, foot - 7, 2.4, rgb(30, 20, 20));
-    c.ellipse(w * 0.5, foot + 1, w * 0.42, 3.5, rgb(0, 0, 0, 0.35));
-}
-
 void sword_remains(Canvas& c, const rt::SpriteDef& d) {
     const double w = d.width, h = d.height, y = h * 0.6;
     c.ellipse(w / 2, y + 6, w * 0.42, 3, rgb(0, 0, 0, 0.35));
@@ -326,79 +310,56 @@ void paint_text(Canvas& c, const char* text, double cx, double cy, double height
     }
 }
 
-bool paint_screen(Canvas& c, const rt::SpriteDef& d, int frame) {
-    const std::string_view n = d.name;
+namespace {
+// A level's card on the level board: its scene in a frame, its name below.
+void level_card(Canvas& c, const rt::SpriteDef& d, int level) {
     const double w = d.width, h = d.height;
-    if (n == "zuros") {
-        title(c, d, frame);
-        return true;
-    }
-    if (n == "marahelos") {
-        menu_button(c, d, "PLAY", rgb(150, 60, 40), 0);
-        return true;
-    }
-    if (n == "exitos") {
-        menu_button(c, d, "EXIT", rgb(60, 60, 120), 1);
-        return true;
-    }
-    if (n == "endos") {
-        menu_button(c, d, "QUIT", rgb(110, 30, 50), 2);
-        return true;
-    }
-    if (n == "level1s" || n == "level2s" || n == "level3s") {
-        const int level = n[5] - '1';
-        const char* label = level == 0 ? "LEVEL 1" : level == 1 ? "LEVEL 2" : "LEVEL 3";
-        plaque(c, 4, 4, w - 6, h - 6, rgb(60, 40, 80), 14);
-        vignette(c, 14, 14, w - 16, h - 50, level);
-        c.rect(14, 14, w - 16, h - 50, Fill(rgb(0, 0, 0, 0)), 6);
-        paint_text(c, label, w / 2, h - 29, 22, Fill(rgb(255, 246, 220), 0, h - 40, kGold, 0, h - 18), kInk);
-        return true;
-    }
-    if (n == "loadkonos") {
-        plaque(c, 4, 4, w - 6, h - 6, rgb(40, 70, 70), 14);
-        c.glow(w / 2, 56, 50, rgb(255, 230, 170, 0.3));
-        icon_scroll(c, w / 2, 56, 80);
-        paint_text(c, "LOAD", w / 2, h - 29, 24, Fill(rgb(255, 246, 220), 0, h - 40, kGold, 0, h - 18), kInk);
-        return true;
-    }
-    if (n == "back2s") {
-        plaque(c, 2, 2, w - 4, h - 4, rgb(100, 40, 50), 14);
-        back_arrow(c, w / 2, h / 2 - 1, rgb(255, 230, 215));
-        return true;
-    }
-    if (n == "skips") {
-        plaque(c, 3, 3, w - 5, h - 5, rgb(50, 70, 110), 16);
-        paint_text(c, "SKIP", w / 2 - 18, h / 2 - 1, 24, Fill(rgb(255, 246, 220), 0, h / 2 - 12, kGold, 0, h / 2 + 12),
-                   kInk);
-        chevron(c, w - 48, h / 2 - 1, 10, 1, kGold);
-        chevron(c, w - 34, h / 2 - 1, 10, 1, rgb(255, 246, 220));
-        return true;
-    }
-    if (n == "marsars") {  // lies on the ground 140 below where it is made
-        snake_remains(c, d, std::min(h - 8, d.origin_y + 140.0));
-        return true;
-    }
-    if (n == "shamshirs") {
-        sword_remains(c, d);
-        return true;
-    }
-    if (n == "kamonmargs") {
-        broken_bow(c, d);
-        return true;
-    }
-    if (n == "magasmargs") {
-        wings(c, d);
-        return true;
-    }
-    if (n == "sarsags") {
-        carcass(c, d, rgb(140, 100, 60));
-        return true;
-    }
-    if (n == "pachar2s") {
-        severed_leg(c, d);
-        return true;
-    }
-    return false;
+    const char* label = level == 0 ? "LEVEL 1" : level == 1 ? "LEVEL 2" : "LEVEL 3";
+    plaque(c, 4, 4, w - 6, h - 6, rgb(60, 40, 80), 14);
+    vignette(c, 14, 14, w - 16, h - 50, level);
+    c.rect(14, 14, w - 16, h - 50, Fill(rgb(0, 0, 0, 0)), 6);
+    paint_text(c, label, w / 2, h - 29, 22, Fill(rgb(255, 246, 220), 0, h - 40, kGold, 0, h - 18), kInk);
+}
+}  // namespace
+
+std::vector<PainterRow> screen_painters() {
+    return {
+        {"zuros", [](Canvas& c, const rt::SpriteDef& d, int frame) { title(c, d, frame); }},
+        {"marahelos", [](Canvas& c, const rt::SpriteDef& d, int) { menu_button(c, d, "PLAY", rgb(150, 60, 40), 0); }},
+        {"exitos", [](Canvas& c, const rt::SpriteDef& d, int) { menu_button(c, d, "EXIT", rgb(60, 60, 120), 1); }},
+        {"endos", [](Canvas& c, const rt::SpriteDef& d, int) { menu_button(c, d, "QUIT", rgb(110, 30, 50), 2); }},
+        {"level1s", [](Canvas& c, const rt::SpriteDef& d, int) { level_card(c, d, 0); }},
+        {"level2s", [](Canvas& c, const rt::SpriteDef& d, int) { level_card(c, d, 1); }},
+        {"level3s", [](Canvas& c, const rt::SpriteDef& d, int) { level_card(c, d, 2); }},
+        {"loadkonos",
+         [](Canvas& c, const rt::SpriteDef& d, int) {
+             const double w = d.width, h = d.height;
+             plaque(c, 4, 4, w - 6, h - 6, rgb(40, 70, 70), 14);
+             c.glow(w / 2, 56, 50, rgb(255, 230, 170, 0.3));
+             icon_scroll(c, w / 2, 56, 80);
+             paint_text(c, "LOAD", w / 2, h - 29, 24, Fill(rgb(255, 246, 220), 0, h - 40, kGold, 0, h - 18), kInk);
+         }},
+        {"back2s",
+         [](Canvas& c, const rt::SpriteDef& d, int) {
+             const double w = d.width, h = d.height;
+             plaque(c, 2, 2, w - 4, h - 4, rgb(100, 40, 50), 14);
+             back_arrow(c, w / 2, h / 2 - 1, rgb(255, 230, 215));
+         }},
+        {"skips",
+         [](Canvas& c, const rt::SpriteDef& d, int) {
+             const double w = d.width, h = d.height;
+             plaque(c, 3, 3, w - 5, h - 5, rgb(50, 70, 110), 16);
+             paint_text(c, "SKIP", w / 2 - 18, h / 2 - 1, 24,
+                        Fill(rgb(255, 246, 220), 0, h / 2 - 12, kGold, 0, h / 2 + 12), kInk);
+             chevron(c, w - 48, h / 2 - 1, 10, 1, kGold);
+             chevron(c, w - 34, h / 2 - 1, 10, 1, rgb(255, 246, 220));
+         }},
+        {"shamshirs", [](Canvas& c, const rt::SpriteDef& d, int) { sword_remains(c, d); }},
+        {"kamonmargs", [](Canvas& c, const rt::SpriteDef& d, int) { broken_bow(c, d); }},
+        {"magasmargs", [](Canvas& c, const rt::SpriteDef& d, int) { wings(c, d); }},
+        {"sarsags", [](Canvas& c, const rt::SpriteDef& d, int) { carcass(c, d, rgb(140, 100, 60)); }},
+        {"pachar2s", [](Canvas& c, const rt::SpriteDef& d, int) { severed_leg(c, d); }},
+    };
 }
 
 }  // namespace render

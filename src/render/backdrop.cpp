@@ -61,10 +61,13 @@ Painted paint_field() {
     return {std::move(im), 1000, 700, 0, 0, Atlas::Edge::clamp};
 }
 
-// What a screen shows behind its buttons, by room: the menu a moon over a
-// sword, the game over a blade left standing in the ground under a red moon,
-// the exit a moon setting behind the hills.
-void screen_scenery(Canvas& c, const std::string& room) {
+// What a screen shows behind its buttons, by the backdrop its room names: the
+// menu a moon over two swords, the stage screen a rising moon, the game over
+// a blade left standing in the ground under a red moon, the exit a moon
+// setting behind the hills.
+constexpr const char* kSceneries[] = {"moon and swords", "rising moon", "setting moon", "blade under a red moon"};
+
+void screen_scenery(Canvas& c, const std::string& backdrop) {
     auto hills = [&](const Colour& far, const Colour& near) {
         std::vector<Point> a, b;
         for (int i = 0; i <= 50; ++i) {
@@ -84,19 +87,19 @@ void screen_scenery(Canvas& c, const std::string& room) {
         c.line(tx, ty, gx, gy, 8, rgb(60, 40, 34));
         c.circle(gx, gy, 7, edge);
     };
-    if (room == "roommeno") {
+    if (backdrop == "moon and swords") {
         c.glow(500, 350, 300, rgb(255, 200, 150, 0.12));
         c.circle(500, 350, 230, rgb(255, 220, 180, 0.06));
         for (double side : {-1.0, 1.0}) blade(500 + side * 330, 660, 320, -side * 0.3, rgb(170, 140, 70));
         hills(rgb(30, 20, 44), rgb(16, 10, 24));
-    } else if (room == "roomload") {
+    } else if (backdrop == "rising moon") {
         c.glow(500, 120, 200, rgb(255, 210, 160, 0.18));
         hills(rgb(30, 20, 44), rgb(16, 10, 24));
-    } else if (room == "roomexit") {
+    } else if (backdrop == "setting moon") {
         c.glow(500, 560, 330, rgb(255, 170, 120, 0.3));
         c.circle(500, 560, 120, Fill(rgb(255, 220, 180, 0.9), 500, 440, rgb(230, 120, 90, 0.9), 500, 680));
         hills(rgb(44, 24, 50), rgb(14, 8, 20));
-    } else if (room == "roomgameover") {
+    } else if (backdrop == "blade under a red moon") {
         c.rect(0, 0, 1000, 700, Fill(rgb(60, 6, 14, 0.85), 0, 0, rgb(6, 2, 4, 0.9), 0, 700));
         c.glow(500, 250, 260, rgb(255, 40, 30, 0.3));
         c.circle(500, 250, 110, Fill(rgb(230, 70, 50), 460, 170, rgb(120, 16, 20), 540, 360));
@@ -109,10 +112,10 @@ void screen_scenery(Canvas& c, const std::string& room) {
 }
 
 // The scenery painted over the whole screen, cut down to its visible pixels.
-Painted scenery(const std::string& room, double s) {
+Painted scenery(const std::string& backdrop, double s) {
     Image im = sized(1000, 700, s);
     Canvas c(im, s);
-    screen_scenery(c, room);
+    screen_scenery(c, backdrop);
     Frame f = trim(std::move(im));
     const double w = f.image.width / s, h = f.image.height / s;
     return {std::move(f.image), w, h, -f.x / s, -f.y / s, Atlas::Edge::clear};
@@ -244,9 +247,9 @@ void Backdrops::jobs(double scale, std::vector<PaintJob>& out) {
     }
     out.push_back({[] { return paint_field(); }, &field});
     screens.clear();
-    for (const char* room : {"roommeno", "roomload", "roomexit", "roomgameover"}) screens.push_back({room});
+    for (const char* backdrop : kSceneries) screens.push_back({backdrop});
     for (ScreenBackdrop& sb : screens)
-        out.push_back({[room = sb.room, scale] { return scenery(room, scale); }, &sb.scenery});
+        out.push_back({[backdrop = sb.backdrop, scale] { return scenery(backdrop, scale); }, &sb.scenery});
 }
 
 void Backdrops::draw(const Scene& scene, double view_x, double view_y, double view_w, const Shapes& shapes,
@@ -277,7 +280,7 @@ void Backdrops::draw(const Scene& scene, double view_x, double view_y, double vi
     if (!scene.landscape) {
         picture(field, 0, 0, 1, 1);
         for (const ScreenBackdrop& sb : screens)
-            if (sb.room == scene.room) picture(sb.scenery, 0, 0, 1, 1);
+            if (sb.backdrop == scene.backdrop) picture(sb.scenery, 0, 0, 1, 1);
         return;
     }
     const Landscape& l = landscapes[static_cast<size_t>(std::clamp(scene.palette, 0, kPalettes - 1))];

@@ -23,9 +23,10 @@ struct Scene {
     std::string room;
     double room_width = 1000;
     double room_height = 700;
+    std::string backdrop;    // the room's backdrop by name
     bool landscape = false;  // a playing room with ground and sky; else a screen
     double ground_y = 600;   // where feet stand, in room units
-    int palette = 0;
+    int palette = 0;         // 0 dusk, 1 night, 2 ember
 };
 
 // The pictures of one palette's landscape, and where its layers go.
@@ -50,7 +51,7 @@ struct Landscape {
 };
 
 struct ScreenBackdrop {
-    std::string room;                // empty: every other screen
+    std::string backdrop;            // the scenery's name, as rooms give it
     PictureId scenery = kNoPicture;  // drawn over the field
 };
 

@@ -114,17 +114,13 @@ Scene scene_of(const rt::World& world) {
     s.room = world.room_name();
     s.room_width = world.room_width();
     s.room_height = world.room_height();
-    // The ground line lies under the hero's feet; after his death, under his body.
-    rt::World& w = const_cast<rt::World&>(world);
-    const rt::Instance* hero = w.first("saia1o");
-    if (!hero) hero = w.first("samargo");
-    s.landscape = hero != nullptr || s.room_width > 1000 || s.room_height > 700;
-    s.ground_y = hero ? hero->ystart + 80 : s.room_height - 100;
-    // Later rooms of the list get colder, then redder skies.
-    int number = 0;
-    for (char ch : s.room)
-        if (ch >= '0' && ch <= '9') number = number * 10 + (ch - '0');
-    s.palette = number >= 16 ? 2 : number >= 9 ? 1 : 0;
+    // The room's definition says how it looks.
+    if (const rt::RoomDef* room = world.registry().find_room(s.room)) {
+        s.backdrop = room->backdrop;
+        s.landscape = room->backdrop == "landscape";
+        s.ground_y = room->ground_y;
+        s.palette = room->palette == "night" ? 1 : room->palette == "ember" ? 2 : 0;
+    }
     return s;
 }
 

@@ -1,8 +1,10 @@
+// The synthesizer and the table of sound recipes.
 #include "render/synth.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <unordered_map>
 
 #include "render/paint.h"
 
@@ -22,8 +24,6 @@ struct Noise {
     }
 };
 
-enum class Wave { sine, square, saw, triangle, noise };
-
 double wave(Wave w, double phase, Noise& n) {
     const double p = phase - std::floor(phase);
     switch (w) {
@@ -40,18 +40,6 @@ double wave(Wave w, double phase, Noise& n) {
     }
     return 0;
 }
-
-// One voice of an effect: a wave from f0 to f1 (exponential sweep) under an
-// attack/decay envelope, with optional vibrato and a low-pass for noise.
-struct Voice {
-    Wave w = Wave::sine;
-    double f0 = 440, f1 = 440;
-    double start = 0, length = 0.2;  // seconds
-    double attack = 0.005;
-    double gain = 0.5;
-    double vibrato = 0;  // depth as a fraction of the pitch
-    double lowpass = 1;  // 0..1 smoothing factor for noise
-};
 
 void render_voice(std::vector<double>& out, const Voice& v, int rate, std::uint32_t seed) {
     Noise n{seed | 1u};
@@ -71,44 +59,17 @@ void render_voice(std::vector<double>& out, const Voice& v, int rate, std::uint3
     }
 }
 
-std::vector<Voice> effect_voices(std::string_view name, double seconds) {
+// A creature's voice, a growl or a cry: its pitch comes from the name.
+std::vector<Voice> creature_voice(std::string_view name, double L) {
     using W = Wave;
-    const double L = std::min(seconds, 0.9);
-    if (name == "runseda")
-        return {{W::noise, 1, 1, 0, 0.06, 0.002, 0.35, 0, 0.25}, {W::noise, 1, 1, 0.2, 0.06, 0.002, 0.3, 0, 0.25}};
-    if (name == "zarb1" || name == "zrb2" || name == "zarbsord")  // hits: a thump under a crack
-        return {{W::sine, 180, 50, 0, L, 0.002, 0.8}, {W::noise, 1, 1, 0, L * 0.5, 0.001, 0.5, 0, 0.6}};
-    if (name == "m1" || name == "m2" || name == "mos1" || name == "greftseda")  // swishes
-        return {{W::noise, 1, 1, 0, L, 0.04, 0.55, 0, name == "m1" ? 0.35 : 0.2},
-                {W::sine, name == "m2" ? 900.0 : 700.0, 300, 0, L * 0.8, 0.03, 0.12}};
-    if (name == "defaseda")
-        return {{W::square, 1400, 1200, 0, L, 0.001, 0.25}, {W::sine, 2600, 2500, 0, L, 0.001, 0.2}};
-    if (name == "kob" || name == "dad" || name == "boom")
-        return {{W::sine, 120, 35, 0, L, 0.003, 0.9}, {W::noise, 1, 1, 0, L, 0.002, 0.5, 0, 0.08}};
-    if (name == "marseda")
-        return {{W::noise, 1, 1, 0, L, 0.05, 0.5, 0, 0.5}, {W::saw, 220, 160, 0, L, 0.05, 0.08, 0.05}};
-    if (name == "dayer")
-        return {{W::triangle, 600, 1500, 0, L, 0.01, 0.35, 0.02}, {W::sine, 900, 2200, 0.05, L, 0.01, 0.2}};
-    if (name == "level" || name == "selectseda" || name == "backseda")
-        return {
-            {W::square, name == "backseda" ? 660.0 : 880.0, name == "backseda" ? 440.0 : 1320.0, 0, L, 0.002, 0.25}};
-    if (name == "raad")  // thunder
-        return {{W::noise, 1, 1, 0, L, 0.002, 0.9, 0, 0.05}, {W::noise, 1, 1, 0, L * 0.3, 0.001, 0.5, 0, 0.6}};
-    if (name == "bee" || name == "jighpari") return {{W::saw, 300, 320, 0, L, 0.03, 0.22, 0.08}};
-    if (name == "tirseda") return {{W::noise, 1, 1, 0, L, 0.005, 0.4, 0, 0.5}, {W::sine, 1800, 600, 0, L, 0.002, 0.15}};
-    if (name == "bpzanjirseda" || name == "sandogh" || name == "koze")
-        return {{W::square, 520, 500, 0, L, 0.001, 0.22},
-                {W::triangle, 1040, 1000, 0.03, L, 0.001, 0.2},
-                {W::noise, 1, 1, 0, L * 0.4, 0.001, 0.3, 0, 0.7}};
-    if (name == "maxseda")
-        return {{W::triangle, 440, 880, 0, L, 0.01, 0.3}, {W::triangle, 660, 1320, 0.06, L, 0.01, 0.25}};
-    if (name.starts_with("hio") || name.starts_with("mon") || name == "cyseda" || name == "saghar" ||
-        name == "temseda" || name == "ghalaf")  // creature voices: growls and cries
-        return {{W::saw, 140 + static_cast<double>(hash_name(name.data()) % 120), 90, 0, L, 0.02, 0.45, 0.06},
-                {W::noise, 1, 1, 0, L, 0.02, 0.25, 0, 0.15}};
-    // Anything else: a short blip whose pitch comes from the name.
+    return {{W::saw, 140 + static_cast<double>(hash_name(name.data()) % 120), 90, 0, L, 0.02, 0.45, 0.06},
+            {W::noise, 1, 1, 0, L, 0.02, 0.25, 0, 0.15}};
+}
+
+// Anything without a recipe: a short blip whose pitch comes from the name.
+std::vector<Voice> blip(std::string_view name, double L) {
     const double f = 300 + static_cast<double>(hash_name(name.data()) % 900);
-    return {{W::triangle, f, f * 0.7, 0, L, 0.005, 0.35}};
+    return {{Wave::triangle, f, f * 0.7, 0, L, 0.005, 0.35}};
 }
 
 // A looping tune: a bass line, a pad and a melody on a minor scale, its tempo
@@ -116,14 +77,15 @@ std::vector<Voice> effect_voices(std::string_view name, double seconds) {
 void render_music(std::vector<double>& out, std::string_view name, int rate) {
     const double seconds = static_cast<double>(out.size()) / rate;
     ArtRandom r(hash_name(name.data()));
-    const bool drone = name == "bad" || name == "baron";
+    const MusicStyle style = music_style(name);
+    const bool drone = style != MusicStyle::tune;
     const int bars = std::max(1, static_cast<int>(std::lround(seconds / 2.4)));
     const double bar = seconds / bars, beat = bar / 8;
     static const int scale[] = {0, 2, 3, 5, 7, 8, 10, 12, 14, 15};
     const double root = 110.0 * std::pow(2.0, static_cast<double>(r.next() * 5) / 12.0);
     static const int chords[] = {0, 5, 3, 4};  // scale degrees of the bars' chords
     Noise n{static_cast<std::uint32_t>(hash_name(name.data())) | 1u};
-    if (name == "baron") {  // rain: soft filtered noise with a slow swell
+    if (style == MusicStyle::rain) {  // soft filtered noise with a slow swell
         double lp = 0;
         for (size_t i = 0; i < out.size(); ++i) {
             const double t = static_cast<double>(i) / rate;
@@ -162,6 +124,90 @@ void render_music(std::vector<double>& out, std::string_view name, int rate) {
 }
 }  // namespace
 
+std::vector<RecipeRow> shared_recipes() {
+    using W = Wave;
+    using V = std::vector<Voice>;
+    const auto hit = [](std::string_view, double L) {  // a thump under a crack
+        return V{{W::sine, 180, 50, 0, L, 0.002, 0.8}, {W::noise, 1, 1, 0, L * 0.5, 0.001, 0.5, 0, 0.6}};
+    };
+    const auto swish = [](std::string_view name, double L) {
+        return V{{W::noise, 1, 1, 0, L, 0.04, 0.55, 0, name == "m1" ? 0.35 : 0.2},
+                 {W::sine, name == "m2" ? 900.0 : 700.0, 300, 0, L * 0.8, 0.03, 0.12}};
+    };
+    const auto boom = [](std::string_view, double L) {
+        return V{{W::sine, 120, 35, 0, L, 0.003, 0.9}, {W::noise, 1, 1, 0, L, 0.002, 0.5, 0, 0.08}};
+    };
+    const auto chime = [](std::string_view name, double L) {
+        const bool back = name == "backseda";
+        return V{{W::square, back ? 660.0 : 880.0, back ? 440.0 : 1320.0, 0, L, 0.002, 0.25}};
+    };
+    const auto buzz = [](std::string_view, double L) { return V{{W::saw, 300, 320, 0, L, 0.03, 0.22, 0.08}}; };
+    const auto clank = [](std::string_view, double L) {
+        return V{{W::square, 520, 500, 0, L, 0.001, 0.22},
+                 {W::triangle, 1040, 1000, 0.03, L, 0.001, 0.2},
+                 {W::noise, 1, 1, 0, L * 0.4, 0.001, 0.3, 0, 0.7}};
+    };
+    return {
+        {"runseda",
+         [](std::string_view, double) {
+             return V{{W::noise, 1, 1, 0, 0.06, 0.002, 0.35, 0, 0.25},
+                      {W::noise, 1, 1, 0.2, 0.06, 0.002, 0.3, 0, 0.25}};
+         }},
+        {"zarb1", hit},
+        {"zrb2", hit},
+        {"zarbsord", hit},
+        {"m1", swish},
+        {"m2", swish},
+        {"mos1", swish},
+        {"greftseda", swish},
+        {"defaseda",
+         [](std::string_view, double L) {
+             return V{{W::square, 1400, 1200, 0, L, 0.001, 0.25}, {W::sine, 2600, 2500, 0, L, 0.001, 0.2}};
+         }},
+        {"kob", boom},
+        {"dad", boom},
+        {"boom", boom},
+        {"dayer",
+         [](std::string_view, double L) {
+             return V{{W::triangle, 600, 1500, 0, L, 0.01, 0.35, 0.02}, {W::sine, 900, 2200, 0.05, L, 0.01, 0.2}};
+         }},
+        {"level", chime},
+        {"selectseda", chime},
+        {"backseda", chime},
+        {"raad",  // thunder
+         [](std::string_view, double L) {
+             return V{{W::noise, 1, 1, 0, L, 0.002, 0.9, 0, 0.05}, {W::noise, 1, 1, 0, L * 0.3, 0.001, 0.5, 0, 0.6}};
+         }},
+        {"bee", buzz},
+        {"jighpari", buzz},
+        {"tirseda",
+         [](std::string_view, double L) {
+             return V{{W::noise, 1, 1, 0, L, 0.005, 0.4, 0, 0.5}, {W::sine, 1800, 600, 0, L, 0.002, 0.15}};
+         }},
+        {"bpzanjirseda", clank},
+        {"sandogh", clank},
+        {"koze", clank},
+        {"maxseda",
+         [](std::string_view, double L) {
+             return V{{W::triangle, 440, 880, 0, L, 0.01, 0.3}, {W::triangle, 660, 1320, 0.06, L, 0.01, 0.25}};
+         }},
+        // Creature voices: growls and cries.
+        {"hio1", creature_voice},
+        {"mon1", creature_voice},
+        {"mon2", creature_voice},
+        {"cyseda", creature_voice},
+        {"saghar", creature_voice},
+        {"temseda", creature_voice},
+        {"ghalaf", creature_voice},
+    };
+}
+
+MusicStyle music_style(std::string_view name) {
+    if (name == "bad") return MusicStyle::drone;  // the ambient drone of the playing rooms
+    if (name == "baron") return MusicStyle::rain;
+    return MusicStyle::tune;
+}
+
 Pcm synthesize(rt::SoundId sound, int rate) {
     const rt::SoundDef& def = rt::sound_def(sound);
     const double seconds = def.length_steps / 30.0;
@@ -174,7 +220,9 @@ Pcm synthesize(rt::SoundId sound, int rate) {
     } else {
         mix.assign(static_cast<size_t>(std::min(seconds, 0.9) * rate), 0.0);
         std::uint32_t seed = 7;
-        for (const Voice& v : effect_voices(def.name, seconds)) render_voice(mix, v, rate, seed++);
+        const double L = std::min(seconds, 0.9);
+        const Recipe* recipe = find_recipe(def.name);
+        for (const Voice& v : recipe ? (*recipe)(def.name, L) : blip(def.name, L)) render_voice(mix, v, rate, seed++);
     }
     pcm.samples.resize(mix.size());
     for (size_t i = 0; i < mix.size(); ++i)

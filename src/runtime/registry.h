@@ -130,6 +130,13 @@ struct RoomDef {
     bool in_list = true;                                  // false for rooms outside the ordered list (the test room)
     std::string next;                                     // for rooms outside the list: the room that follows
     std::vector<std::pair<std::string, double>> globals;  // set when the room is entered
+    // How the front end shows the room behind its instances: the backdrop by
+    // name ("landscape" for a playing room's sky, hills and ground, or the
+    // name of a screen's scenery; "" a plain sky), the sky's palette by name,
+    // and the ground line in room units.
+    std::string backdrop;
+    std::string palette;
+    double ground_y = 600;
 };
 
 // A touch button: a sprite on the GUI layer whose owner raises a user event.

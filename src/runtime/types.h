@@ -26,6 +26,10 @@ const char* effect_kind_name(EffectKind kind);
 const char* effect_size_name(EffectSize size);
 const char* effect_layer_name(EffectLayer layer);
 
+// The game's web links, whose addresses are settings of the front end: the
+// maker's messaging channel, photo profile and web log.
+enum class WebLink { messaging, photos, weblog };
+
 // Touch-button trigger modes: which state of a touch point counts.
 enum class TriggerMode { held, pressed, released };
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/contact_grid.h"
@@ -105,6 +106,11 @@ public:
     // game runs; a front end without a display ignores it.
     void keep_display_awake() { display_awake_ = true; }
     bool display_awake_requested() const { return display_awake_; }
+    // Asks the platform to open one of the game's web links in the browser; a
+    // front end without one ignores it. The front end takes the requests after
+    // each step.
+    void request_link(WebLink link) { link_requests_.push_back(link); }
+    std::vector<WebLink> take_link_requests() { return std::exchange(link_requests_, {}); }
     bool quit_requested() const { return quit_; }
     // Enters a room at once: the old room's instances go, the new room's are
     // created with their creation events. Returns false for an unknown room.
@@ -223,6 +229,7 @@ private:
     std::string pending_room_;
     bool quit_ = false;
     bool display_awake_ = false;
+    std::vector<WebLink> link_requests_;
     bool in_step_ = false;
     const SaveStore* store_ = nullptr;
     std::unique_ptr<World> pending_state_;

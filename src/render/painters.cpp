@@ -1,0 +1,71 @@
+// The list of art files: each gives the painter rows of the sprites it paints
+// and the recipe rows of the sounds it voices. A new family's art file is one
+// line here, with its declaration.
+#include "render/painters.h"
+
+#include <string>
+#include <unordered_map>
+
+#include "render/synth.h"
+
+namespace render {
+
+// Each defined in its own art file.
+std::vector<PainterRow> unseen_sprites();   // art.cpp
+std::vector<PainterRow> hero_painters();    // art_hero.cpp
+std::vector<PainterRow> button_painters();  // art_buttons.cpp
+std::vector<PainterRow> magic_painters();   // art_magic.cpp
+std::vector<PainterRow> prop_painters();    // art_props.cpp
+std::vector<PainterRow> screen_painters();  // art_screens.cpp
+std::vector<RecipeRow> shared_recipes();    // synth.cpp
+std::vector<PainterRow> snake_painters();   // art_snake.cpp
+std::vector<RecipeRow> snake_recipes();
+
+namespace {
+
+struct ArtFile {
+    std::vector<PainterRow> (*painters)();
+    std::vector<RecipeRow> (*recipes)();
+};
+constexpr ArtFile kArtFiles[] = {
+    {unseen_sprites, nullptr}, {hero_painters, nullptr},   {button_painters, nullptr}, {magic_painters, nullptr},
+    {prop_painters, nullptr},  {screen_painters, nullptr}, {nullptr, shared_recipes},  {snake_painters, snake_recipes},
+};
+
+// Every row of one kind from every art file, found by name.
+template <class Row, class Member>
+std::unordered_map<std::string_view, const Row*> index_rows(const std::vector<Row>& rows, Member name) {
+    std::unordered_map<std::string_view, const Row*> map;
+    for (const Row& row : rows) map.emplace(row.*name, &row);
+    return map;
+}
+
+}  // namespace
+
+const PainterRow* find_painter(std::string_view sprite) {
+    static const auto rows = [] {
+        std::vector<PainterRow> all;
+        for (const ArtFile& file : kArtFiles)
+            if (file.painters)
+                for (PainterRow& row : file.painters()) all.push_back(std::move(row));
+        return all;
+    }();
+    static const auto index = index_rows(rows, &PainterRow::sprite);
+    auto it = index.find(sprite);
+    return it == index.end() ? nullptr : it->second;
+}
+
+const Recipe* find_recipe(std::string_view sound) {
+    static const auto rows = [] {
+        std::vector<RecipeRow> all;
+        for (const ArtFile& file : kArtFiles)
+            if (file.recipes)
+                for (RecipeRow& row : file.recipes()) all.push_back(std::move(row));
+        return all;
+    }();
+    static const auto index = index_rows(rows, &RecipeRow::sound);
+    auto it = index.find(sound);
+    return it == index.end() ? nullptr : &it->second->voices;
+}
+
+}  // namespace render
