@@ -180,16 +180,11 @@ EMSCRIPTEN_KEEPALIVE int web_step() {
     int flags = 0;
     if (world.quit_requested()) flags |= kQuit;
     if (world.display_awake_requested()) flags |= kKeepAwake;
-    const struct {
-        const char* object;
-        int flag;
-    } links[] = {{"teleo", kLinkMessaging}, {"instao", kLinkPhotos}, {"webo", kLinkWeblog}};
-    for (const auto& l : links) {
-        if (!game->session.registry().find_object(l.object)) continue;
-        world.each(l.object, [&](rt::Instance& inst) {
-            if (world.released_on(inst)) flags |= l.flag;
-        });
-    }
+    // The links that the game asked for in this step.
+    for (const rt::WebLink link : world.take_link_requests())
+        flags |= link == rt::WebLink::messaging ? kLinkMessaging
+                 : link == rt::WebLink::photos  ? kLinkPhotos
+                                                : kLinkWeblog;
     return flags;
 }
 
