@@ -36,10 +36,12 @@ void register_form(rt::Registry& registry, const Form& form, const Hook& on_crea
             form.object, kBoxObjects[static_cast<size_t>(k)],
             [hurt, var](rt::World& world, rt::Instance& self, rt::Instance& box) { hit(world, self, box, hurt, var); });
     }
-    for (const auto& [other, hurt] : form.other_hurts)
-        registry.on_contact(form.object, other, [hurt, var](rt::World& world, rt::Instance& self, rt::Instance& box) {
-            hit(world, self, box, hurt, var);
-        });
+    for (const auto& other : form.other_hurts) {
+        const Hurt hurt = other.second;
+        registry.on_contact(
+            form.object, other.first,
+            [hurt, var](rt::World& world, rt::Instance& self, rt::Instance& box) { hit(world, self, box, hurt, var); });
+    }
 }
 
 }  // namespace

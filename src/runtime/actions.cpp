@@ -1,0 +1,145 @@
+// The action interpreter: starting and stopping timelines, running the
+// moments due at an instance's timeline position, and the timeline actions
+// themselves, read with the sign of a left-facing twin.
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/world.h"
+
+namespace rt {
+
+// ---- timelines ----------------------------------------------------------------
+
+bool World::start_timeline(Instance& inst, std::string_view timeline, bool loop) {
+    auto id = registry_->find_timeline(timeline);
+    if (!id) return false;
+    inst.timeline = *id;
+    inst.timeline_position = 0;
+    inst.timeline_loop = loop;
+    inst.timeline_fresh = true;
+    return true;
+}
+
+void World::start_timeline_on(std::string_view object, std::string_view timeline, bool loop) {
+    each(object, [&](Instance& inst) { start_timeline(inst, timeline, loop); });
+}
+
+void World::stop_timeline(Instance& inst) {
+    inst.timeline = kNoTimeline;
+    inst.timeline_position = 0;
+    inst.timeline_loop = false;
+    inst.timeline_fresh = false;
+}
+
+void World::advance_timeline(Instance& inst) {
+    const TimelineId running = inst.timeline;
+    const TimelineEntry& entry = registry_->timeline_entry(running);
+    const TimelineDef& def = registry_->timeline_def(running);
+    const int position = inst.timeline_position;
+    for (const Moment& moment : def.moments) {
+        if (moment.at != position) continue;
+        for (const Action& action : moment.actions) {
+            run_action(action, inst, entry.sign);
+            // A moment that destroys its instance or starts another timeline ends this one.
+            if (!inst.alive || inst.timeline != running || inst.timeline_fresh) return;
+        }
+    }
+    const int last = def.moments.empty() ? 0 : def.moments.back().at;
+    if (position >= last) {
+        if (inst.timeline_loop)
+            inst.timeline_position = 0;
+        else
+            stop_timeline(inst);
+    } else {
+        inst.timeline_position = position + 1;
+    }
+}
+
+void World::run_action(const Action& a, Instance& self, int sign) {
+    using Op = Action::Op;
+    auto targets = [&](const std::function<void(Instance&)>& f) {
+        if (a.name.empty())
+            f(self);
+        else
+            each(a.name, f);
+    };
+    switch (a.op) {
+        case Op::sprite:
+            set_sprite(self, a.name);
+            if (a.value2 >= 0) self.frame = a.value2;
+            self.image_speed = a.value;
+            break;
+        case Op::frame:
+            self.frame = a.value;
+            break;
+        case Op::image_speed:
+            self.image_speed = a.value;
+            break;
+        case Op::facing:
+            self.facing = static_cast<int>(a.value) * sign;
+            break;
+        case Op::rotation:
+            self.rotation = a.value;
+            break;
+        case Op::create:
+            create(a.name, self.x + a.x * sign, self.y + a.y);
+            break;
+        case Op::destroy_all:
+            if (a.name.empty())
+                destroy(self);
+            else
+                destroy_all(a.name);
+            break;
+        case Op::play:
+            play(a.name, std::max(1, static_cast<int>(a.value)));
+            break;
+        case Op::loop_sound:
+            loop_sound(a.name);
+            break;
+        case Op::stop_sound:
+            stop_sound(a.name);
+            break;
+        case Op::effect:
+            effect(a.effect, a.size, a.layer, self.x + a.x * sign, self.y + a.y, a.colour);
+            break;
+        case Op::hspeed:
+            targets([&](Instance& i) { i.set_hspeed(a.value * sign); });
+            break;
+        case Op::motion: {
+            double d = sign < 0 ? 180 - a.value2 : a.value2;
+            d = std::fmod(d, 360.0);
+            if (d < 0) d += 360;
+            self.set_motion(d, a.value);
+            break;
+        }
+        case Op::stop_motion:
+            self.stop();
+            break;
+        case Op::show:
+            targets([](Instance& i) { i.visible = true; });
+            break;
+        case Op::hide:
+            targets([](Instance& i) { i.visible = false; });
+            break;
+        case Op::start_timeline: {
+            // A mirrored timeline starts the mirrored twin of the one it names.
+            std::string name = a.name2;
+            if (sign < 0)
+                if (auto id = registry_->find_timeline(a.name2))
+                    if (auto twin = registry_->mirror_of(*id)) name = registry_->timeline_name(*twin);
+            targets([&](Instance& i) { start_timeline(i, name, a.value != 0); });
+            break;
+        }
+        case Op::goto_room:
+            goto_room(a.name);
+            break;
+        case Op::next_room:
+            next_room();
+            break;
+        case Op::call:
+            if (a.fn) a.fn(*this, self, sign);
+            break;
+    }
+}
+
+}  // namespace rt
