@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "data/creatures.h"
+#include "enemies/creature.h"
 #include "runtime/fields.h"
 
 namespace bot {
@@ -73,16 +73,13 @@ struct Foe {
 
 std::map<rt::ObjectId, Foe> foes_of(const rt::Registry& registry) {
     std::map<rt::ObjectId, Foe> foes;
-    for (const data::Creature& c : data::creature_table()) {
+    for (const enemies::Creature& c : enemies::creature_table()) {
         if (auto id = registry.find_object(c.normal.object)) foes[*id] = {c.normal.health_var, false};
         if (c.stunned.object.empty()) continue;
         if (auto id = registry.find_object(c.stunned.object)) foes[*id] = {c.stunned.health_var, true};
     }
     return foes;
 }
-
-// The enemy strike boxes and missiles that a guard stops.
-constexpr std::string_view kBlockable[] = {"enemyasaro", "enemyasar3o", "tiro", "tiranko"};
 
 bool hero_ready(World& world) {
     Instance* hero = world.first("saia1o");
@@ -403,9 +400,11 @@ private:
     Hand guard_if_threatened(World& world) {
         Instance* hero = world.first("saia1o");
         if (!hero || seeking_death() || !button_ready(world, "zarbdars")) return Hand{};
-        for (std::string_view object : kBlockable) {
+        // The enemy strike boxes and missiles that a guard stops.
+        for (const enemies::EnemyBox& row : enemies::enemy_boxes()) {
+            if (!row.blockable) continue;
             bool near = false;
-            world.each(object, [&](Instance& box) { near = near || std::fabs(box.x - hero->x) < kThreatRange; });
+            world.each(row.object, [&](Instance& box) { near = near || std::fabs(box.x - hero->x) < kThreatRange; });
             if (near) return with(Hand{}, kGuardFinger, button_point(game_.registry(), "zarbdars"));
         }
         return Hand{};
