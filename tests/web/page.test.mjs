@@ -203,3 +203,29 @@ test("a phone held upright shows the hint and waits; turned, the first touch goe
     await phone.close();
   }
 });
+
+test("the link settings of the page take http and https addresses only", async () => {
+  const context = await site.browser.newContext({ serviceWorkers: "block" });
+  try {
+    const page = await context.newPage();
+    const messages = [];
+    page.on("console", (m) => messages.push(m.text()));
+    const settings = { messaging: "https://example.org/chat", photos: "javascript:alert(1)",
+      weblog: "http://example.org/log\" onmouseover=\"x" };
+    await page.route(site.server.url, async (route) => {
+      const body = (await (await route.fetch()).text())
+        .replace(/(<script type="application\/json" id="duskblade-links">)[^<]*/, `$1${JSON.stringify(settings)}`);
+      await route.fulfill({ body, contentType: "text/html" });
+    });
+    await page.goto(site.server.url);
+    await page.waitForFunction(() => window.duskblade && window.duskblade.firstFrameMs() > 0);
+    const links = await page.evaluate(() => window.duskblade.links());
+    assert.equal(links.messaging, "https://example.org/chat");
+    for (const name of ["photos", "weblog"]) {
+      assert.match(links[name], /^https:\/\/example\.com\//, `${name} keeps its built-in address`);
+      assert.ok(messages.some((m) => m.includes(`link '${name}' must be an http or https address`)), name);
+    }
+  } finally {
+    await context.close();
+  }
+});

@@ -257,6 +257,7 @@ async function main() {
       return { code, output: mod.UTF8ToString(mod._web_output()) };
     },
     showEveryEffect: () => mod._web_show_every_effect(),
+    links: () => ({ ...links }),
     // The page position (CSS pixels) of a point of the GUI.
     pageOf(gx, gy) {
       const view = this.run("print view").output.trim().split(/\s+/).slice(-4).map(Number);
