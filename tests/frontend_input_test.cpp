@@ -174,3 +174,33 @@ TEST(FrontendSettings, SettingsFileLivesUnderTheConfigHome) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FrontendSettings, VolumesAreWholePercentsBesideTheLinks) {
+    const struct {
+        const char* text;
+        bool ok;
+        int music, effects;
+    } cases[] = {
+        {"", true, 80, 100},
+        {"music_volume = 35\neffects_volume=0\n", true, 35, 0},
+        {"effects_volume = 100\nweblog = https://log.example/\n", true, 80, 100},
+        {"music_volume = 101", false, 80, 100},
+        {"music_volume = -5", false, 80, 100},
+        {"effects_volume = 7.5", false, 80, 100},
+        {"effects_volume = 99999999999999999999", false, 80, 100},
+        {"music_volume =", false, 80, 100},
+    };
+    for (const auto& c : cases) {
+        render::Links links;
+        render::Volumes volumes{1, 2};
+        std::string error;
+        EXPECT_EQ(render::parse_links(c.text, links, error, &volumes), c.ok) << c.text;
+        EXPECT_EQ(volumes.music, c.music) << c.text;
+        EXPECT_EQ(volumes.effects, c.effects) << c.text;
+        EXPECT_EQ(error.empty(), c.ok) << c.text;
+    }
+}
+
+}  // namespace

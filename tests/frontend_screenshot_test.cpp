@@ -244,3 +244,29 @@ TEST(FrontendWindow, TheCpuDrawerAndSdlsRendererDrawTheSameFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// --mute opens no audio device and says nothing about sound; without it the
+// game opens one (SDL's disk driver writes a file for it).
+TEST(FrontendAudio, MuteOpensNoDeviceAndSaysNothing) {
+    TempDir dir;
+    for (const bool mute : {true, false}) {
+        const std::filesystem::path sound = dir.path() / (mute ? "muted.raw" : "heard.raw");
+        const std::filesystem::path err = dir.path() / "stderr.txt";
+        // The libraries that SDL's video driver loads keep some memory to the end,
+        // which a sanitizer build would report as leaks that are not the game's.
+        const std::string command =
+            "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk "
+            "SDL_DISKAUDIOFILE='" +
+            sound.string() + "' '" + std::string(DUSKBLADE_BINARY) + "' --save-dir '" + dir.path().string() +
+            "' --room arena --steps 10" + (mute ? " --mute" : "") + " 2>'" + err.string() + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        EXPECT_EQ(std::filesystem::exists(sound), !mute) << command;
+        if (mute) {
+            EXPECT_EQ(slurp(err.string()), "") << command;  // SDL's disk driver itself talks when opened
+        }
+    }
+}
+
+}  // namespace

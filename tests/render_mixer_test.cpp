@@ -1,6 +1,8 @@
-// The mixer follows the runtime's start and stop records.
+// The mixer follows the runtime's start and stop records, merges and caps
+// voices, places them by their source, and never reaches full scale.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "render/mixer.h"
@@ -15,15 +17,24 @@ std::vector<render::Pcm> test_bank() {
     return bank;
 }
 
-rt::SoundEvent start(std::uint32_t id, rt::SoundId sound, bool loop = false) {
-    return {rt::SoundEvent::Type::start, id, sound, loop};
+// What a steady sample of the bank comes out as on one side, in the middle.
+double level(double sample) { return sample * render::kHeadroom / 32768; }
+
+rt::SoundEvent start(std::uint32_t id, rt::SoundId sound, bool loop = false, rt::SoundSource source = {}) {
+    return {rt::SoundEvent::Type::start, id, sound, loop, source};
 }
 rt::SoundEvent stop(std::uint32_t id, rt::SoundId sound) { return {rt::SoundEvent::Type::stop, id, sound, false}; }
 
-std::vector<std::int16_t> mix(render::Mixer& m, int n) {
-    std::vector<std::int16_t> out(static_cast<size_t>(n));
+// The left channel of the next n frames.
+std::vector<double> mix(render::Mixer& m, int n, std::vector<double>* right = nullptr) {
+    std::vector<float> out(static_cast<size_t>(n) * 2);
     m.mix(out.data(), n);
-    return out;
+    std::vector<double> left;
+    for (int i = 0; i < n; ++i) {
+        left.push_back(out[static_cast<size_t>(i) * 2]);
+        if (right) right->push_back(out[static_cast<size_t>(i) * 2 + 1]);
+    }
+    return left;
 }
 
 TEST(RenderMixer, OverlappingPlaysAddUpAndEndOnTheirOwn) {
@@ -31,11 +42,11 @@ TEST(RenderMixer, OverlappingPlaysAddUpAndEndOnTheirOwn) {
     render::Mixer m;
     m.set_bank(&bank);
     m.apply({start(1, 0)});
-    EXPECT_EQ(mix(m, 60)[10], 1000);
-    m.apply({start(2, 0)});  // a second play of the same sound overlaps the first
+    EXPECT_NEAR(mix(m, 60)[10], level(1000), 1e-6);
+    m.apply({start(2, 0)});  // a second play of the same sound, a step later, overlaps the first
     auto out = mix(m, 60);
-    EXPECT_EQ(out[0], 2000);
-    EXPECT_EQ(out[50], 1000);  // the first play has ended at its 100th sample
+    EXPECT_NEAR(out[0], level(2000), 1e-6);
+    EXPECT_NEAR(out[50], level(1000), 1e-6);  // the first play has ended at its 100th sample
     EXPECT_EQ(m.voices().size(), 1u);
     mix(m, 60);
     EXPECT_TRUE(m.voices().empty());
@@ -47,10 +58,10 @@ TEST(RenderMixer, StopEndsOnlyThatPlayAndLoopsWrap) {
     m.set_bank(&bank);
     m.apply({start(1, 1, true), start(2, 0, true)});
     mix(m, 250);  // both loops are past their ends and still sound
-    EXPECT_EQ(mix(m, 10)[5], 4000);
+    EXPECT_NEAR(mix(m, 10)[5], level(4000), 1e-6);
     m.apply({stop(1, 1)});
     auto out = mix(m, 1000);  // the stopped loop fades out quickly, the other goes on
-    EXPECT_EQ(out[999], 1000);
+    EXPECT_NEAR(out[999], level(1000), 1e-6);
     EXPECT_EQ(m.voices().size(), 1u);
 }
 
@@ -60,12 +71,111 @@ TEST(RenderMixer, MuteSilencesButKeepsFollowingAndLateBankCatchesUp) {
     m.apply({start(1, 0)});  // the bank is still being made
     EXPECT_EQ(mix(m, 50)[0], 0);
     m.set_bank(&bank);
-    EXPECT_EQ(mix(m, 10)[0], 1000);  // joins the play 50 samples in, where it now is
+    EXPECT_NEAR(mix(m, 10)[0], level(1000), 1e-6);  // joins the play 50 samples in, where it now is
     m.set_muted(true);
     EXPECT_EQ(mix(m, 10)[0], 0);
     m.set_muted(false);
     mix(m, 100);
     EXPECT_TRUE(m.voices().empty());  // muted time still counted towards its end
+}
+
+TEST(RenderMixer, IdenticalStartsTogetherAreOneLouderVoiceAndEachSoundIsCapped) {
+    const auto bank = test_bank();
+    const struct {
+        int together;
+        double gain;
+    } cases[] = {{1, 1}, {2, std::sqrt(2.0)}, {4, 2}, {9, render::kMergeGainMax}};
+    for (const auto& c : cases) {
+        render::Mixer m;
+        m.set_bank(&bank);
+        std::vector<rt::SoundEvent> batch;
+        for (int i = 0; i < c.together; ++i) batch.push_back(start(static_cast<std::uint32_t>(i + 1), 0));
+        batch.push_back(start(100, 1));  // another sound in the batch stays its own voice
+        m.apply(batch);
+        EXPECT_EQ(m.voices().size(), 2u) << c.together;
+        EXPECT_NEAR(mix(m, 10)[0], level(1000 * c.gain + 3000), 1e-6) << c.together;
+        // Stopping all but one of the merged plays keeps the voice.
+        for (int i = 1; i < c.together; ++i) m.apply({stop(static_cast<std::uint32_t>(i + 1), 0)});
+        EXPECT_EQ(m.voices().size(), 2u) << c.together;
+    }
+    // Starts in separate steps are separate voices, at most kVoicesPerSound of one sound.
+    std::vector<render::Pcm> long_bank(1);
+    long_bank[0].samples.assign(100000, 1000);
+    render::Mixer m;
+    m.set_bank(&long_bank);
+    for (std::uint32_t id = 1; id <= 10; ++id) {
+        m.apply({start(id, 0)});
+        mix(m, 300);  // longer than a fade-out
+    }
+    EXPECT_EQ(static_cast<int>(m.voices().size()), render::kVoicesPerSound);
+    EXPECT_EQ(m.voices().front().plays.front(), 10u - render::kVoicesPerSound + 1);  // the newest stay
+}
+
+TEST(RenderMixer, APlacedSoundPansAcrossTheViewAndFadesBeyondIt) {
+    const render::Listener view{1000, 200, 1000, 700};
+    auto at = [](double x, double y) { return rt::SoundSource{true, x, y}; };
+    const render::Placement middle = render::place_sound(at(1500, 550), view);
+    EXPECT_NEAR(middle.left, 1, 1e-9);
+    EXPECT_NEAR(middle.right, 1, 1e-9);
+    EXPECT_EQ(middle.pass, 1);
+    const render::Placement unplaced = render::place_sound({}, view);
+    EXPECT_EQ(unplaced.left, 1);
+    EXPECT_EQ(unplaced.right, 1);
+    // Left of the middle the left side is louder, and the same power overall.
+    const render::Placement left = render::place_sound(at(1100, 550), view);
+    EXPECT_GT(left.left, left.right);
+    EXPECT_NEAR(left.left * left.left + left.right * left.right, 2, 1e-9);
+    EXPECT_EQ(left.pass, 1);
+    // Off the view: quieter and duller the farther, and panned hard at most kPanWidth.
+    const render::Placement near = render::place_sound(at(2200, 550), view);
+    const render::Placement far = render::place_sound(at(3500, 550), view);
+    EXPECT_LT(near.right, 1);
+    EXPECT_LT(far.right, near.right / 2);
+    EXPECT_LT(far.pass, near.pass);
+    EXPECT_GT(near.left, 0);
+    EXPECT_LT(far.right + far.left, 0.3);
+    // Into the mix: the right side carries more.
+    const auto bank = test_bank();
+    render::Mixer m;
+    m.set_bank(&bank);
+    m.apply({start(1, 1, true, at(1900, 550))}, view);
+    std::vector<double> right;
+    const auto l = mix(m, 50, &right);
+    EXPECT_GT(right[40], l[40] * 2);
+}
+
+TEST(RenderMixer, TheLimiterHoldsEveryPeakUnderTheCeiling) {
+    std::vector<render::Pcm> bank(1);
+    bank[0].samples.assign(20000, 30000);
+    render::Mixer m;
+    m.set_bank(&bank);
+    for (std::uint32_t id = 1; id <= 4; ++id) {
+        m.apply({start(id, 0)});  // four loud plays, a step apart: several times full scale summed
+        mix(m, 50);
+    }
+    double peak = 0;
+    for (double v : mix(m, 5000)) peak = std::max(peak, std::fabs(v));
+    EXPECT_LE(peak, render::kCeiling + 1e-6);
+    EXPECT_GT(peak, render::kCeiling * 0.95);  // held down, not silenced
+}
+
+TEST(RenderMixer, MusicAndEffectsHaveTheirOwnVolumes) {
+    const auto& table = rt::sound_table();
+    std::vector<render::Pcm> bank(table.size());
+    rt::SoundId music = rt::kNoSound, effect = rt::kNoSound;
+    for (size_t i = 0; i < table.size(); ++i) {
+        bank[i].samples.assign(1000, 1000);
+        (table[i].kind == rt::SoundKind::music ? music : effect) = static_cast<rt::SoundId>(i);
+    }
+    ASSERT_NE(music, rt::kNoSound);
+    ASSERT_NE(effect, rt::kNoSound);
+    for (const auto& [sound, volume] : {std::pair{music, 0.5}, std::pair{effect, 0.25}}) {
+        render::Mixer m;
+        m.set_bank(&bank);
+        m.set_volumes(0.5, 0.25);
+        m.apply({start(1, sound)});
+        EXPECT_NEAR(mix(m, 10)[5], level(1000) * volume, 1e-6) << table[static_cast<size_t>(sound)].name;
+    }
 }
 
 }  // namespace

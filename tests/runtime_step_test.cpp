@@ -312,3 +312,43 @@ TEST(Numbers, PrintInTheShortestFormThatReadsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sound carries where its player stands: the instance whose event or moment
+// plays it; the GUI's objects and a script's lines play it from nowhere.
+TEST(RuntimeSound, ASoundCarriesTheRoomPositionOfItsPlayer) {
+    Fixture f;
+    f.kind("roaro").step = [](World& w, Instance&) { w.play("zarb1"); };
+    f.kind("buttono").gui_draw = [](World& w, Instance&) { w.play("zarb1"); };
+    rt::ObjectKind& maker = f.kind("makero");
+    // Created inside another's event, the new instance plays from its own place.
+    maker.step = [](World& w, Instance& self) {
+        if (self.get("done") == 0) w.create("roaro", self.x + 300, self.y), self.var("done") = 1;
+    };
+    World world(f.registry);
+    world.enter_room("testroom");
+    world.create("roaro", 120, 340);
+    world.create("buttono", 900, 900);
+    world.create("makero", 500, 100);
+    world.sounds().take_events();
+    world.play("zarb1");  // between steps
+    world.step();
+    std::vector<rt::SoundSource> seen;
+    for (const rt::SoundEvent& e : world.sounds().take_events()) seen.push_back(e.source);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_FALSE(seen[0].placed);
+    EXPECT_TRUE(seen[1].placed);
+    EXPECT_EQ(seen[1].x, 120);
+    EXPECT_EQ(seen[1].y, 340);
+    EXPECT_FALSE(seen[2].placed);  // the GUI drawer, in the draw pass after the steps
+    world.step();
+    seen.clear();
+    for (const rt::SoundEvent& e : world.sounds().take_events()) seen.push_back(e.source);
+    // Now the created one steps too: from (800, 100).
+    bool created = false;
+    for (const rt::SoundSource& s : seen) created = created || (s.placed && s.x == 800 && s.y == 100);
+    EXPECT_TRUE(created);
+}
+
+}  // namespace

@@ -60,8 +60,12 @@ double picture_scale_for(int letterbox_width) {
     return std::clamp(std::round(letterbox_width / render::kScreenWidth * 4) / 4, 0.5, 2.0);
 }
 
+// The sound: an SDL audio device that the mixer fills from its own thread.
+// With --mute no device is opened at all until the player unmutes.
 struct Audio {
     SDL_AudioDeviceID device = 0;
+    bool failed = false;  // no sound card: the game plays on silently
+    bool muted = false;
     render::Mixer mixer;
     std::vector<render::Pcm> bank;
     std::thread maker;
@@ -69,24 +73,26 @@ struct Audio {
 
     static void callback(void* self, Uint8* stream, int bytes) {
         auto* a = static_cast<Audio*>(self);
-        a->mixer.mix(reinterpret_cast<std::int16_t*>(stream), bytes / 2);
+        a->mixer.mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
     }
-    void open(bool muted) {
-        mixer.set_muted(muted);
+    void open() {
+        if (device || failed) return;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             std::cerr << "duskblade: no sound (" << SDL_GetError() << ")\n";
+            failed = true;
             return;
         }
         SDL_AudioSpec want{}, got{};
         want.freq = render::kSampleRate;
-        want.format = AUDIO_S16SYS;
-        want.channels = 1;
+        want.format = AUDIO_F32SYS;
+        want.channels = 2;
         want.samples = 512;
         want.callback = &Audio::callback;
         want.userdata = this;
         device = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
         if (!device) {
             std::cerr << "duskblade: no sound (" << SDL_GetError() << ")\n";
+            failed = true;
             return;
         }
         // The sounds are made in the background; the game starts at once.
@@ -105,18 +111,28 @@ struct Audio {
             SDL_UnlockAudioDevice(device);
         }
     }
-    void apply(const std::vector<rt::SoundEvent>& events) {
+    void apply(const std::vector<rt::SoundEvent>& events, const render::Listener& listener) {
         if (!device || events.empty()) return;
         SDL_LockAudioDevice(device);
-        mixer.apply(events);
+        mixer.apply(events, listener);
         SDL_UnlockAudioDevice(device);
     }
-    void set_muted(bool m) {
-        if (!device) return mixer.set_muted(m);
+    // Unmuting without a device opens one and picks up the looping plays (the music).
+    void set_muted(bool m, const rt::SoundPlayer& plays, const render::Listener& listener) {
+        muted = m;
+        if (!m && !device && !failed) {
+            open();
+            std::vector<rt::SoundEvent> loops;
+            for (const rt::SoundPlay& p : plays.plays())
+                if (p.loop) loops.push_back({rt::SoundEvent::Type::start, p.play_id, p.sound, true});
+            apply(loops, listener);
+        }
+        if (!device) return;
         SDL_LockAudioDevice(device);
         mixer.set_muted(m);
         SDL_UnlockAudioDevice(device);
     }
+    void set_volumes(const render::Volumes& v) { mixer.set_volumes(v.music / 100.0, v.effects / 100.0); }
     void pause(bool p) {
         if (device) SDL_PauseAudioDevice(device, p ? 1 : 0);
     }
@@ -141,6 +157,10 @@ private:
     std::optional<render::TouchPlace> place_at(double wx, double wy, bool clamp) const;
     void open_links();
     bool paint_pictures();
+    render::Listener listener() {
+        const rt::View& v = session_.world().view();
+        return {v.x, v.y, v.width, v.height};
+    }
     bool present();
     // The player pauses with P or a pad's start button; losing the window's
     // focus pauses too, until it comes back.
@@ -155,6 +175,7 @@ private:
     std::unique_ptr<render::Recorder> recorder_;
     Audio audio_;
     render::Links links_;
+    render::Volumes volumes_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<render::GameView> view_;
@@ -288,7 +309,7 @@ void Desktop::handle(const SDL_Event& e) {
                 break;
             }
             if (down && key == SDLK_m) {
-                audio_.set_muted(!audio_.mixer.muted());
+                audio_.set_muted(!audio_.muted, session_.world().sounds(), listener());
                 break;
             }
             if (paused()) break;
@@ -329,7 +350,7 @@ void Desktop::step() {
     // The start lists feed scripts only; the mixer follows the start and stop records.
     world.sounds().take_started();
     world.take_new_effects();
-    audio_.apply(world.sounds().take_events());
+    audio_.apply(world.sounds().take_events(), listener());
     open_links();
     // The display may dim as usual until a room asks to keep it awake.
     if (world.display_awake_requested() && !display_awake_) {
@@ -367,7 +388,7 @@ int Desktop::run() {
         return 2;
     }
     std::string settings_error;
-    links_ = render::load_links(settings_error);
+    links_ = render::load_links(settings_error, &volumes_);
     if (!settings_error.empty()) std::cerr << "duskblade: " << settings_error << "; using the built-in addresses\n";
 
     // The same start as a replayed script: the first room, then --room as a script line.
@@ -400,8 +421,10 @@ int Desktop::run() {
         SDL_Quit();
         return 2;
     }
-    audio_.open(options_.mute);
-    audio_.apply(session_.world().sounds().take_events());
+    audio_.set_volumes(volumes_);
+    audio_.muted = options_.mute;
+    if (!options_.mute) audio_.open();
+    audio_.apply(session_.world().sounds().take_events(), listener());
 
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());

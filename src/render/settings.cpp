@@ -26,14 +26,16 @@ bool safe_web_address(const std::string& a) {
     return a.size() <= 2048;
 }
 
-bool parse_links(const std::string& text, Links& links, std::string& error) {
+bool parse_links(const std::string& text, Links& links, std::string& error, Volumes* volumes) {
     Links parsed;
+    Volumes levels;
     std::istringstream in(text);
     std::string line;
     int number = 0;
     auto fail = [&](const std::string& message) {
         error = "settings line " + std::to_string(number) + ": " + message;
         links = Links{};
+        if (volumes) *volumes = Volumes{};
         return false;
     };
     while (std::getline(in, line)) {
@@ -43,15 +45,24 @@ bool parse_links(const std::string& text, Links& links, std::string& error) {
         const size_t eq = t.find('=');
         if (eq == std::string::npos) return fail("expected key = address");
         const std::string key = trim(t.substr(0, eq)), value = trim(t.substr(eq + 1));
+        if (key == "music_volume" || key == "effects_volume") {
+            const bool digits =
+                !value.empty() && value.size() <= 3 && value.find_first_not_of("0123456789") == std::string::npos;
+            const int level = digits ? std::stoi(value) : -1;
+            if (level < 0 || level > 100) return fail("'" + key + "' must be a whole number from 0 to 100");
+            (key == "music_volume" ? levels.music : levels.effects) = level;
+            continue;
+        }
         std::string* slot = key == "messaging" ? &parsed.messaging
                             : key == "photos"  ? &parsed.photos
                             : key == "weblog"  ? &parsed.weblog
                                                : nullptr;
-        if (!slot) return fail("unknown key '" + key + "' (messaging, photos, weblog)");
+        if (!slot) return fail("unknown key '" + key + "' (messaging, photos, weblog, music_volume, effects_volume)");
         if (!safe_web_address(value)) return fail("'" + key + "' must be an http or https address");
         *slot = value;
     }
     links = parsed;
+    if (volumes) *volumes = levels;
     return true;
 }
 
@@ -68,13 +79,13 @@ std::filesystem::path settings_path() {
     return base / "duskblade" / "settings.ini";
 }
 
-Links load_links(std::string& error) {
+Links load_links(std::string& error, Volumes* volumes) {
     Links links;
     std::ifstream file(settings_path());
     if (!file) return links;
     std::stringstream text;
     text << file.rdbuf();
-    parse_links(text.str(), links, error);
+    parse_links(text.str(), links, error, volumes);
     return links;
 }
 

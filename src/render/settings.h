@@ -1,6 +1,6 @@
-// The game's only settings: the three web addresses that the link buttons of
-// the screens open. Read from a small `key = value` file; anything missing
-// keeps its built-in default.
+// The game's settings: the three web addresses that the link buttons of the
+// screens open, and the volumes of music and effects. Read from a small
+// `key = value` file; anything missing keeps its built-in default.
 #pragma once
 
 #include <filesystem>
@@ -15,14 +15,20 @@ struct Links {
     std::string weblog = "https://example.com/duskblade/log";
 };
 
-// Parses the text of a settings file into links (starting from defaults).
-// Returns false with a one-line message in error for a malformed file, and
-// then leaves every link at its default.
-bool parse_links(const std::string& text, Links& links, std::string& error);
+// Volumes in percent, `music_volume = 80`, `effects_volume = 100`: whole numbers 0 to 100.
+struct Volumes {
+    int music = 80;
+    int effects = 100;
+};
+
+// Parses the text of a settings file into links and volumes (starting from
+// defaults). Returns false with a one-line message in error for a malformed
+// file, and then leaves every setting at its default.
+bool parse_links(const std::string& text, Links& links, std::string& error, Volumes* volumes = nullptr);
 // $XDG_CONFIG_HOME/duskblade/settings.ini, or ~/.config/duskblade/settings.ini.
 std::filesystem::path settings_path();
 // Reads the settings file; a missing file gives the defaults silently.
-Links load_links(std::string& error);
+Links load_links(std::string& error, Volumes* volumes = nullptr);
 // Only plain http and https addresses may be opened.
 bool safe_web_address(const std::string& address);
 

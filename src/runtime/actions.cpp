@@ -90,12 +90,16 @@ void World::run_action(const Action& a, Instance& self, int sign) {
             else
                 destroy_all(a.name);
             break;
-        case Op::play:
+        case Op::play: {
+            Acting acting(*this, self);
             play(a.name, std::max(1, static_cast<int>(a.value)));
             break;
-        case Op::loop_sound:
+        }
+        case Op::loop_sound: {
+            Acting acting(*this, self);
             loop_sound(a.name);
             break;
+        }
         case Op::stop_sound:
             stop_sound(a.name);
             break;
@@ -137,7 +141,10 @@ void World::run_action(const Action& a, Instance& self, int sign) {
             next_room();
             break;
         case Op::call:
-            if (a.fn) a.fn(*this, self, sign);
+            if (a.fn) {
+                Acting acting(*this, self);
+                a.fn(*this, self, sign);
+            }
             break;
     }
 }

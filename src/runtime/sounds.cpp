@@ -36,12 +36,12 @@ SoundId find_sound(std::string_view name) {
 
 const SoundDef& sound_def(SoundId id) { return sound_table()[static_cast<size_t>(id)]; }
 
-void SoundPlayer::play(SoundId sound, bool loop) {
+void SoundPlayer::play(SoundId sound, bool loop, SoundSource source) {
     if (sound == kNoSound) return;
     const std::uint32_t id = next_id_++;
     plays_.push_back({id, sound, sound_def(sound).length_steps, loop});
     started_.push_back(sound);
-    events_.push_back({SoundEvent::Type::start, id, sound, loop});
+    events_.push_back({SoundEvent::Type::start, id, sound, loop, source});
 }
 
 void SoundPlayer::resume(const SoundPlay& play) {

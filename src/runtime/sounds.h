@@ -44,17 +44,26 @@ struct SoundPlay {
     bool loop;
 };
 
+// Where a sound comes from, for a mixer that pans and softens it: the room
+// position of the instance that played it. Unplaced sounds (music, the GUI's
+// buttons, the screens) are heard in the middle at full strength.
+struct SoundSource {
+    bool placed = false;
+    double x = 0, y = 0;
+};
+
 // What happened to sounds during the last steps, for the mixer.
 struct SoundEvent {
     enum class Type { start, stop } type;
     std::uint32_t play_id;
     SoundId sound;
     bool loop;
+    SoundSource source{};
 };
 
 class SoundPlayer {
 public:
-    void play(SoundId sound, bool loop = false);
+    void play(SoundId sound, bool loop = false, SoundSource source = {});
     // Takes over a play from a loaded state, as a fresh start for the mixer.
     void resume(const SoundPlay& play);
     void stop(SoundId sound);  // stops every play of the sound

@@ -37,7 +37,10 @@ Instance* World::create(ObjectId object, double x, double y) {
     if (object < 0 || object >= registry_->object_count()) return nullptr;
     Instance* inst = make_instance(object, x, y);
     const ObjectKind& kind = registry_->kind(object);
-    if (kind.create) kind.create(*this, *inst);
+    if (kind.create) {
+        Acting acting(*this, *inst);
+        kind.create(*this, *inst);
+    }
     return inst;
 }
 
@@ -100,7 +103,10 @@ void World::set_visible(std::string_view object, bool visible) {
 void World::user_event(Instance& inst, int event) {
     if (!inst.alive || event < 0 || event >= kUserEventCount) return;
     const Handler& handler = kind_of(inst).user[static_cast<size_t>(event)];
-    if (handler) handler(*this, inst);
+    if (handler) {
+        Acting acting(*this, inst);
+        handler(*this, inst);
+    }
 }
 
 // ---- paths --------------------------------------------------------------------
@@ -194,7 +200,10 @@ bool World::enter_room(std::string_view room) {
         inst->yscale = p.yscale;
         for (const auto& [name, value] : p.vars) inst->var(name) = value;
         const ObjectKind& kind = registry_->kind(*id);
-        if (kind.create) kind.create(*this, *inst);
+        if (kind.create) {
+            Acting acting(*this, *inst);
+            kind.create(*this, *inst);
+        }
     }
     // Room instances count as already there when the first step of the room runs.
     for (auto& inst : instances_) {
@@ -230,12 +239,21 @@ void World::wrap(Instance& inst, bool horizontal, bool vertical) {
 
 // ---- sound and effects ----------------------------------------------------------
 
-void World::play(std::string_view sound, int times) {
-    const SoundId id = find_sound(sound);
-    for (int i = 0; i < times; ++i) sounds_.play(id);
+SoundSource World::sound_source() const {
+    // The buttons' owners and other GUI drawers stand anywhere in the room:
+    // what they play belongs to the screen, not to a place.
+    if (!acting_) return {};
+    const ObjectKind& kind = kind_of(*acting_);
+    if (kind.gui_draw || !registry_->buttons_of(acting_->object).empty()) return {};
+    return {true, acting_->x, acting_->y};
 }
 
-void World::loop_sound(std::string_view sound) { sounds_.play(find_sound(sound), true); }
+void World::play(std::string_view sound, int times) {
+    const SoundId id = find_sound(sound);
+    for (int i = 0; i < times; ++i) sounds_.play(id, false, sound_source());
+}
+
+void World::loop_sound(std::string_view sound) { sounds_.play(find_sound(sound), true, sound_source()); }
 void World::stop_sound(std::string_view sound) { sounds_.stop(find_sound(sound)); }
 bool World::playing(std::string_view sound) const { return sounds_.is_playing(find_sound(sound)); }
 
@@ -424,7 +442,10 @@ void World::run_alarms() {
             if (alarm == 0) {
                 alarm = -1;
                 const Handler& handler = kind_of(inst).alarm[static_cast<size_t>(k)];
-                if (handler) handler(*this, inst);
+                if (handler) {
+                    Acting acting(*this, inst);
+                    handler(*this, inst);
+                }
             }
         }
     }
@@ -436,7 +457,10 @@ void World::run_step_events() {
         Instance& inst = *instances_[i];
         if (!inst.alive || inst.born) continue;
         const Handler& handler = kind_of(inst).step;
-        if (handler) handler(*this, inst);
+        if (handler) {
+            Acting acting(*this, inst);
+            handler(*this, inst);
+        }
     }
 }
 
@@ -461,7 +485,10 @@ void World::run_leave_events() {
         Instance& inst = *instances_[i];
         if (!inst.alive) continue;
         const Handler& handler = kind_of(inst).leave_room;
-        if (handler && outside_room(inst)) handler(*this, inst);
+        if (handler && outside_room(inst)) {
+            Acting acting(*this, inst);
+            handler(*this, inst);
+        }
     }
 }
 
@@ -513,7 +540,10 @@ void World::run_contacts() {
                 Instance& other = *instances_[slot];
                 if (!other.alive) continue;
                 ++contact_calls_;
-                contact.handler(*this, self, other);
+                {
+                    Acting acting(*this, self);
+                    contact.handler(*this, self, other);
+                }
                 grid_.refresh(slot, collision_box(other));
                 if (grid_.refresh(i, collision_box(self)) && !wide) {
                     wide = true;
@@ -559,9 +589,10 @@ void World::run_draw() {
     for (Instance* inst : order) {
         if (!inst->alive || !inst->visible) continue;
         const Handler& draw = kind_of(*inst).draw;
-        if (draw)
+        if (draw) {
+            Acting acting(*this, *inst);
             draw(*this, *inst);
-        else
+        } else
             draw_self(*inst);
     }
     draw_effects(EffectLayer::above);
@@ -570,7 +601,10 @@ void World::run_draw() {
         if (!inst->alive || !inst->visible) continue;
         touch_buttons_of(*inst);
         const Handler& gui = kind_of(*inst).gui_draw;
-        if (gui && inst->alive && inst->visible) gui(*this, *inst);
+        if (gui && inst->alive && inst->visible) {
+            Acting acting(*this, *inst);
+            gui(*this, *inst);
+        }
     }
 }
 

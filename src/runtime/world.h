@@ -207,6 +207,18 @@ private:
     bool touch_on(const Instance& inst, bool TouchPoint::*state) const;
     void adopt_state(World& other);
     void draw_effects(EffectLayer layer);
+    SoundSource sound_source() const;
+    // The instance whose event or timeline moment runs now, so that a sound it
+    // plays carries its position.
+    struct Acting {
+        World& world;
+        const Instance* saved;
+        Acting(World& w, const Instance& inst) : world(w), saved(w.acting_) { w.acting_ = &inst; }
+        ~Acting() { world.acting_ = saved; }
+        Acting(const Acting&) = delete;
+        Acting& operator=(const Acting&) = delete;
+    };
+    const Instance* acting_ = nullptr;
 
     const Registry* registry_;
     std::vector<std::unique_ptr<Instance>> instances_;  // creation order
