@@ -368,11 +368,12 @@ private:
         const std::string room = world.room_name();
         const bool death = seeking_death();
         const Move* best = &kMoves[0];
+        const std::string now = game_.snapshot();
         double best_value = -std::numeric_limits<double>::infinity();
         for (size_t m = 0; m < std::size(kMoves); ++m) {
             const Move& move = kMoves[m];
             if (!worth_trying(world, move)) continue;
-            std::unique_ptr<World> copy = game_.fork();
+            std::unique_ptr<World> copy = game_.fork(now);
             Hand was{};
             int steps = 0;
             const Stepper step = [&](const Hand& hand) {
@@ -438,7 +439,8 @@ private:
 
 Outcome play(Game& game, const Plan& plan) { return Player(game, plan).run(); }
 
-std::vector<RoomVisit> visits(const std::vector<std::string>& recording, const std::filesystem::path& save_dir) {
+std::vector<RoomVisit> visits(const std::vector<std::string>& prefix, const std::vector<std::string>& recording,
+                              const std::filesystem::path& save_dir) {
     std::filesystem::remove_all(save_dir);
     std::filesystem::create_directories(save_dir);
     app::Session session(save_dir.string());
@@ -447,6 +449,7 @@ std::vector<RoomVisit> visits(const std::vector<std::string>& recording, const s
     const auto foes = foes_of(session.registry());
     std::ostringstream out, err;
     app::ScriptRunner runner(world, out, err);
+    for (const std::string& line : prefix) runner.run_line(line, 0);
     std::vector<RoomVisit> seen{{world.room_name(), 0, 0}};
     int most = -1;
     long steps = 0;

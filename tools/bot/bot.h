@@ -38,6 +38,8 @@ struct RoomVisit {
     long entered = 0;
     long busiest = 0;
 };
-std::vector<RoomVisit> visits(const std::vector<std::string>& recording, const std::filesystem::path& save_dir);
+// The prefix (a scenario script) runs first and is not counted.
+std::vector<RoomVisit> visits(const std::vector<std::string>& prefix, const std::vector<std::string>& recording,
+                              const std::filesystem::path& save_dir);
 
 }  // namespace bot

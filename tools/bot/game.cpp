@@ -31,7 +31,10 @@ std::vector<std::string> changes(const Hand& was, const Hand& now) {
 
 }  // namespace
 
-Game::Game(std::filesystem::path save_dir) : save_dir_(std::move(save_dir)) { restart(); }
+Game::Game(std::filesystem::path save_dir, std::vector<std::string> prefix)
+    : save_dir_(std::move(save_dir)), prefix_(std::move(prefix)) {
+    restart();
+}
 
 void Game::restart() {
     std::filesystem::remove_all(save_dir_);
@@ -40,6 +43,8 @@ void Game::restart() {
     session_ = std::make_unique<app::Session>(save_dir_.string());
     session_->start();
     runner_ = std::make_unique<app::ScriptRunner>(session_->world(), runner_out_, runner_err_);
+    int number = 0;
+    for (const std::string& line : prefix_) runner_->run_line(line, ++number);
     last_ = Hand{};
 }
 
@@ -61,10 +66,12 @@ void Game::rewind(long steps) {
     for (const Hand& hand : hands_) apply(hand);
 }
 
-std::unique_ptr<rt::World> Game::fork() {
+std::string Game::snapshot() { return rt::SaveCodec::encode(world()); }
+
+std::unique_ptr<rt::World> Game::fork(const std::string& snapshot) {
     auto copy = std::make_unique<rt::World>(session_->registry());
     std::string error;
-    rt::SaveCodec::decode(rt::SaveCodec::encode(world()), *copy, error);
+    rt::SaveCodec::decode(snapshot, *copy, error);
     return copy;
 }
 

@@ -10,6 +10,7 @@
 #include <iosfwd>
 #include <memory>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "app/script.h"
@@ -29,7 +30,10 @@ using Hand = std::array<Finger, rt::kTouchPoints>;
 class Game {
 public:
     // save_dir is emptied first: a recording starts with no save in its slot.
-    explicit Game(std::filesystem::path save_dir);
+    // The lines of prefix (a scenario script) run first, every time the game
+    // starts again; the recording holds only what comes after them. The prefix
+    // is to end with every finger up.
+    explicit Game(std::filesystem::path save_dir, std::vector<std::string> prefix = {});
     rt::World& world() { return session_->world(); }
     const rt::Registry& registry() { return session_->registry(); }
 
@@ -40,9 +44,11 @@ public:
     // Back to the state after `steps` steps: the recording is cut there and
     // replayed from the start, so the state is exactly the one a replay reaches.
     void rewind(long steps);
-    // A copy of the state to try moves on. It is near enough, not exact: it has
-    // no save slot, and its fingers start up.
-    std::unique_ptr<rt::World> fork();
+    // The state as a save's text, and a copy made from such a text to try
+    // moves on. A copy is near enough, not exact: it has no save slot, and its
+    // fingers start up.
+    std::string snapshot();
+    std::unique_ptr<rt::World> fork(const std::string& snapshot);
 
     // The recording, with runs of steps folded into `step N`.
     void write(std::ostream& out) const;
@@ -52,6 +58,7 @@ private:
     void apply(const Hand& hand);
 
     std::filesystem::path save_dir_;
+    std::vector<std::string> prefix_;
     std::unique_ptr<app::Session> session_;
     std::ostringstream runner_out_, runner_err_;
     std::unique_ptr<app::ScriptRunner> runner_;

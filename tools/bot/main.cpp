@@ -1,10 +1,12 @@
 // duskblade_bot: plays the game from touches only and writes the recording.
 //
-//   duskblade_bot --out FILE [--level level2o] [--die-in ROOM] [--end ROOM]
+//   duskblade_bot --out FILE [--level level2o] [--die-in ROOM] [--end ROOM] [--after SCRIPT]
 //
 // Without options it plays the whole game from the splash to the exit
 // screen; with --die-in the hero seeks his death in that room once, and the
-// bot goes back through the menu and loads the save to play on.
+// bot goes back through the menu and loads the save to play on. With --after
+// the bot plays on from where a scenario script ends (with every finger up),
+// and the recording holds only the bot's own part.
 #include <unistd.h>
 
 #include <filesystem>
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     bot::Plan plan;
     std::string out_path;
+    std::vector<std::string> prefix;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (i + 1 >= args.size()) {
@@ -35,17 +38,24 @@ int main(int argc, char** argv) {
             plan.die_in = v;
         } else if (a == "--end") {
             plan.end_room = v;
+        } else if (a == "--after") {
+            std::ifstream file(v);
+            if (!file) {
+                std::cerr << "duskblade_bot: cannot read '" << v << "'\n";
+                return 2;
+            }
+            for (std::string line; std::getline(file, line);) prefix.push_back(line);
         } else {
             std::cerr << "duskblade_bot: unknown option '" << a << "'\n";
             return 2;
         }
     }
     if (out_path.empty()) {
-        std::cerr << "usage: duskblade_bot --out FILE [--level OBJECT] [--die-in ROOM] [--end ROOM]\n";
+        std::cerr << "usage: duskblade_bot --out FILE [--level OBJECT] [--die-in ROOM] [--end ROOM] [--after SCRIPT]\n";
         return 2;
     }
     const auto saves = std::filesystem::temp_directory_path() / ("duskblade-bot-" + std::to_string(::getpid()));
-    bot::Game game(saves);
+    bot::Game game(saves, prefix);
     const bot::Outcome outcome = bot::play(game, plan);
     std::filesystem::remove_all(saves);
     if (!outcome.ok) {
@@ -58,7 +68,7 @@ int main(int argc, char** argv) {
     std::istringstream in(text.str());
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     // The recording replayed from the start must end where the bot's game did.
-    const std::vector<bot::RoomVisit> seen = bot::visits(lines, saves);
+    const std::vector<bot::RoomVisit> seen = bot::visits(prefix, lines, saves);
     if (seen.back().room != game.world().room_name()) {
         std::cerr << "duskblade_bot: the recording replays to " << seen.back().room << ", not to "
                   << game.world().room_name() << '\n';
