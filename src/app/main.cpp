@@ -5,6 +5,7 @@
 
 #include "app/headless.h"
 #include "app/options.h"
+#include "app/session.h"
 #ifdef DUSKBLADE_DESKTOP
 #include "frontend/desktop.h"
 #endif
@@ -24,6 +25,11 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::cout << app::usage();
         return 0;
+    }
+    // A game whose rooms place objects that it does not define does not start.
+    if (const std::string problem = app::check_game(); !problem.empty()) {
+        std::cerr << "duskblade: " << problem << '\n';
+        return 2;
     }
 #ifdef DUSKBLADE_DESKTOP
     if (!options->screenshot.empty()) return frontend::run_screenshot(*options);

@@ -5,6 +5,12 @@
 
 namespace app {
 
+std::string check_game() {
+    rt::Registry registry;
+    game::register_game(registry);
+    return game::check_rooms(registry);
+}
+
 Session::Session(const std::string& save_dir)
     : registry_(std::make_unique<rt::Registry>()),
       store_(save_dir.empty() ? rt::SaveStore::default_directory() : std::filesystem::path(save_dir)) {

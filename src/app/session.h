@@ -10,6 +10,10 @@
 
 namespace app {
 
+// The start-up check of the whole game (its rooms place only objects that the
+// game defines): "" when all is well, else one line naming the fault.
+std::string check_game();
+
 class Session {
 public:
     // save_dir empty: the default save directory.
