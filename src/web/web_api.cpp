@@ -101,10 +101,17 @@ struct Game {
     render::Mixer mixer;
     std::vector<render::Pcm> bank;
     std::vector<std::int16_t> mixed;
+    std::vector<float> stereo;
     ino_t save_inode = 0;
 };
 
 Game* game = nullptr;
+
+// The mixer hears the game from the view.
+render::Listener listener_of(rt::World& world) {
+    const rt::View& v = world.view();
+    return {v.x, v.y, v.width, v.height};
+}
 
 // The pictures outlive a game: a new run draws with the same textures.
 struct View {
@@ -176,7 +183,7 @@ EMSCRIPTEN_KEEPALIVE int web_step() {
     game->runner.run_line("step", 0);
     world.sounds().take_started();
     world.take_new_effects();
-    game->mixer.apply(world.sounds().take_events());
+    game->mixer.apply(world.sounds().take_events(), listener_of(world));
     int flags = 0;
     if (world.quit_requested()) flags |= kQuit;
     if (world.display_awake_requested()) flags |= kKeepAwake;
@@ -196,7 +203,7 @@ EMSCRIPTEN_KEEPALIVE int web_run_line(const char* line) {
     if (!game) return 2;
     const int code = game->runner.run_line(line, 0);
     // Sounds that the line started go to the mixer as in a step.
-    game->mixer.apply(game->session.world().sounds().take_events());
+    game->mixer.apply(game->session.world().sounds().take_events(), listener_of(game->session.world()));
     return code;
 }
 
@@ -329,11 +336,15 @@ EMSCRIPTEN_KEEPALIVE void web_bank_ready() {
     game->mixer.set_bank(&game->bank);
 }
 
-// The next `frames` samples of the mix.
+// The next `frames` samples of the mix, its two sides folded into one.
 EMSCRIPTEN_KEEPALIVE const std::int16_t* web_mix(int frames) {
     if (!game || frames <= 0 || frames > 16384) return nullptr;
+    game->stereo.resize(static_cast<size_t>(frames) * 2);
     game->mixed.resize(static_cast<size_t>(frames));
-    game->mixer.mix(game->mixed.data(), frames);
+    game->mixer.mix(game->stereo.data(), frames);
+    for (size_t i = 0; i < game->mixed.size(); ++i)
+        game->mixed[i] = static_cast<std::int16_t>(
+            std::lround(std::clamp((game->stereo[2 * i] + game->stereo[2 * i + 1]) * 0.5f, -1.0f, 1.0f) * 32767));
     return game->mixed.data();
 }
 
