@@ -2,6 +2,7 @@
 // placements. The order of the list is the order of play.
 #include "data/rooms.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,8 +19,9 @@ constexpr double kSnakeY = 920;
 constexpr double kMarkerY = 900;
 constexpr double kOrbY = 960;
 constexpr double kPlayHeight = 1400;
-// The ground line, under the hero's feet, 80 below his origin.
-constexpr double kGroundY = kHeroY + 80;
+// The ground line lies under the hero's feet, this far below his origin.
+constexpr double kFeet = 80;
+constexpr double kGroundY = kHeroY + kFeet;
 
 // The hero with his followers and the camera target, at the hero's position.
 void add_hero_group(rt::RoomDef& room, double x, double y) {
@@ -71,26 +73,43 @@ rt::RoomDef screen(const char* name, std::vector<rt::Placement> objects, const c
 }
 
 // A playing room: the hero group at the left, a wall behind him, the exit at
-// the right edge, the HUD, and what its fight needs.
+// the right edge, the HUD, the level's music and weather, and what its fight
+// needs. Its name and look come from its place in the level list below.
 struct PlayRoom {
-    const char* name;
     double width;
-    std::vector<rt::Placement> stage;  // creatures, markers and props, left to right
-    const char* palette = "dusk";      // level 1 at dusk, level 2 at night, level 3 under an ember sky
+    // Creatures, markers and props, left to right, placed as for a hero
+    // standing at kHeroY; a room whose hero stands elsewhere moves them with him.
+    std::vector<rt::Placement> stage;
+    double hero_y = kHeroY;
+    std::vector<rt::Placement> fixed = {};  // at room positions that the game fixes, not moved
 };
 
-rt::RoomDef playing(const PlayRoom& def) {
+// A level: its rooms in the order of play, and the look and sound they share.
+struct Level {
+    const char* palette;  // the sky's palette
+    const char* music;    // the level's music object
+    std::vector<rt::Placement> (*weather)(double width);
+    std::vector<PlayRoom> rooms;
+};
+
+rt::RoomDef playing(const std::string& name, const PlayRoom& def, const Level& level) {
     rt::RoomDef room;
-    room.name = def.name;
+    room.name = name;
     room.width = def.width;
     room.height = kPlayHeight;
     room.view_follow = data::kCamera;
     room.backdrop = "landscape";
-    room.palette = def.palette;
-    room.ground_y = kGroundY;
+    room.palette = level.palette;
+    room.ground_y = def.hero_y + kFeet;
     room.placements.push_back({"leftwallo", 20, kPlayHeight / 2});
-    add_hero_group(room, 400, kHeroY);
-    for (const rt::Placement& p : def.stage) room.placements.push_back(p);
+    add_hero_group(room, 400, def.hero_y);
+    for (rt::Placement p : def.stage) {
+        p.y += def.hero_y - kHeroY;
+        room.placements.push_back(p);
+    }
+    for (const rt::Placement& p : def.fixed) room.placements.push_back(p);
+    for (const rt::Placement& p : level.weather(def.width)) room.placements.push_back(p);
+    room.placements.push_back({level.music, 0, 0});
     add_hud(room, true);
     return room;
 }
@@ -101,7 +120,8 @@ rt::Placement stopper(double x) { return {"ghrnabodo", x, kMarkerY}; }
 // Still orbs lie on the ground, low enough for the walking hero to pick up.
 rt::Placement green_orb(double x) { return {"sabzrob2o", x, kOrbY}; }
 rt::Placement blue_orb(double x) { return {"abirob1o", x, kOrbY}; }
-rt::Placement music_cue(const char* trigger, double x) { return {trigger, x, kMarkerY}; }
+
+std::vector<rt::Placement> no_weather(double) { return {}; }
 
 // ---- level 1 --------------------------------------------------------------
 //
@@ -114,60 +134,70 @@ rt::Placement music_cue(const char* trigger, double x) { return {trigger, x, kMa
 // 600 short of its first snake; the stopper after the group keeps the marker
 // from waking the next group early.
 
-// The first fight: a strike target to try the buttons on, then two groups of
-// snakes, each woken by an alert marker that a stopper ends after the group.
-// Only here lie the rage button and the two potions.
-PlayRoom room2() {
-    return {"room2",
-            7200,
-            {
-                {"jazarbo", 1000, kHeroY},
-                alert(1500),
-                snake(2200),
-                snake(2700),
-                stopper(3200),
-                alert(3800),
-                snake(4500),
-                snake(5000),
-                snake(5500),
-                stopper(6000),
-                {"chaosrageo", 200, 200},
-                {"khonezo", 200, 200},
-                {"jadoezo", 200, 200},
-            }};
+Level level1() {
+    return {
+        "dusk",
+        "levmuz1o",
+        no_weather,
+        {
+            // room2. The first fight: a strike target to try the buttons on,
+            // then two groups of snakes, each woken by an alert marker that a
+            // stopper ends after the group. Only here lie the rage button and
+            // the two potions.
+            {7200,
+             {
+                 {"jazarbo", 1000, kHeroY},
+                 alert(1500),
+                 snake(2200),
+                 snake(2700),
+                 stopper(3200),
+                 alert(3800),
+                 snake(4500),
+                 snake(5000),
+                 snake(5500),
+                 stopper(6000),
+                 {"chaosrageo", 200, 200},
+                 {"khonezo", 200, 200},
+                 {"jadoezo", 200, 200},
+             }},
+            // room3. Two snakes far apart, woken at once: the second waits its
+            // turn in place.
+            {3600, {alert(1000), snake(1600), snake(2200), stopper(2700), green_orb(3000)}},
+            // room4. A sleeping snake first, which no marker wakes, then an
+            // awake pair; magic to refill before the exit.
+            {4200, {snake(1300), alert(1750), snake(2350), snake(2700), stopper(3200), blue_orb(3500), blue_orb(3560)}},
+            // room5. A close-packed row of three.
+            {3800, {alert(1100), snake(1700), snake(2000), snake(2300), stopper(2800), green_orb(3100)}},
+            // room6. Two waves: the second sleeps behind the stopper until its
+            // own marker.
+            {5000,
+             {alert(900), snake(1500), snake(1900), stopper(2300), green_orb(2500), blue_orb(2560), alert(2800),
+              snake(3400), snake(3750), snake(4100), stopper(4500)}},
+            // room7. The last fight of the level: four in a row, then the way
+            // on to the next level.
+            {4400,
+             {alert(1100), snake(1700), snake(2000), snake(2300), snake(2600), stopper(3000), green_orb(3300),
+              green_orb(3360)}},
+        },
+    };
 }
 
-// Two snakes far apart, woken at once: the second waits its turn in place.
-PlayRoom room3() { return {"room3", 3600, {alert(1000), snake(1600), snake(2200), stopper(2700), green_orb(3000)}}; }
+// ---- level 2 --------------------------------------------------------------
 
-// A sleeping snake first, which no marker wakes, then an awake pair; magic
-// to refill before the exit.
-PlayRoom room4() {
-    return {"room4",
-            4200,
-            {snake(1300), alert(1750), snake(2350), snake(2700), stopper(3200), blue_orb(3500), blue_orb(3560)}};
-}
+Level level2() { return {"night", "levmuz2o", no_weather, std::vector<PlayRoom>(7, PlayRoom{2400, {}})}; }
 
-// A close-packed row of three.
-PlayRoom room5() {
-    return {"room5", 3800, {alert(1100), snake(1700), snake(2000), snake(2300), stopper(2800), green_orb(3100)}};
-}
+// ---- level 3 --------------------------------------------------------------
 
-// Two waves: the second sleeps behind the stopper until its own marker.
-PlayRoom room6() {
-    return {"room6",
-            5000,
-            {alert(900), snake(1500), snake(1900), stopper(2300), green_orb(2500), blue_orb(2560), alert(2800),
-             snake(3400), snake(3750), snake(4100), stopper(4500)}};
-}
+Level level3() { return {"ember", "levmuz3o", no_weather, std::vector<PlayRoom>(5, PlayRoom{2400, {}})}; }
 
-// The last fight of the level, to its own music: four in a row, then the way
-// on to the next level.
-PlayRoom room7() {
-    return {"room7",
-            4400,
-            {music_cue("trigger7o", 700), alert(1100), snake(1700), snake(2000), snake(2300), snake(2600),
-             stopper(3000), green_orb(3300), green_orb(3360)}};
+// The playing rooms are numbered in the order of play from room2 on, so the
+// first rooms of the levels are room2, room8 and room15 when levels 1 and 2
+// hold six and seven rooms.
+void add_levels(rt::Registry& registry) {
+    int number = 2;
+    for (const Level& level : {level1(), level2(), level3()})
+        for (const PlayRoom& room : level.rooms)
+            registry.add_room(playing("room" + std::to_string(number++), room, level));
 }
 
 }  // namespace
@@ -193,12 +223,7 @@ void register_rooms(rt::Registry& registry) {
                               {"loadkono", 400, 420},
                               {"back2o", 890, 20}},
                              "rising moon"));
-    // Level 1.
-    registry.add_room(playing(room2()));
-    for (PlayRoom (*room)() : {room3, room4, room5, room6, room7}) registry.add_room(playing(room()));
-    // Levels 2 and 3 begin here; their rooms come with their creatures.
-    registry.add_room(playing({"room8", 3600, {}, "night"}));
-    registry.add_room(playing({"room15", 3600, {}, "ember"}));
+    add_levels(registry);
     // Screens at the end.
     registry.add_room(
         screen("roomexit", {{"stopseda", 0, 0}, {"endo", 350, 300}, {"back2o", 890, 20}}, "setting moon"));

@@ -10,6 +10,7 @@ void register_objects(rt::Registry& registry) {
     register_zoom(registry);
     register_screens(registry);
     register_markers(registry);
+    register_music(registry);
 }
 
 }  // namespace flow

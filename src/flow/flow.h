@@ -13,6 +13,8 @@ void register_menus(rt::Registry& registry);
 void register_zoom(rt::Registry& registry);
 // Screen objects: `stopseda`, the title's tap and the splash placeholder.
 void register_screens(rt::Registry& registry);
+// The levels' music loops `levmuz1o`, `levmuz2o` and `levmuz3o`.
+void register_music(rt::Registry& registry);
 // Markers placed in rooms without behaviour of their own: their shapes.
 void register_markers(rt::Registry& registry);
 
