@@ -8,6 +8,7 @@
 #include "app/headless.h"
 #include "app/script.h"
 #include "app/session.h"
+#include "render/menu_focus.h"
 #include "render/recorder.h"
 #include "render/settings.h"
 #include "render/touch_input.h"
@@ -201,6 +202,85 @@ TEST(FrontendSettings, VolumesAreWholePercentsBesideTheLinks) {
         EXPECT_EQ(volumes.effects, c.effects) << c.text;
         EXPECT_EQ(error.empty(), c.ok) << c.text;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The keys on the menu screens: the focus moves through the screen's buttons,
+// and Enter presses the focused one the way a finger would.
+TEST(FrontendMenuFocus, KeysMoveTheFocusAndEnterPressesTheButton) {
+    TempDir saves;
+    app::Session session(saves.path().string());
+    std::string error;
+    EXPECT_TRUE(render::check_menu_screens(session.registry(), error)) << error;
+    ASSERT_TRUE(session.start("roommeno"));
+    rt::World& world = session.world();
+    std::ostringstream sink;
+    app::ScriptRunner runner(world, sink, sink);
+    render::MenuFocus focus;
+    TouchInput in;
+    auto step = [&] {
+        for (const std::string& line : in.commands(world.view().width, world.view().height))
+            ASSERT_EQ(runner.run_line(line, 0), app::kScriptOk) << line;
+        ASSERT_EQ(runner.run_line("step", 0), app::kScriptOk);
+    };
+    step();
+    auto name = [&](const rt::Instance* inst) { return inst ? world.registry().kind(inst->object).name : "none"; };
+    EXPECT_TRUE(focus.active(world));
+    EXPECT_FALSE(focus.shown(world));  // not until a key is used
+    const struct {
+        int by;
+        const char* then;
+    } moves[] = {{1, "marahelo"}, {1, "exito"}, {1, "endo"}, {1, "marahelo"}, {-1, "endo"}, {-2, "marahelo"}};
+    for (const auto& m : moves) {
+        focus.move(world, m.by);
+        EXPECT_EQ(name(focus.focused(world)), m.then) << m.by;
+    }
+    ASSERT_TRUE(focus.shown(world));
+    const rt::Box box = *focus.shown(world);
+    const auto place = focus.press_place(world);
+    ASSERT_TRUE(place);
+    EXPECT_TRUE(box.left < place->gx + world.view().x && place->gx + world.view().x < box.right);
+    // Enter down and up: the play button takes it and the stage screen follows.
+    const Source enter{Source::Kind::key, 40};
+    in.down(enter, *place);
+    step();
+    EXPECT_EQ(focus.held(world).size(), 1u);  // drawn pressed while held
+    in.up(enter);
+    for (int i = 0; i < 3; ++i) step();
+    EXPECT_EQ(world.room_name(), "roomload");
+    // A new screen starts again at its first button, hidden until a key.
+    EXPECT_FALSE(focus.shown(world));
+    EXPECT_EQ(name(focus.focused(world)), "level1o");
+    ASSERT_TRUE(session.start("arena"));
+    EXPECT_FALSE(focus.active(world));  // playing rooms keep the keys for the buttons
+}
+
+TEST(FrontendInput, PadButtonsPressTheButtonsOfTheTable) {
+    app::Session session;
+    const struct {
+        const char* button;
+        const char* sprite;
+    } pads[] = {{"dpleft", "chaps"},
+                {"dpright", "rasts"},
+                {"a", "morabas"},
+                {"x", "mosalass"},
+                {"y", "dayeres"},
+                {"b", "zarbdars"},
+                {"leftshoulder", "jachaojados"},
+                {"rightshoulder", "jaraads"},
+                {"lefttrigger", "jazamins"},
+                {"righttrigger", "panjkobs"},
+                {"leftstick", "savahs"},
+                {"rightstick", "charcahrs"},
+                {"back", "backs"}};
+    for (const auto& p : pads) {
+        EXPECT_EQ(render::button_sprite_for_pad(p.button), p.sprite) << p.button;
+        EXPECT_TRUE(render::button_centre(session.registry(), p.sprite)) << p.sprite;
+    }
+    EXPECT_EQ(render::button_sprite_for_pad("start"), "");  // start pauses, in the window
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -21,6 +23,7 @@
 #include "frontend/png_file.h"
 #include "frontend/sdl_draw.h"
 #include "render/game_view.h"
+#include "render/menu_focus.h"
 #include "render/mixer.h"
 #include "render/recorder.h"
 #include "render/settings.h"
@@ -154,6 +157,16 @@ private:
     bool open_window();
     void step();
     void handle(const SDL_Event& e);
+    void press(render::Source s, const std::string& sprite, bool down);
+    void press_focus(render::Source s, bool down);
+    void pad_input(SDL_JoystickID pad, int input, const std::string& name, bool down);
+    // A pad's inputs: its buttons by SDL's number, then the axes used as buttons.
+    static constexpr int kPadLeftTrigger = SDL_CONTROLLER_BUTTON_MAX, kPadRightTrigger = kPadLeftTrigger + 1;
+    static constexpr int kPadStickLeft = kPadLeftTrigger + 2, kPadStickRight = kPadLeftTrigger + 3;
+    static constexpr int kPadInputs = kPadLeftTrigger + 4;
+    static render::Source pad_source(SDL_JoystickID pad, int input) {
+        return {render::Source::Kind::pad, static_cast<std::int64_t>(pad) * 64 + input};
+    }
     std::optional<render::TouchPlace> place_at(double wx, double wy, bool clamp) const;
     void open_links();
     bool paint_pictures();
@@ -176,6 +189,9 @@ private:
     Audio audio_;
     render::Links links_;
     render::Volumes volumes_;
+    render::MenuFocus focus_;
+    std::vector<SDL_GameController*> pads_;
+    std::map<SDL_JoystickID, std::array<bool, kPadInputs>> pad_held_;  // axes past their point
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<render::GameView> view_;
@@ -313,19 +329,110 @@ void Desktop::handle(const SDL_Event& e) {
                 break;
             }
             if (paused()) break;
-            const std::string sprite = render::button_sprite_for_key(SDL_GetKeyName(key));
             const Source s{Source::Kind::key, static_cast<std::int64_t>(e.key.keysym.scancode)};
-            if (sprite.empty()) break;
-            if (!down) {
-                input_.up(s);
-            } else if (auto p = render::button_centre(session_.registry(), sprite)) {
-                input_.down(s, *p);
+            // On a menu screen the arrows and Tab move the focus and Enter presses.
+            if (focus_.active(session_.world())) {
+                const bool back =
+                    key == SDLK_UP || key == SDLK_LEFT || (key == SDLK_TAB && (e.key.keysym.mod & KMOD_SHIFT));
+                const bool on = key == SDLK_DOWN || key == SDLK_RIGHT || key == SDLK_TAB;
+                if (down && (back || on)) {
+                    focus_.move(session_.world(), back ? -1 : 1);
+                    dirty_ = true;
+                    break;
+                }
+                if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+                    press_focus(s, down);
+                    break;
+                }
+            }
+            press(s, render::button_sprite_for_key(SDL_GetKeyName(key)), down);
+            break;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) pads_.push_back(pad);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            // A pad pulled out lets go of everything it held.
+            for (auto it = pads_.begin(); it != pads_.end();) {
+                const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it));
+                if (id != e.cdevice.which) {
+                    ++it;
+                    continue;
+                }
+                for (int b = 0; b < kPadInputs; ++b) input_.up(pad_source(id, b));
+                pad_held_.erase(id);
+                SDL_GameControllerClose(*it);
+                it = pads_.erase(it);
+            }
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+            const auto button = static_cast<SDL_GameControllerButton>(e.cbutton.button);
+            if (button == SDL_CONTROLLER_BUTTON_START) {
+                if (down) pause(true, !paused_by_player_);
+                break;
+            }
+            if (paused()) break;
+            const char* name = SDL_GameControllerGetStringForButton(button);
+            pad_input(e.cbutton.which, button, name ? name : "", down);
+            break;
+        }
+        case SDL_CONTROLLERAXISMOTION: {
+            if (paused()) break;
+            // Triggers and the left stick act as buttons past half way, and let
+            // go below a quarter, so that a resting stick does not flicker.
+            const int v = e.caxis.value;
+            auto as_button = [&](int input, const char* name, bool past, bool back) {
+                bool& held = pad_held_[e.caxis.which][static_cast<size_t>(input)];
+                if (!held && past) held = true, pad_input(e.caxis.which, input, name, true);
+                if (held && back) held = false, pad_input(e.caxis.which, input, name, false);
+            };
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT)
+                as_button(kPadLeftTrigger, "lefttrigger", v > 16000, v < 8000);
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
+                as_button(kPadRightTrigger, "righttrigger", v > 16000, v < 8000);
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+                as_button(kPadStickLeft, "dpleft", v<-16000, v> - 8000);
+                as_button(kPadStickRight, "dpright", v > 16000, v < 8000);
             }
             break;
         }
         default:
             break;
     }
+}
+
+void Desktop::press(render::Source s, const std::string& sprite, bool down) {
+    if (sprite.empty()) return;
+    if (!down) {
+        input_.up(s);
+    } else if (auto p = render::button_centre(session_.registry(), sprite)) {
+        input_.down(s, *p);
+    }
+}
+
+void Desktop::press_focus(render::Source s, bool down) {
+    if (!down) return input_.up(s);
+    if (auto p = focus_.press_place(session_.world())) input_.down(s, *p);
+    dirty_ = true;
+}
+
+// A pad drives the same touch points as the keys: its buttons press the
+// on-screen buttons of the pad table, and on a menu screen the pad moves the
+// focus and A presses.
+void Desktop::pad_input(SDL_JoystickID pad, int input, const std::string& name, bool down) {
+    const render::Source s = pad_source(pad, input);
+    if (focus_.active(session_.world())) {
+        const bool back = name == "dpup" || name == "dpleft", on = name == "dpdown" || name == "dpright";
+        if (down && (back || on)) {
+            focus_.move(session_.world(), back ? -1 : 1);
+            dirty_ = true;
+            return;
+        }
+        if (name == "a") return press_focus(s, down);
+    }
+    press(s, render::button_sprite_for_pad(name), down);
 }
 
 // The links that the game asked for open their web address through SDL's
@@ -369,6 +476,8 @@ bool Desktop::present() {
     if (!dirty_) return true;
     render::Overlay overlay;
     overlay.paused = paused();
+    overlay.focus = focus_.shown(session_.world());
+    overlay.held = focus_.held(session_.world());
     if (options_.show_boxes) overlay.boxes = render::collision_boxes(session_.world());
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
@@ -383,8 +492,14 @@ int Desktop::run() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         std::cerr << "duskblade: cannot start the display: " << SDL_GetError() << '\n';
+        return 2;
+    }
+    std::string error;
+    if (!render::check_menu_screens(session_.registry(), error)) {
+        std::cerr << "duskblade: " << error << '\n';
+        SDL_Quit();
         return 2;
     }
     std::string settings_error;
@@ -454,6 +569,7 @@ int Desktop::run() {
     }
     if (recorder_) recorder_->flush();
     audio_.close();
+    for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
     drawer_.release();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);

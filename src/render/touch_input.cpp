@@ -84,6 +84,33 @@ std::string button_sprite_for_key(const std::string& key) {
     return {};
 }
 
+std::string button_sprite_for_pad(const std::string& button) {
+    struct Map {
+        const char* button;
+        const char* sprite;
+    };
+    // Face buttons strike and guard, shoulders and triggers cast the four
+    // first magics, the stick clicks the last two.
+    static const Map map[] = {
+        {"dpleft", "chaps"},
+        {"dpright", "rasts"},
+        {"a", "morabas"},
+        {"x", "mosalass"},
+        {"y", "dayeres"},
+        {"b", "zarbdars"},
+        {"leftshoulder", "jachaojados"},
+        {"rightshoulder", "jaraads"},
+        {"lefttrigger", "jazamins"},
+        {"righttrigger", "panjkobs"},
+        {"leftstick", "savahs"},
+        {"rightstick", "charcahrs"},
+        {"back", "backs"},
+    };
+    for (const Map& m : map)
+        if (button == m.button) return m.sprite;
+    return {};
+}
+
 std::optional<TouchPlace> button_centre(const rt::Registry& registry, const std::string& sprite) {
     const rt::ButtonDef* b = registry.find_button_by_sprite(sprite);
     const rt::SpriteId id = rt::find_sprite(sprite);

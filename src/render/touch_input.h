@@ -17,8 +17,8 @@
 namespace render {
 
 struct Source {
-    enum class Kind { finger, mouse, key } kind = Kind::mouse;
-    std::int64_t id = 0;  // finger id or key code
+    enum class Kind { finger, mouse, key, pad } kind = Kind::mouse;
+    std::int64_t id = 0;  // finger id, key code, or a pad's id and button
     bool operator==(const Source&) const = default;
 };
 
@@ -59,6 +59,10 @@ private:
 // The on-screen button that a key presses, by the button's sprite; empty for
 // a key that presses nothing. Key names are SDL-like: "A", "Left", "Space", "1".
 std::string button_sprite_for_key(const std::string& key);
+// The on-screen button that a pad's button or trigger presses, by SDL's names
+// for them ("a", "leftshoulder", "lefttrigger", "dpleft"); empty for none.
+// The left stick walks as the pad's left and right do.
+std::string button_sprite_for_pad(const std::string& button);
 // The GUI centre of the button drawn with sprite, from the registry's button table.
 std::optional<TouchPlace> button_centre(const rt::Registry& registry, const std::string& sprite);
 
