@@ -99,19 +99,25 @@ struct Game {
     app::ScriptRunner runner{session.world(), out, out};
     render::TouchInput input;
     render::Mixer mixer;
-    std::vector<render::Pcm> bank;
-    std::vector<std::int16_t> mixed;
-    std::vector<float> stereo;
+    std::vector<float> mixed;  // interleaved stereo
     ino_t save_inode = 0;
 };
 
 Game* game = nullptr;
 
-// The mixer hears the game from the view.
-render::Listener listener_of(rt::World& world) {
-    const rt::View& v = world.view();
-    return {v.x, v.y, v.width, v.height};
-}
+// The sounds and how they are heard outlive a game too.
+struct Sound {
+    std::vector<render::Pcm> bank;
+    bool ready = false;
+    double music = render::Volumes{}.music, effects = render::Volumes{}.effects;  // percent
+    bool muted = false;
+
+    void configure(render::Mixer& mixer) const {
+        if (ready) mixer.set_bank(&bank);
+        mixer.set_volumes(music / 100.0, effects / 100.0);
+        mixer.set_muted(muted);
+    }
+} audio;
 
 // The pictures outlive a game: a new run draws with the same textures.
 struct View {
@@ -129,6 +135,12 @@ ino_t slot_inode() {
     return stat(slot_path().c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
+// Sounds are heard from the view, as on the desktop.
+render::Listener listener_of(const rt::World& world) {
+    const rt::View& v = world.view();
+    return {v.x, v.y, v.width, v.height};
+}
+
 render::Source source_of(int kind, double id) {
     using K = render::Source::Kind;
     return {kind == 0 ? K::finger : kind == 1 ? K::mouse : K::key, static_cast<std::int64_t>(id)};
@@ -144,6 +156,7 @@ EMSCRIPTEN_KEEPALIVE int web_start(const char* room) {
     delete game;
     game = new Game;
     game->save_inode = slot_inode();
+    audio.configure(game->mixer);
     return game->session.start(room ? room : "") ? 0 : 2;
 }
 
@@ -320,36 +333,47 @@ EMSCRIPTEN_KEEPALIVE int web_synth_loopable() { return synthesized.loopable ? 1 
 
 // Space for one sound of the bank, to be filled by the page from a worker's
 // synthesis; the bank goes to the mixer with web_bank_ready.
-EMSCRIPTEN_KEEPALIVE std::int16_t* web_bank_slot(int sound, int samples, int loopable) {
-    if (!game || sound < 0 || sound >= web_sound_count() || samples < 0 || samples > 60 * render::kSampleRate * 4)
+EMSCRIPTEN_KEEPALIVE std::int16_t* web_bank_slot(int id, int samples, int loopable) {
+    if (audio.ready || id < 0 || id >= web_sound_count() || samples < 0 || samples > 60 * render::kSampleRate * 4)
         return nullptr;
-    game->bank.resize(static_cast<size_t>(web_sound_count()));
-    render::Pcm& pcm = game->bank[static_cast<size_t>(sound)];
+    audio.bank.resize(static_cast<size_t>(web_sound_count()));
+    render::Pcm& pcm = audio.bank[static_cast<size_t>(id)];
     pcm.samples.assign(static_cast<size_t>(samples), 0);
     pcm.loopable = loopable != 0;
     return pcm.samples.data();
 }
 
 EMSCRIPTEN_KEEPALIVE void web_bank_ready() {
-    if (!game) return;
-    game->bank.resize(static_cast<size_t>(web_sound_count()));
-    game->mixer.set_bank(&game->bank);
+    audio.bank.resize(static_cast<size_t>(web_sound_count()));
+    audio.ready = true;
+    if (game) audio.configure(game->mixer);
 }
 
-// The next `frames` samples of the mix, its two sides folded into one.
-EMSCRIPTEN_KEEPALIVE const std::int16_t* web_mix(int frames) {
+// The next `frames` stereo frames of the mix, left and right interleaved.
+EMSCRIPTEN_KEEPALIVE const float* web_mix(int frames) {
     if (!game || frames <= 0 || frames > 16384) return nullptr;
-    game->stereo.resize(static_cast<size_t>(frames) * 2);
-    game->mixed.resize(static_cast<size_t>(frames));
-    game->mixer.mix(game->stereo.data(), frames);
-    for (size_t i = 0; i < game->mixed.size(); ++i)
-        game->mixed[i] = static_cast<std::int16_t>(
-            std::lround(std::clamp((game->stereo[2 * i] + game->stereo[2 * i + 1]) * 0.5f, -1.0f, 1.0f) * 32767));
+    game->mixed.resize(static_cast<size_t>(frames) * 2);
+    game->mixer.mix(game->mixed.data(), frames);
     return game->mixed.data();
 }
 
+EMSCRIPTEN_KEEPALIVE int web_sample_rate() { return render::kSampleRate; }
+
 EMSCRIPTEN_KEEPALIVE void web_mute(int muted) {
-    if (game) game->mixer.set_muted(muted != 0);
+    audio.muted = muted != 0;
+    if (game) audio.configure(game->mixer);
+}
+
+// Volumes of music and effects in percent, whole numbers 0 to 100 as in the
+// desktop's settings; anything else keeps the built-in volume. 1 when both
+// were taken.
+EMSCRIPTEN_KEEPALIVE int web_volumes(double music, double effects) {
+    const render::Volumes defaults;
+    const auto ok = [](double v) { return v >= 0 && v <= 100 && v == std::floor(v); };
+    audio.music = ok(music) ? music : defaults.music;
+    audio.effects = ok(effects) ? effects : defaults.effects;
+    if (game) audio.configure(game->mixer);
+    return ok(music) && ok(effects) ? 1 : 0;
 }
 
 // ---- settings

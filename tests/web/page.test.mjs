@@ -214,7 +214,7 @@ test("the link settings of the page take http and https addresses only", async (
       weblog: "http://example.org/log\" onmouseover=\"x" };
     await page.route(site.server.url, async (route) => {
       const body = (await (await route.fetch()).text())
-        .replace(/(<script type="application\/json" id="duskblade-links">)[^<]*/, `$1${JSON.stringify(settings)}`);
+        .replace(/(<script type="application\/json" id="duskblade-settings">)[^<]*/, `$1${JSON.stringify(settings)}`);
       await route.fulfill({ body, contentType: "text/html" });
     });
     await page.goto(site.server.url);
@@ -228,4 +228,18 @@ test("the link settings of the page take http and https addresses only", async (
   } finally {
     await context.close();
   }
+});
+
+test("sound starts on the first touch and plays the title's music below full scale", async () => {
+  const page = await site.page();
+  await page.waitForFunction(() => window.duskblade.audio().bankReady, null, { timeout: 20000 });
+  assert.equal((await page.evaluate(() => window.duskblade.audio())).state, "none");
+  await page.evaluate(() => window.duskblade.run("room roomtitle"));
+  await fingers(page, "touchStart", [{ id: 1, x: 20, y: 20 }]);
+  await fingers(page, "touchEnd", []);
+  await page.waitForFunction(() => window.duskblade.audio().peak > 0.01, null, { timeout: 10000 });
+  const audio = await page.evaluate(() => window.duskblade.audio());
+  assert.equal(audio.state, "running");
+  assert.ok(audio.peak < 1, `peak ${audio.peak}`);
+  await page.close();
 });

@@ -1,9 +1,9 @@
 // Sound in the page: the game's own mixer (in the module) fills Web Audio's
-// buffers, so the mix follows the same rules as on the desktop. The sounds are
+// stereo buffers, so the mix follows the same rules as on the desktop
+// (headroom and limiter, merged and capped voices, panned by the source). The sounds are
 // made in a worker while the title shows; the audio context starts on the
 // first touch, as browsers require, and is suspended while the game pauses.
 
-export const SAMPLE_RATE = 44100;
 const BUFFER_FRAMES = 2048;
 
 export class GameAudio {
@@ -11,6 +11,9 @@ export class GameAudio {
     this.mod = mod;
     this.context = null;
     this.muted = false;
+    this.rate = mod._web_sample_rate();
+    this.bankReady = false;
+    this.peak = 0;  // the loudest sample played so far, for tests
   }
 
   // Starts making the sounds; the bank goes to the mixer once it is whole.
@@ -22,11 +25,12 @@ export class GameAudio {
       if (ptr) this.mod.HEAP16.set(data.samples, ptr >> 1);
       if (++received === data.count) {
         this.mod._web_bank_ready();
+        this.bankReady = true;
         worker.terminate();
       }
     };
     worker.onerror = (e) => console.error(`duskblade: no sound (${e.message})`);
-    worker.postMessage({ rate: SAMPLE_RATE });
+    worker.postMessage({ rate: this.rate });
   }
 
   // On the first touch or key: the context may only start on a user's gesture.
@@ -35,20 +39,29 @@ export class GameAudio {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
     try {
-      this.context = new Context({ sampleRate: SAMPLE_RATE, latencyHint: "interactive" });
+      this.context = new Context({ sampleRate: this.rate, latencyHint: "interactive" });
     } catch {
       this.context = new Context();
     }
-    const node = this.context.createScriptProcessor(BUFFER_FRAMES, 0, 1);
+    const node = this.context.createScriptProcessor(BUFFER_FRAMES, 0, 2);
     // A context that runs at another rate plays the mix stretched to it.
-    const ratio = SAMPLE_RATE / this.context.sampleRate;
+    const ratio = this.rate / this.context.sampleRate;
     node.onaudioprocess = (e) => {
-      const out = e.outputBuffer.getChannelData(0);
-      const frames = Math.ceil(out.length * ratio);
+      const left = e.outputBuffer.getChannelData(0), right = e.outputBuffer.getChannelData(1);
+      const frames = Math.ceil(left.length * ratio);
       const ptr = this.mod._web_mix(frames);
-      if (!ptr) return out.fill(0);
-      const mix = this.mod.HEAP16.subarray(ptr >> 1, (ptr >> 1) + frames);
-      for (let i = 0; i < out.length; ++i) out[i] = mix[Math.min(frames - 1, Math.floor(i * ratio))] / 32768;
+      if (!ptr) {
+        left.fill(0);
+        right.fill(0);
+        return;
+      }
+      const mix = this.mod.HEAPF32.subarray(ptr >> 2, (ptr >> 2) + frames * 2);
+      for (let i = 0; i < left.length; ++i) {
+        const at = Math.min(frames - 1, Math.floor(i * ratio)) * 2;
+        left[i] = mix[at];
+        right[i] = mix[at + 1];
+      }
+      for (let i = 0; i < frames * 2; ++i) this.peak = Math.max(this.peak, Math.abs(mix[i]));
     };
     node.connect(this.context.destination);
     this.node = node;

@@ -31,22 +31,27 @@ function fail(message) {
   document.body.append(div);
 }
 
-// The link addresses from the page's configuration; a missing or unsafe one
-// keeps its built-in address.
-function readLinks(mod) {
-  const links = {};
+// The page's settings: the link addresses and the volumes. A missing or
+// unsafe address keeps its built-in one, a volume outside 0 to 100 its
+// built-in level, each with a one-line message.
+function readSettings(mod) {
   let config = {};
   try {
-    config = JSON.parse(document.getElementById("duskblade-links")?.textContent || "{}");
+    config = JSON.parse(document.getElementById("duskblade-settings")?.textContent || "{}");
   } catch (e) {
-    console.error(`duskblade: the link settings are not JSON (${e.message}); using the built-in addresses`);
+    console.error(`duskblade: the page's settings are not JSON (${e.message}); using the built-in ones`);
   }
+  const links = {};
   LINKS.forEach(([, name], i) => {
     const value = config[name];
     const safe = typeof value === "string" && mod.ccall("web_safe_address", "number", ["string"], [value]) === 1;
     if (value !== undefined && !safe) console.error(`duskblade: link '${name}' must be an http or https address`);
     links[name] = safe ? value : mod.UTF8ToString(mod._web_default_link(i));
   });
+  const volume = (name) => (config[name] === undefined ? -1 : Number(config[name]));
+  if (!mod._web_volumes(volume("music_volume"), volume("effects_volume")) &&
+      (config.music_volume !== undefined || config.effects_volume !== undefined))
+    console.error("duskblade: music_volume and effects_volume must be whole numbers 0 to 100");
   return links;
 }
 
@@ -69,7 +74,7 @@ async function main() {
     if (mod.ccall("web_save_put", "number", ["string"], [text]) === 1) break;
   if (mod.ccall("web_start", "number", ["string"], [""]) !== 0) return fail("no first room");
   timings.started = performance.now();
-  const links = readLinks(mod);
+  const links = readSettings(mod);
   const renderer = new Renderer(canvas);
   const audio = new GameAudio(mod);
   audio.makeSounds();
@@ -258,6 +263,8 @@ async function main() {
     },
     showEveryEffect: () => mod._web_show_every_effect(),
     links: () => ({ ...links }),
+    audio: () => ({ state: audio.context ? audio.context.state : "none", bankReady: audio.bankReady,
+      peak: audio.peak }),
     // The page position (CSS pixels) of a point of the GUI.
     pageOf(gx, gy) {
       const view = this.run("print view").output.trim().split(/\s+/).slice(-4).map(Number);
