@@ -65,4 +65,19 @@ Actions effect_below(rt::EffectKind kind, rt::EffectSize size, double dx, double
     return {rt::act::effect(kind, size, rt::EffectLayer::below, dx, dy, colour)};
 }
 
+rt::Action create_in_room(const std::string& object, double x, double y) {
+    return rt::act::call([object, x, y](rt::World& world, rt::Instance&, int) { world.create(object, x, y); });
+}
+
+Actions as(const std::string& object, Actions actions) {
+    return {rt::act::call([object, actions = std::move(actions)](rt::World& world, rt::Instance&, int sign) {
+        world.each(object, [&](rt::Instance& other) {
+            for (const rt::Action& action : actions) {
+                if (!other.alive) break;
+                world.run_action(action, other, sign);
+            }
+        });
+    })};
+}
+
 }  // namespace data

@@ -43,5 +43,11 @@ Actions show(std::initializer_list<const char*> objects);
 Actions create_buttons(std::initializer_list<const char*> objects);
 // An effect drawn below instances, at (dx, dy) from the acting instance.
 Actions effect_below(rt::EffectKind kind, rt::EffectSize size, double dx, double dy, rt::Rgb colour);
+// One instance of object at the room position (x, y), wherever the acting
+// instance stands (the zoom markers, made over the zoom controller).
+rt::Action create_in_room(const std::string& object, double x, double y);
+// The actions run as every instance of object in turn, each with its own
+// position for offsets: a sequence moving, turning or replacing a creature.
+Actions as(const std::string& object, Actions actions);
 
 }  // namespace data

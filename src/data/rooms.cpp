@@ -202,6 +202,15 @@ void add_levels(rt::Registry& registry) {
 
 }  // namespace
 
+rt::RoomDef trial_room(std::string name, double width, std::vector<rt::Placement> stage) {
+    rt::RoomDef room = playing({"", width, std::move(stage)});
+    room.name = std::move(name);
+    room.in_list = false;
+    room.next = "room2";
+    room.globals = {{data::kHp, 100}, {data::kJado, 100}};
+    return room;
+}
+
 void register_rooms(rt::Registry& registry) {
     // Screens at the head of the list: splash, title, menu, stage screen.
     registry.add_room(screen("roomsplash", {{"splashwaito", 0, 0}, {"stopseda", 0, 0}}));
@@ -229,6 +238,7 @@ void register_rooms(rt::Registry& registry) {
         screen("roomexit", {{"stopseda", 0, 0}, {"endo", 350, 300}, {"back2o", 890, 20}}, "setting moon"));
     registry.add_room(screen("roomgameover", {{"stopseda", 0, 0}, {"back2o", 890, 20}}, "blade under a red moon"));
     registry.add_room(arena());
+    register_trial_rooms(registry);
 }
 
 }  // namespace data

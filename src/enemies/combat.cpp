@@ -28,6 +28,8 @@ void register_form(rt::Registry& registry, const Form& form, const Hook& on_crea
         if (on_create) on_create(world, self);
     };
     kind.alarm[0] = [](rt::World&, rt::Instance& self) { self.rotation = 0; };
+    if (form.destroyed_outside_room)
+        kind.leave_room = [](rt::World& world, rt::Instance& self) { world.destroy(self); };
     const std::string var = form.health_var;
     for (int k = 0; k < kBoxKinds; ++k) {
         const Hurt hurt = form.hurt[static_cast<size_t>(k)];
@@ -69,6 +71,7 @@ void hit(rt::World& world, rt::Instance& self, rt::Instance& box, const Hurt& hu
     world.flash(self);
     // Every box strikes once, unless it is one that stays.
     if (hurt.removes_box) world.destroy(box);
+    if (hurt.then) hurt.then(world, self);
 }
 
 void die(rt::World& world, rt::Instance& self, const Form& form, const Hook& on_death) {
@@ -114,15 +117,18 @@ void register_creature(rt::Registry& registry, const Creature& c) {
     // Health is tested in the step, so a hit below zero shows in the next step.
     normal.step = [c](rt::World& world, rt::Instance& self) {
         if (below_zero(self, c.normal)) stun(world, self, c);
+        // The rest of the step runs as the event would, after a stun too.
+        if (c.hooks.on_step) c.hooks.on_step(world, self);
     };
-    if (!c.attack.empty() && c.attack_start == AttackStart::at_alert) {
-        const std::string attack = c.attack;
+    const bool attacks_at_alert = !c.attack.empty() && c.attack_start == AttackStart::at_alert;
+    if (attacks_at_alert || c.hooks.on_alert) {
+        const std::string attack = attacks_at_alert ? c.attack : "";
         const bool removes = c.removes_alert;
         const ContactHook on_alert = c.hooks.on_alert;
         // While the marker overlaps, the attack restarts at its first moment every step.
         registry.on_contact(c.normal.object, "test4o",
                             [attack, removes, on_alert](rt::World& world, rt::Instance& self, rt::Instance& marker) {
-                                world.start_timeline(self, attack, true);
+                                if (!attack.empty()) world.start_timeline(self, attack, true);
                                 if (on_alert) on_alert(world, self, marker);
                                 if (removes) world.destroy(marker);
                             });

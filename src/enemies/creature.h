@@ -35,6 +35,8 @@ struct Hurt {
     double spark_dx = 0;                            // from the box
     double spark_dy = 0;
     bool removes_box = true;  // false: the box stays and strikes again in the next step
+    // What else the hit does, after the rest (the wolf's wounds flinch with it).
+    std::function<void(rt::World&, rt::Instance& self)> then;
 };
 
 // Loss, wobble and alarm for the four boxes in one go, with the usual sparks:
@@ -86,6 +88,7 @@ struct Form {
     // destroys itself (the stunned form's death, or a creature that dies at once).
     std::vector<rt::Action> death;
     Body body;
+    bool destroyed_outside_room = false;  // destroys itself once it has left the room (no drops)
 };
 
 // A family's unusual behaviour: optional hooks that the shared model calls.
@@ -93,7 +96,8 @@ using Hook = std::function<void(rt::World&, rt::Instance& self)>;
 using ContactHook = std::function<void(rt::World&, rt::Instance& self, rt::Instance& other)>;
 struct Hooks {
     Hook on_create;        // after health and animation speed are set (normal form)
-    ContactHook on_alert;  // after the alert marker started the attack, with the marker
+    Hook on_step;          // the normal form, every step after its stun check
+    ContactHook on_alert;  // at the alert marker's touch, after it started the attack if any
     Hook on_stun;          // the normal form, after its stun marker appears, before its stunned form
     Hook on_death;         // a form, after its death actions, before it destroys itself
     Hook on_finisher;      // the stunned form, after the finisher has started

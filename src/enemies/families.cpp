@@ -16,15 +16,18 @@ Family fairies_family();
 Family flies_family();
 Family cyclops_family();
 Family hands_family();
-Family dog_wolf_soldier_family();
+Family dog_family();
+Family wolf_family();
+Family soldier_family();
 Family spider_family();
+Family dart_spider_family();
 void register_missiles(rt::Registry& registry);
 
 namespace {
 using MakeFamily = Family (*)();
 constexpr MakeFamily kFamilies[] = {
-    snake_family,   archer_family, fairies_family,          flies_family,
-    cyclops_family, hands_family,  dog_wolf_soldier_family, spider_family,
+    snake_family, archer_family, fairies_family, flies_family,  cyclops_family,     hands_family,
+    dog_family,   wolf_family,   soldier_family, spider_family, dart_spider_family,
 };
 }  // namespace
 

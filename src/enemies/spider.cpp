@@ -1,23 +1,233 @@
-// The spider: its body `ank2o` with its stunned form `ank2dayo`, its legs and its head `ansaro`.
-// So far only their bodies are here, so that the hero, his strikes and the
-// dash treat them as they will; the rows of the creature table, the
-// timelines and the quirks come with the family, in the snake's order.
+// The first spider, built from parts that are separate objects: the head
+// `ansaro` on the body `anko`, the striking leg `paanro` and the second leg
+// `paanzo`. The legs have health and die at once, each throwing its joint
+// `pacharkho` and sending the messenger `test2o` left. `test2o` stands behind
+// both legs and goes back while a leg still stands in its way; once both are
+// dead it reaches the head, and head and body drop. The head's stunned holder
+// `jaandayo` then takes the circle strike that starts `anfint`. In order:
+// sprites, rows, timelines, quirks, the family record.
+#include "data/moments.h"
 #include "enemies/creature.h"
+#include "finishers/finisher.h"
+#include "runtime/world.h"
 
 namespace enemies {
+
+namespace {
+
+using data::operator+;
+
+// ---- sprites
+
+// A leg stands on the ground 80 below its root, the origin, and reaches 290
+// to the left of it; its box is where it meets the ground and the hero's
+// strikes. The messenger's box is tall, so that it crosses the legs and the
+// head on its way. The holder's box reaches down to where the hero's circle
+// strike lands.
+// clang-format off
+const rt::SpriteRows kSprites("spider", {
+    // name          frames  w    h   origin    collision box (l, t, r, b)
+    {"ansars",      4, 160, 140, 80, 70, 20, 20, 140, 130},     // the head
+    {"ankos",       4, 420, 300, 210, 150, 40, 40, 380, 280},   // the body
+    {"paans",       1, 380, 300, 340, 220, 40, 50, 370, 300},   // a leg at rest
+    {"pazarbs",     1, 380, 300, 340, 220, 40, 50, 370, 300},   // the leg's strike
+    {"pacharkhs",   1, 70, 70, 35, 35, 0, 0, 70, 70},           // a thrown leg joint
+    {"test2s",      1, 40, 600, 20, 300, 0, 0, 40, 600},        // the messenger
+    {"jaandays",    1, 160, 360, 80, 40, 20, 0, 140, 360},      // the head's stunned holder
+});
+// clang-format on
+
+constexpr rt::Rgb kRed{255, 0, 0};
+constexpr rt::Rgb kDark{30, 30, 30};
+
+// ---- rows
+
+// Every hit on a spider part plays `zarb1` with a red spark at the box; the
+// fireball's spark falls 50 px right of it.
+std::array<Hurt, kBoxKinds> part_hurts(std::array<double, kBoxKinds> loss, double light, double others) {
+    return hurts(loss, {light, others, others, others}, 4, 50);
+}
+
+// An enemy box that a leg takes for a blow: 2 lost, a wobble, the box gone.
+Hurt enemy_box_hurt(double rotation) {
+    Hurt h;
+    h.loss = 2;
+    h.rotation = rotation;
+    h.alarm = 4;
+    return h;
+}
+
+// A dying leg: its joint flies off, the messenger sets out, the boxes go, the
+// growl stops, blood, orbs. The second leg clears the boxes last.
+std::vector<rt::Action> leg_death(bool boxes_last) {
+    using rt::act::create;
+    std::vector<rt::Action> out = {
+        create("pacharkho", 0, 0), rt::act::call([](rt::World& world, rt::Instance&, int) {
+            world.each("test2o", [](rt::Instance& messenger) { messenger.set_motion(rt::dir::left, 30); });
+        })};
+    if (!boxes_last) out.push_back(rt::act::destroy_all("enemyasaro"));
+    out.push_back(rt::act::stop_sound("saghar"));
+    out.push_back(death_firework());
+    out.push_back(create("khonzamin2o", 0, 80));
+    for (rt::Action& a : red_spread()) out.push_back(std::move(a));
+    out.push_back(death_ellipse());
+    if (boxes_last) out.push_back(rt::act::destroy_all("enemyasaro"));
+    return out;
+}
+
+Creature leg(const char* object, const char* health_var, bool strikes) {
+    Creature c;
+    c.normal.object = object;
+    c.normal.sprite = "paans";
+    c.normal.health_var = health_var;
+    c.normal.health = 40;
+    c.normal.image_speed = 1;  // not set: the runtime's default
+    c.normal.hurt = part_hurts({1, 2, 2, 4}, 5, -5);
+    c.normal.destroyed_outside_room = true;
+    if (strikes) {
+        // The striking leg makes the enemy boxes and lets them pass.
+        c.normal.body = {.pushes_hero = HeroPush::always, .blocks_dash = true};
+        c.attack = "ankhamt";
+        c.normal.death = leg_death(false);
+    } else {
+        // The second leg is wounded by them, and the hero walks through it.
+        c.normal.body = {.blocks_dash = true};
+        c.normal.other_hurts = {{"enemyasaro", enemy_box_hurt(-5)}};
+        c.normal.death = leg_death(true);
+    }
+    return c;
+}
+
+Creature head() {
+    Creature c;
+    c.normal.object = "ansaro";
+    c.normal.sprite = "ansars";
+    c.normal.image_speed = 0.3;
+    c.normal.hurt = part_hurts({0, 0, 0, 0}, 5, -5);
+    c.normal.hurt[static_cast<size_t>(Box::fireball)].reacts = false;  // the fireball flies through
+    c.normal.body = {.pushes_hero = HeroPush::always};
+    c.normal.destroyed_outside_room = true;
+    c.hooks.on_alert = [](rt::World& world, rt::Instance&, rt::Instance&) {
+        if (!world.playing("temseda")) world.play("temseda");
+    };
+    return c;
+}
+
+// ---- timelines
+
+// `ankhamt`: the leg rises a tenth of a right angle a step, holds high, slams
+// down with its box 280 ahead, then rises again and sinks back to rest. One
+// step a moment while it moves, a held breath at the top and after the blow.
+rt::TimelineDef ankhamt() {
+    using namespace rt::act;
+    data::Moments m;
+    int at = 0;
+    for (int i = 1; i <= 9; ++i) m.push_back({at++, {rotation(-10.0 * i)}});  // moments 0 to 8
+    at += 6;                                                                  // poised
+    m.push_back(
+        {at, {sprite("pazarbs", -1, 1), rotation(0), play("tirseda"), call([](rt::World& world, rt::Instance&, int) {
+                  // Every striking leg in the room strikes at once.
+                  world.each("paanro", [&](rt::Instance& leg) { world.create("enemyasaro", leg.x - 280, leg.y); });
+              })}});
+    at += 4;
+    m.push_back({at++, {destroy_all("enemyasaro")}});
+    at += 4;
+    m.push_back({at++, {sprite("paans", -1, 1), rotation(-90)}});
+    for (int i = 8; i >= 0; --i) m.push_back({at++, {rotation(-10.0 * i)}});  // moments 12 to 20
+    at += 10;                                                                 // at rest
+    m.push_back({at, {rotation(-5)}});
+    return data::timeline("ankhamt", std::move(m));
+}
+
+// ---- quirks
+
+constexpr double kDropSpeed = 10;
+constexpr int kDropSteps = 6;
+constexpr double kHolderDy = -30, kMarkerDy = -40;
+constexpr int kHeadDepth = -5, kBodyDepth = -3;  // the dropped head in front of the body
+
+void quirks(rt::Registry& registry) {
+    // The messenger goes back while a leg still stands in its way.
+    rt::ObjectKind& messenger_kind = registry.object("test2o");
+    messenger_kind.sprite = rt::find_sprite("test2s");
+    messenger_kind.visible = false;
+    for (const char* leg : {"paanro", "paanzo"})
+        registry.on_contact("test2o", leg, [](rt::World&, rt::Instance& self, rt::Instance&) {
+            self.return_to_start();
+            self.stop();
+        });
+
+    // The body only drops with the head and lands in a dark burst.
+    rt::ObjectKind& body = registry.object("anko");
+    body.sprite = rt::find_sprite("ankos");
+    body.create = [](rt::World&, rt::Instance& self) { self.image_speed = 0.3; };
+    body.alarm[0] = [](rt::World& world, rt::Instance& self) {
+        self.stop();
+        for (double dx : {0.0, -50.0, 50.0})
+            world.effect(rt::EffectKind::firework, rt::EffectSize::medium, rt::EffectLayer::above, self.x + dx,
+                         self.y + 50, kDark);
+        world.play("zarb1");
+    };
+
+    // The head drops when the messenger reaches it.
+    registry.on_contact("ansaro", "test2o", [](rt::World& world, rt::Instance& self, rt::Instance& messenger) {
+        world.play("dayer");
+        world.create("jaandayo", self.x, self.y + kHolderDy);
+        world.create("jadayere1o", self.x, self.y + kMarkerDy);
+        self.set_motion(rt::dir::down, kDropSpeed);
+        world.each("anko", [](rt::Instance& b) {
+            b.set_motion(rt::dir::down, kDropSpeed);
+            b.alarm[0] = kDropSteps;
+            b.depth = kBodyDepth;
+        });
+        self.alarm[1] = kDropSteps;
+        self.depth = kHeadDepth;
+        world.destroy(messenger);
+    });
+    registry.object("ansaro").alarm[1] = [](rt::World&, rt::Instance& self) { self.stop(); };
+
+    // The stunned holder stays where it was made and starts the finisher.
+    rt::ObjectKind& holder = registry.object("jaandayo");
+    holder.sprite = rt::find_sprite("jaandays");
+    holder.visible = false;
+    // Its remover goes where the ring was made, 40 above the head as it hung:
+    // the head has dropped since, and a remover 40 above it now would miss.
+    registry.on_contact("jaandayo", "dayerasaro", [](rt::World& world, rt::Instance& self, rt::Instance&) {
+        world.create("jadayere2o", self.x, self.y - kHolderDy + kMarkerDy);
+        finishers::start(world, "anfint", self.x, self.y);
+        world.destroy(self);
+    });
+
+    // A dying leg's joint: up and away, then down, and a splash of blood.
+    rt::ObjectKind& joint = registry.object("pacharkho");
+    joint.sprite = rt::find_sprite("pacharkhs");
+    joint.create = [](rt::World& world, rt::Instance& self) {
+        self.alarm[0] = 30;
+        self.set_motion(rt::dir::up_right, 10);
+        world.start_timeline(self, "chrkh2t");
+    };
+    joint.alarm[0] = [](rt::World&, rt::Instance& self) {
+        self.alarm[1] = 28;
+        self.set_motion(rt::dir::down_right, 15);
+    };
+    joint.alarm[1] = [](rt::World& world, rt::Instance& self) {
+        self.stop();
+        world.play("zarb1");
+        world.create("khonzamin2o", self.x, self.y + 20);
+    };
+    joint.leave_room = [](rt::World& world, rt::Instance& self) { world.destroy(self); };
+}
+
+}  // namespace
+
+// ---- the family
 
 Family spider_family() {
     Family f;
     f.name = "spider";
-    f.bodies = {
-        {"ank2o", {.pushes_hero = HeroPush::always, .blocks_dash = true}},
-        {"ank2dayo", {.pushes_hero = HeroPush::always}},
-        {"paan2o", {.pushes_hero = HeroPush::always, .blocks_dash = true}},
-        {"paan22o", {.pushes_hero = HeroPush::always}},
-        {"paanro", {.pushes_hero = HeroPush::always, .blocks_dash = true}},
-        {"paanzo", {.blocks_dash = true}},
-        {"ansaro", {.pushes_hero = HeroPush::always}},
-    };
+    f.creatures = {head(), leg("paanro", "jepa", true), leg("paanzo", "jepa2", false)};
+    f.timelines = {ankhamt()};
+    f.quirks = quirks;
     return f;
 }
 

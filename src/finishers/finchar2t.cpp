@@ -6,6 +6,7 @@
 
 #include "data/moments.h"
 #include "finishers/finisher.h"
+#include "finishers/rays.h"
 #include "finishers/sequences.h"
 
 namespace finishers {
@@ -20,18 +21,8 @@ using rt::act::rotation;
 
 constexpr rt::Rgb kGrey{128, 128, 128};
 
-// The seven rays along which the spin lays its medium boxes, three at a time.
-using Ray = std::array<Offset, 3>;
-const Ray R1 = {{{100, 0}, {160, 0}, {220, 0}}};
-const Ray R2 = {{{100, 80}, {160, 100}, {220, 120}}};
-const Ray R3 = {{{100, 120}, {160, 150}, {220, 160}}};
-const Ray R4 = {{{100, 200}, {220, 0}, {240, 0}}};
-const Ray L1 = {{{-100, 0}, {-160, 0}, {-220, 0}}};
-const Ray L2 = {{{-100, -80}, {-160, -100}, {-220, -120}}};
-const Ray U = {{{0, -180}, {0, -200}, {0, -220}}};
-
 Actions boxes(const std::vector<Offset>& at) { return create_at("chaosasar2o", at); }
-Actions boxes(const Ray& ray) { return boxes(std::vector<Offset>(ray.begin(), ray.end())); }
+Actions boxes(const Ray& ray) { return ray_boxes(ray); }
 
 // One moment of the spin: the ray's boxes first, then the rotation.
 Actions spin(const Ray& ray, double degrees) { return boxes(ray) + Actions{rotation(degrees)}; }

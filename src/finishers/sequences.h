@@ -8,5 +8,10 @@ namespace finishers {
 
 rt::TimelineDef finchar2t();
 rt::TimelineDef dajapaendt();
+rt::TimelineDef cyfinishert();
+rt::TimelineDef sagfint();
+rt::TimelineDef anfint();
+rt::TimelineDef gorgfint();
+rt::TimelineDef ank2fint();
 
 }  // namespace finishers

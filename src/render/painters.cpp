@@ -20,6 +20,12 @@ std::vector<PainterRow> screen_painters();  // art_screens.cpp
 std::vector<RecipeRow> shared_recipes();    // synth.cpp
 std::vector<PainterRow> snake_painters();   // art_snake.cpp
 std::vector<RecipeRow> snake_recipes();
+std::vector<PainterRow> cyclops_painters();  // art_cyclops.cpp
+std::vector<RecipeRow> cyclops_recipes();
+std::vector<PainterRow> hound_painters();  // art_hounds.cpp: the dog, the wolf and the soldier
+std::vector<RecipeRow> hound_recipes();
+std::vector<PainterRow> spider_painters();  // art_spiders.cpp: both spiders
+std::vector<RecipeRow> spider_recipes();
 
 namespace {
 
@@ -28,8 +34,10 @@ struct ArtFile {
     std::vector<RecipeRow> (*recipes)();
 };
 constexpr ArtFile kArtFiles[] = {
-    {unseen_sprites, nullptr}, {hero_painters, nullptr},   {button_painters, nullptr}, {magic_painters, nullptr},
-    {prop_painters, nullptr},  {screen_painters, nullptr}, {nullptr, shared_recipes},  {snake_painters, snake_recipes},
+    {unseen_sprites, nullptr},       {hero_painters, nullptr},          {button_painters, nullptr},
+    {magic_painters, nullptr},       {prop_painters, nullptr},          {screen_painters, nullptr},
+    {nullptr, shared_recipes},       {snake_painters, snake_recipes},   {cyclops_painters, cyclops_recipes},
+    {hound_painters, hound_recipes}, {spider_painters, spider_recipes},
 };
 
 // Every row of one kind from every art file, found by name.

@@ -192,12 +192,6 @@ std::vector<RecipeRow> shared_recipes() {
              return V{{W::triangle, 440, 880, 0, L, 0.01, 0.3}, {W::triangle, 660, 1320, 0.06, L, 0.01, 0.25}};
          }},
         // Creature voices: growls and cries.
-        {"hio1", creature_voice},
-        {"mon1", creature_voice},
-        {"mon2", creature_voice},
-        {"cyseda", creature_voice},
-        {"saghar", creature_voice},
-        {"temseda", creature_voice},
         {"ghalaf", creature_voice},
     };
 }

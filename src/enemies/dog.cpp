@@ -1,0 +1,130 @@
+// The dog `sago`: a ground creature that lunges at the hero with three bites
+// of two boxes each and trots back, growling while the hero is near. A
+// guarding hero shoves it back, and it shoves a running hero's group. Its
+// stunned form `sagdayero` has no health and lets the fireball fly through:
+// only its finisher `sagfint` ends it, throwing it to become `sagleho`. In
+// order: sprites and sounds, rows, timelines, quirks, the family record.
+#include <algorithm>
+#include <cmath>
+
+#include "data/moments.h"
+#include "enemies/creature.h"
+#include "runtime/world.h"
+
+namespace enemies {
+
+namespace {
+
+using data::operator+;
+
+// ---- sprites and sounds
+
+// The dog stands 60 below its origin on the ground line.
+// clang-format off
+const rt::SpriteRows kSprites("dog", {
+    // name          frames  w    h   origin    collision box (l, t, r, b)
+    {"sags",        6, 240, 160, 120, 100, 40, 40, 200, 160},   // standing
+    {"sagrams",     6, 240, 160, 120, 100, 40, 40, 200, 160},   // the lunge
+    {"sagrahs",     6, 240, 160, 120, 100, 40, 40, 200, 160},   // trotting back
+    {"sagdayers",   4, 240, 160, 120, 100, 40, 40, 200, 160},   // stunned, on its side
+    {"saglehs",     4, 240, 120, 120, 70, 30, 30, 210, 120},    // the thrown body, 50 above the ground
+});
+// clang-format on
+
+constexpr rt::Rgb kRed{255, 0, 0};
+
+// ---- rows
+
+constexpr double kMarkerDx = -50, kMarkerDy = -75;
+// The growl sounds while the gap between the hero's box and the dog's is at most this.
+constexpr double kGrowlReach = 500;
+
+// The gap between two instances' boxes: 0 when they overlap.
+double box_gap(const rt::Instance& a, const rt::Instance& b) {
+    const rt::Box p = rt::collision_box(a), q = rt::collision_box(b);
+    if (p.empty || q.empty) return rt::point_distance(a.x, a.y, b.x, b.y);
+    const double dx = std::max({0.0, q.left - p.right, p.left - q.right});
+    const double dy = std::max({0.0, q.top - p.bottom, p.top - q.bottom});
+    return std::hypot(dx, dy);
+}
+
+void growl_near_hero(rt::World& world, rt::Instance& self) {
+    const rt::Instance* hero = world.first("saia1o");
+    if (hero && box_gap(self, *hero) <= kGrowlReach && !world.playing("saghar")) world.play("saghar");
+}
+
+Creature dog() {
+    Creature c;
+    c.normal.object = "sago";
+    c.normal.sprite = "sags";
+    c.normal.health_var = "jesag";
+    c.normal.health = 40;
+    c.normal.image_speed = 0.4;
+    c.normal.hurt = hurts({1, 2, 2, 4}, {5, -5, -5, -5}, 4, 50);
+    c.normal.body = {.pushes_hero = HeroPush::while_visible, .pushes_running_hero = true, .shoved_by_guard = true};
+    c.normal.destroyed_outside_room = true;
+    c.attack = "hamlesagt";
+    c.marker_dx = kMarkerDx;
+    c.marker_dy = kMarkerDy;
+
+    c.stunned.object = "sagdayero";
+    c.stunned.sprite = "sagdayers";
+    c.stunned.image_speed = 0.2;
+    c.stunned.hurt = hurts({0, 0, 0, 0}, {-5, -15, -15, 0}, 4, 0);
+    c.stunned.hurt[static_cast<size_t>(Box::fireball)].reacts = false;  // the fireball flies through
+    c.stunned.body = {.pushes_hero = HeroPush::while_visible};
+    c.finisher = "sagfint";
+    c.hooks.on_step = growl_near_hero;
+    return c;
+}
+
+// ---- timelines
+
+// `hamlesagt`: a lunge of 7 steps at 15 with three bites on the way, a
+// shake of the head, and the trot back (9 steps at 10, 5 at 3) that makes
+// up the lunge, so the dog keeps its ground.
+constexpr int kLunge = 0, kBite1 = 3, kBite2 = 5, kBite3 = 7, kTurn = 14, kTrot = 23, kHalt = 28;
+
+rt::TimelineDef hamlesagt() {
+    using namespace rt::act;
+    const data::Actions bite = data::create_at("enemyasaro", {{-100, 0}, {-100, 0}});
+    return data::timeline(
+        "hamlesagt", {
+                         {kLunge, {motion(rt::dir::left, 15), play("marseda"), sprite("sagrams", -1, 0.3)}},
+                         {kBite1, bite},
+                         {kBite2, bite},
+                         {kBite3, data::Actions{sprite("sags", -1, 0.6), stop_motion()} + bite},
+                         {kTurn, {motion(rt::dir::right, 10)}},
+                         {kTrot, {sprite("sagrahs", -1, 0.2), motion(rt::dir::right, 3), destroy_all("enemyasaro")}},
+                         {kHalt, {sprite("sags", -1, 0.3), stop_motion()}},
+                     });
+}
+
+// ---- quirks
+
+// The body that the finisher leaves: a splash of red and the dog's remains.
+void quirks(rt::Registry& registry) {
+    rt::ObjectKind& body = registry.object("sagleho");
+    body.sprite = rt::find_sprite("saglehs");
+    body.create = [](rt::World& world, rt::Instance& self) {
+        self.image_speed = 0.2;
+        world.effect(rt::EffectKind::cloud, rt::EffectSize::medium, rt::EffectLayer::below, self.x, self.y, kRed);
+        world.create("sarsago", self.x, self.y);
+        world.effect(rt::EffectKind::firework, rt::EffectSize::small, rt::EffectLayer::below, self.x, self.y, kRed);
+    };
+}
+
+}  // namespace
+
+// ---- the family
+
+Family dog_family() {
+    Family f;
+    f.name = "dog";
+    f.creatures = {dog()};
+    f.timelines = {hamlesagt()};
+    f.quirks = quirks;
+    return f;
+}
+
+}  // namespace enemies
