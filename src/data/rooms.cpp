@@ -203,8 +203,9 @@ void add_levels(rt::Registry& registry) {
 }  // namespace
 
 rt::RoomDef trial_room(std::string name, double width, std::vector<rt::Placement> stage) {
-    rt::RoomDef room = playing({"", width, std::move(stage)});
-    room.name = std::move(name);
+    // The look and sound of level 1.
+    const Level look = {"dusk", "levmuz1o", no_weather, {}};
+    rt::RoomDef room = playing(name, {width, std::move(stage)}, look);
     room.in_list = false;
     room.next = "room2";
     room.globals = {{data::kHp, 100}, {data::kJado, 100}};
