@@ -20,6 +20,7 @@
 #include "app/script.h"
 #include "app/session.h"
 #include "render/game_view.h"
+#include "render/menu_focus.h"
 #include "render/mixer.h"
 #include "render/settings.h"
 #include "render/synth.h"
@@ -98,6 +99,7 @@ struct Game {
     std::ostringstream out;
     app::ScriptRunner runner{session.world(), out, out};
     render::TouchInput input;
+    render::MenuFocus focus;
     render::Mixer mixer;
     std::vector<float> mixed;  // interleaved stereo
     ino_t save_inode = 0;
@@ -172,13 +174,26 @@ EMSCRIPTEN_KEEPALIVE void web_touch(int kind, double id, int phase, double fx, d
     if (phase == 2) game->input.up(source);
 }
 
-// A key by its SDL-like name ("A", "Left", "Space", "1", "Escape"): it holds
-// the on-screen button it stands for, as on the desktop.
-EMSCRIPTEN_KEEPALIVE void web_key(const char* name, double code, int down) {
+// A key by its SDL-like name ("A", "Left", "Space", "1", "Escape", "Tab",
+// "Return"): as on the desktop, on a menu screen the arrows and Tab move the
+// focus (backwards with shift) and Return touches the focused button;
+// elsewhere a key holds the on-screen button it stands for.
+EMSCRIPTEN_KEEPALIVE void web_key(const char* name, double code, int down, int shift) {
     if (!game) return;
     const render::Source source = source_of(2, code);
     if (!down) return game->input.up(source);
-    const std::string sprite = render::button_sprite_for_key(name);
+    const std::string key = name;
+    rt::World& world = game->session.world();
+    if (game->focus.active(world)) {
+        const bool back = key == "Up" || key == "Left" || (key == "Tab" && shift);
+        const bool on = key == "Down" || key == "Right" || key == "Tab";
+        if (back || on) return game->focus.move(world, back ? -1 : 1);
+        if (key == "Return") {
+            if (auto place = game->focus.press_place(world)) game->input.down(source, *place);
+            return;
+        }
+    }
+    const std::string sprite = render::button_sprite_for_key(key);
     if (sprite.empty()) return;
     if (auto place = render::button_centre(game->session.registry(), sprite)) game->input.down(source, *place);
 }
@@ -273,7 +288,9 @@ EMSCRIPTEN_KEEPALIVE void web_release_pages() { view.pictures->pictures().atlas(
 EMSCRIPTEN_KEEPALIVE int web_frame(int paused) {
     if (!game || !view.pictures) return 0;
     render::Overlay overlay;
-    overlay.paused = paused != 0;  // shown as on the desktop
+    overlay.paused = paused != 0;  // shown as on the desktop, with the menu focus and held buttons
+    overlay.focus = game->focus.shown(game->session.world());
+    overlay.held = game->focus.held(game->session.world());
     const render::FrameList& frame = view.pictures->compose(game->session.world(), overlay);
     build_quads(frame, view.pictures->pictures().atlas(), view.page_sizes, view.quads);
     return static_cast<int>(view.quads.batches.size() / 4);

@@ -243,3 +243,14 @@ test("sound starts on the first touch and plays the title's music below full sca
   assert.ok(audio.peak < 1, `peak ${audio.peak}`);
   await page.close();
 });
+
+test("on the menu the keys move the focus and Enter presses the focused button", async () => {
+  const page = await site.page();
+  await page.evaluate(() => window.duskblade.run("room roommeno"));
+  await page.keyboard.press("Tab");    // shows the focus on the first button, the stage button
+  await page.keyboard.press("Tab");    // on to the second
+  await page.keyboard.press("Shift+Tab");  // and back
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => window.duskblade.run("print room").output.includes("roomload"));
+  await page.close();
+});

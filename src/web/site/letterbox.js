@@ -26,7 +26,8 @@ export function placeIn(box, px, py, clamp) {
 const KEY_NAMES = {
   KeyA: "A", KeyD: "D", ArrowLeft: "Left", ArrowRight: "Right", KeyJ: "J", KeyK: "K", KeyL: "L",
   KeyI: "I", Space: "Space", Digit1: "1", Digit2: "2", Digit3: "3", Digit4: "4", Digit5: "5",
-  Digit6: "6", Escape: "Escape",
+  Digit6: "6", Escape: "Escape", ArrowUp: "Up", ArrowDown: "Down", Tab: "Tab", Enter: "Return",
+  NumpadEnter: "Return",
 };
 const KEY_CODES = Object.keys(KEY_NAMES);
 

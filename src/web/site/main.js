@@ -230,7 +230,9 @@ async function main() {
     if (!key) return;
     e.preventDefault();
     if (down) audio.start();
-    if (!paused || !down) mod.ccall("web_key", null, ["string", "number", "number"], [key.name, key.id, down ? 1 : 0]);
+    if (!paused || !down)
+      mod.ccall("web_key", null, ["string", "number", "number", "number"], [key.name, key.id, down ? 1 : 0, e.shiftKey ? 1 : 0]);
+    dirty = true;
   };
   window.addEventListener("keydown", onKey(true));
   window.addEventListener("keyup", onKey(false));
