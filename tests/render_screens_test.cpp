@@ -43,8 +43,28 @@ TEST(RenderScreens, PicturesMeetTheGroundWhereTheGamePlacesThem) {
         int tolerance;
     };
     const Case cases[] = {
-        {"saiaists", 80, 4}, {"mars", 60, 10},     {"mardayeres", 60, 10},  {"chaoszamin1s", 80, 8},
-        {"raadjs", 80, 10},  {"marsars", 140, 10}, {"khonzamins", -80, 12},
+        {"saiaists", 80, 4},
+        {"mars", 60, 10},
+        {"mardayeres", 60, 10},
+        {"chaoszamin1s", 80, 8},
+        {"raadjs", 80, 10},
+        {"marsars", 140, 10},
+        {"khonzamins", -80, 12},
+        // The heavier creatures stand where their rows and rooms put them: the
+        // cyclops 130 above the ground, the dog 60, the wolf, the soldier and
+        // the spiders' legs 80, as the hero does.
+        {"cycs", 130, 6},
+        {"cycobs", 130, 6},
+        {"cydayeros", 130, 6},
+        {"sags", 60, 6},
+        {"sagrams", 60, 6},
+        {"gorgs", 80, 6},
+        {"gorgzarbs", 80, 6},
+        {"sarbazs", 80, 6},
+        {"sarzarbs", 80, 6},
+        {"paans", 80, 8},
+        {"pazarbs", 80, 8},
+        {"paan2s", 80, 8},
     };
     for (const Case& k : cases) {
         const rt::SpriteDef& def = rt::sprite_def(rt::find_sprite(k.sprite));

@@ -37,7 +37,7 @@ void leg(Canvas& c, const rt::SpriteDef& d, int frame, const Palette& p, bool st
     const double ox = d.origin_x, oy = d.origin_y, ground = d.height - 3.0;
     const double twitch = std::sin(2 * kPi * frame / std::max(1, d.frames)) * 4;
     const double kx = ox - (stab ? 170 : 150), ky = oy - (stab ? 140 : 155) + twitch;
-    const double fx = ox - 290, fy = ground - 12;
+    const double fx = ox - 290, fy = ground - 4;
     const Fill shell(lighten(p.shell, 0.25), 0, 0, darken(p.shell, 0.35), 0, d.height);
     outlined(c, ox, oy, 26, kx, ky, 18, shell);
     outlined(c, kx, ky, 18, fx + 16, fy - 20, 10, shell);
