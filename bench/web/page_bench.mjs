@@ -33,7 +33,9 @@ try {
     `${firsts[0].toFixed(0)} to ${firsts[4].toFixed(0)})`);
 
   const page = await s.page();
+  await page.waitForFunction(() => window.duskblade.audio().bankReady, null, { timeout: 20000 });
   await page.evaluate(() => window.duskblade.run("room arena"));
+  await page.mouse.click(500, 200);  // starts the sound; the arena has no button there
   const result = await page.evaluate(async () => {
     const d = window.duskblade;
     d.clearFrameMs();
@@ -41,7 +43,8 @@ try {
     const timer = setInterval(() => d.showEveryEffect(), 300);
     await new Promise((r) => setTimeout(r, 5000));
     clearInterval(timer);
-    return { steps: d.steps() - s0, seconds: (performance.now() - t0) / 1000, frames: d.frameMs() };
+    return { steps: d.steps() - s0, seconds: (performance.now() - t0) / 1000, frames: d.frameMs(),
+      audio: d.audio().callbackMs };
   });
   console.log(`arena, every effect kind on screen, ${size}: ${(result.steps / result.seconds).toFixed(1)} ` +
     `steps/s; script time per drawn frame (${result.frames.length} frames):`);
@@ -50,6 +53,10 @@ try {
     const at = (q) => f[Math.min(f.length - 1, Math.floor(q * f.length))].toFixed(2);
     console.log(`  ${part.padEnd(8)} median ${at(0.5)} ms, 95th ${at(0.95)} ms, max ${at(1)} ms`);
   }
+  const a = result.audio.sort((x, y) => x - y);
+  if (a.length)
+    console.log(`  sound: ${a.length} buffer fills of 2048 frames (46 ms each), median ` +
+      `${a[a.length >> 1].toFixed(2)} ms, max ${a[a.length - 1].toFixed(2)} ms`);
   await page.close();
 } finally {
   await s.close();

@@ -1,6 +1,6 @@
 // Where the tests find the builds: the native program (DUSKBLADE_NATIVE, else
-// the release or the debug build) and the WebAssembly build folders.
-import { existsSync } from "node:fs";
+// the newer of the release and the debug build) and the WebAssembly build folders.
+import { existsSync, statSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -10,9 +10,9 @@ export const wasmRunner = join(root, "build", "wasm", "duskblade.js");
 export const site = join(root, "build", "web");
 
 export function nativeProgram() {
-  const candidates = [process.env.DUSKBLADE_NATIVE, join(root, "build", "release", "duskblade"),
-    join(root, "build", "debug", "duskblade")];
-  const found = candidates.find((p) => p && existsSync(p));
-  if (!found) throw new Error("no native duskblade: build it or set DUSKBLADE_NATIVE");
-  return found;
+  if (process.env.DUSKBLADE_NATIVE) return process.env.DUSKBLADE_NATIVE;
+  const found = ["release", "debug"].map((b) => join(root, "build", b, "duskblade")).filter((p) => existsSync(p))
+    .sort((a, b) => statSync(b).mtimeMs - statSync(a).mtimeMs);
+  if (!found.length) throw new Error("no native duskblade: build it or set DUSKBLADE_NATIVE");
+  return found[0];
 }

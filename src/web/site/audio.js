@@ -14,6 +14,7 @@ export class GameAudio {
     this.rate = mod._web_sample_rate();
     this.bankReady = false;
     this.peak = 0;  // the loudest sample played so far, for tests
+    this.callbackMs = [];  // the time of recent buffer fills, for the benchmark
   }
 
   // Starts making the sounds; the bank goes to the mixer once it is whole.
@@ -47,6 +48,7 @@ export class GameAudio {
     // A context that runs at another rate plays the mix stretched to it.
     const ratio = this.rate / this.context.sampleRate;
     node.onaudioprocess = (e) => {
+      const began = performance.now();
       const left = e.outputBuffer.getChannelData(0), right = e.outputBuffer.getChannelData(1);
       const frames = Math.ceil(left.length * ratio);
       const ptr = this.mod._web_mix(frames);
@@ -62,6 +64,8 @@ export class GameAudio {
         right[i] = mix[at + 1];
       }
       for (let i = 0; i < frames * 2; ++i) this.peak = Math.max(this.peak, Math.abs(mix[i]));
+      this.callbackMs.push(performance.now() - began);
+      if (this.callbackMs.length > 100) this.callbackMs.shift();
     };
     node.connect(this.context.destination);
     this.node = node;

@@ -266,7 +266,7 @@ async function main() {
     showEveryEffect: () => mod._web_show_every_effect(),
     links: () => ({ ...links }),
     audio: () => ({ state: audio.context ? audio.context.state : "none", bankReady: audio.bankReady,
-      peak: audio.peak }),
+      peak: audio.peak, callbackMs: audio.callbackMs.slice() }),
     // The page position (CSS pixels) of a point of the GUI.
     pageOf(gx, gy) {
       const view = this.run("print view").output.trim().split(/\s+/).slice(-4).map(Number);
