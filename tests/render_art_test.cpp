@@ -38,7 +38,8 @@ TEST(RenderArt, StrikeBoxesAndMarkersAreUnseenInPlay) {
 }
 
 TEST(RenderArt, EachStrikeFrameIsItsOwnPose) {
-    for (const char* name : {"mor1s", "mor2s", "mos1s", "mos2s", "grefts", "saiarahs", "sagards"}) {
+    for (const char* name : {"mor1s", "mor2s", "mos1s", "mos2s", "grefts", "saiarahs", "sagards", "sakeshs", "saatoms",
+                             "saupers", "sajams", "sajamkobs", "sagerchas"}) {
         const rt::SpriteId id = rt::find_sprite(name);
         ASSERT_NE(id, rt::kNoSprite) << name;
         const rt::SpriteDef& def = rt::sprite_def(id);

@@ -284,20 +284,26 @@ std::vector<Pose> keys_for(std::string_view n) {
         }
         return k;
     }
-    if (n == "saupers")  // rising uppercut
-        return {trail(with(lunge(-5), 150, 175, 185), 40, 185)};
-    if (n == "saatoms") {  // somersault
-        Pose p = air(20);
-        p.spin = -120, p.fa1 = 120, p.fa2 = 160, p.sword = 200;
-        return {p};
+    // The big finishers' poses, each from a first key to a last across its frames.
+    if (n == "saupers")  // rising uppercut, from a crouch
+        return {with(crouch(12), 60, 80, 100), trail(with(lunge(-5), 150, 175, 185), 40, 185)};
+    if (n == "saatoms") {  // somersault: one turn across the frames
+        Pose a = air(20), b = air(30);
+        a.spin = -30, b.spin = -330;
+        a.fa1 = b.fa1 = 120, a.fa2 = b.fa2 = 160, a.sword = b.sword = 200;
+        return {a, b};
     }
-    if (n == "sajams") return {with(air(30), 140, 170, 190)};
-    if (n == "sajamkobs") return {trail(with(air(20), 80, 60, 30), 200, 30)};
-    if (n == "sagerchas") return {trail(with(lunge(10), 110, 150, 200), 60, 200)};
-    if (n == "sakeshs") {  // hauling back on something seized
-        Pose p = lunge(-12);
-        p.fa1 = 80, p.fa2 = 90, p.sword = -150;
-        return {p};
+    if (n == "sajams")  // poised above the creature, the blade drawn back
+        return {with(air(30), 140, 170, 190), with(air(34), 160, 200, 220)};
+    if (n == "sajamkobs")  // the diving blows
+        return {with(air(24), 170, 210, 230), trail(with(air(20), 80, 60, 30), 200, 30)};
+    if (n == "sagerchas")  // the seized creature swung round
+        return {with(lunge(6), 60, 90, 120), trail(with(lunge(10), 110, 150, 200), 60, 200)};
+    if (n == "sakeshs") {  // hauling back on something seized, then harder
+        Pose a = lunge(-12), b = lunge(-24);
+        a.fa1 = 80, a.fa2 = 90, a.sword = -150;
+        b.fa1 = 70, b.fa2 = 75, b.sword = -160, b.hx = -8;
+        return {a, b};
     }
     (void)up;
     return {};
