@@ -19,7 +19,7 @@ using data::operator+;
 // ---- sprites
 
 // The body hangs from its centre; the legs stand as the first spider's do,
-// 80 above the ground at their roots. The trigger is as tall as the hero.
+// 80 above the ground at their roots. The trigger has the markers' shape.
 // clang-format off
 const rt::SpriteRows kSprites("dart_spider", {
     // name          frames  w    h   origin    collision box (l, t, r, b)
@@ -28,7 +28,6 @@ const rt::SpriteRows kSprites("dart_spider", {
     {"ankjers",     4, 440, 320, 220, 160, 60, 60, 380, 300},   // torn apart in its finisher
     {"paan2s",      4, 380, 300, 340, 220, 40, 50, 370, 300},   // the leg with health
     {"paan22s",     4, 380, 300, 340, 220, 40, 50, 370, 300},   // the leg that only the boulder breaks
-    {"test3s",      1, 60, 200, 30, 120, 0, 0, 60, 200},        // the drop trigger
     {"breakos",     1, 140, 140, 70, 70, 10, 10, 130, 130},     // the boulder
     {"rodeos",      1, 120, 60, 60, 30, 0, 0, 120, 60},         // entrails
 });
@@ -134,7 +133,7 @@ void back_to_start(rt::World&, rt::Instance& self, rt::Instance&) {
 void quirks(rt::Registry& registry) {
     // The trigger: while the hero stands on it the spider keeps dropping.
     rt::ObjectKind& trigger = registry.object("test3o");
-    trigger.sprite = rt::find_sprite("test3s");
+    trigger.sprite = rt::find_sprite("markers");
     trigger.visible = false;
     registry.on_contact("test3o", "saia1o", [](rt::World& world, rt::Instance& self, rt::Instance&) {
         for (const char* part : kParts)

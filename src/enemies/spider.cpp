@@ -21,9 +21,9 @@ using data::operator+;
 
 // A leg stands on the ground 80 below its root, the origin, and reaches 290
 // to the left of it; its box is where it meets the ground and the hero's
-// strikes. The messenger's box is tall, so that it crosses the legs and the
-// head on its way. The holder's box reaches down to where the hero's circle
-// strike lands.
+// strikes. The holder's box reaches down to where the hero's circle strike
+// lands. The messenger has the markers' shape, 200 tall: placed at the head's
+// height it crosses the legs and the head on its way.
 // clang-format off
 const rt::SpriteRows kSprites("spider", {
     // name          frames  w    h   origin    collision box (l, t, r, b)
@@ -32,7 +32,6 @@ const rt::SpriteRows kSprites("spider", {
     {"paans",       1, 380, 300, 340, 220, 40, 50, 370, 300},   // a leg at rest
     {"pazarbs",     1, 380, 300, 340, 220, 40, 50, 370, 300},   // the leg's strike
     {"pacharkhs",   1, 70, 70, 35, 35, 0, 0, 70, 70},           // a thrown leg joint
-    {"test2s",      1, 40, 600, 20, 300, 0, 0, 40, 600},        // the messenger
     {"jaandays",    1, 160, 360, 80, 40, 20, 0, 140, 360},      // the head's stunned holder
 });
 // clang-format on
@@ -149,7 +148,7 @@ constexpr int kHeadDepth = -5, kBodyDepth = -3;  // the dropped head in front of
 void quirks(rt::Registry& registry) {
     // The messenger goes back while a leg still stands in its way.
     rt::ObjectKind& messenger_kind = registry.object("test2o");
-    messenger_kind.sprite = rt::find_sprite("test2s");
+    messenger_kind.sprite = rt::find_sprite("markers");
     messenger_kind.visible = false;
     for (const char* leg : {"paanro", "paanzo"})
         registry.on_contact("test2o", leg, [](rt::World&, rt::Instance& self, rt::Instance&) {

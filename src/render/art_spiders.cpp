@@ -197,9 +197,7 @@ std::vector<PainterRow> spider_painters() {
         {"pacharkhs", pacharkhs},
         {"rodeos", rodeos},
         {"breakos", breakos},
-        // The messenger, the trigger and the head's holder are never seen.
-        {"test2s", {}},
-        {"test3s", {}},
+        // The head's holder is never seen.
         {"jaandays", {}},
     };
 }
