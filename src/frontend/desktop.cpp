@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -194,6 +195,7 @@ private:
     std::map<SDL_JoystickID, std::array<bool, kPadInputs>> pad_held_;  // axes past their point
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::future<std::unique_ptr<render::GameView>> painting_;
     std::unique_ptr<render::GameView> view_;
     SdlFrame drawer_;
     double wanted_scale_ = 1;
@@ -226,7 +228,17 @@ bool Desktop::open_window() {
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
     wanted_scale_ = picture_scale_for(letterbox(pw, ph).w);
-    return paint_pictures();
+    // The pictures were being painted while the display started; a window whose
+    // size differs from the guess has them painted again once it has settled.
+    view_ = painting_.get();
+    resized_at_ = SDL_GetTicks64();
+    std::string error;
+    if (!drawer_.upload(renderer_, view_->pictures().atlas(), error, true)) {
+        std::cerr << "duskblade: " << error << '\n';
+        return false;
+    }
+    dirty_ = true;
+    return true;
 }
 
 // Paints every picture for the window's size and hands the atlas to the GPU;
@@ -236,11 +248,10 @@ bool Desktop::paint_pictures() {
     view_.reset();
     view_ = std::make_unique<render::GameView>(wanted_scale_);
     std::string error;
-    if (!drawer_.upload(renderer_, view_->pictures().atlas(), error)) {
+    if (!drawer_.upload(renderer_, view_->pictures().atlas(), error, true)) {
         std::cerr << "duskblade: " << error << '\n';
         return false;
     }
-    view_->pictures().atlas().release_pages();
     dirty_ = true;
     return true;
 }
@@ -492,6 +503,12 @@ int Desktop::run() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    // Painting every picture takes about as long as starting the display: both
+    // at once. The guess is the window's size as asked; high DPI and a full
+    // screen are known only once the window is there.
+    const double guess =
+        options_.fullscreen ? 1.0 : picture_scale_for(letterbox(options_.window_width, options_.window_height).w);
+    painting_ = std::async(std::launch::async, [guess] { return std::make_unique<render::GameView>(guess); });
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         std::cerr << "duskblade: cannot start the display: " << SDL_GetError() << '\n';
         return 2;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 #include "runtime/world.h"
 
@@ -24,23 +25,48 @@ std::optional<render::TouchPlace> place_in(const SDL_Rect& box, double x, double
     return p;
 }
 
-bool SdlFrame::upload(SDL_Renderer* renderer, const render::Atlas& atlas, std::string& error) {
+bool SdlFrame::upload(SDL_Renderer* renderer, render::Atlas& atlas, std::string& error, bool release_pages) {
     release();
     renderer_ = renderer;
-    for (const render::Image& page : atlas.pages()) {
-        SDL_Texture* t =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width, page.height);
+    const auto& pages = atlas.pages();
+    // Premultiplied pages need blend modes of their own, which GPU renderers
+    // have: try them on the first page's texture.
+    const SDL_BlendMode over =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    const SDL_BlendMode add =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    premultiplied_ = false, over_ = SDL_BLENDMODE_BLEND, add_ = SDL_BLENDMODE_ADD;
+    std::vector<std::uint8_t> next;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const render::Image& page = pages[i];
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width,
+                                           std::max(1, page.height));
         if (!t) {
             error = std::string("cannot make a texture: ") + SDL_GetError();
             release();
             return false;
         }
-        // Straight alpha, so that SDL's own blend modes (which every renderer,
-        // the software one too, has) apply.
-        const std::vector<std::uint8_t> rgba = render::straight_rgba(page);
-        SDL_UpdateTexture(t, nullptr, rgba.data(), page.width * 4);
+        if (i == 0 && SDL_SetTextureBlendMode(t, over) == 0 && SDL_SetTextureBlendMode(t, add) == 0)
+            premultiplied_ = true, over_ = over, add_ = add;
+        if (page.height > 0) {
+            if (premultiplied_) {
+                SDL_UpdateTexture(t, nullptr, page.pixels.data(), page.width * 4);
+            } else {
+                // Straight alpha for SDL's own blend modes, which every renderer has.
+                if (next.empty()) next = render::straight_rgba(page);
+                const std::vector<std::uint8_t> rgba = std::move(next);
+                next.clear();
+                std::thread ahead;
+                if (i + 1 < pages.size()) ahead = std::thread([&, i] { next = render::straight_rgba(pages[i + 1]); });
+                SDL_UpdateTexture(t, nullptr, rgba.data(), page.width * 4);
+                if (ahead.joinable()) ahead.join();
+            }
+        }
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         pages_.push_back(t);
+        if (release_pages) atlas.release_page(i);
     }
     return true;
 }
@@ -73,9 +99,15 @@ void SdlFrame::draw(const render::FrameList& frame, const render::Atlas& atlas, 
         const SDL_FRect dst{d.x - ax, d.y - ay, p.width * sx, p.height * sy};
         const SDL_FPoint centre{ax, ay};
         const int flip = (d.sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (d.sy < 0 ? SDL_FLIP_VERTICAL : 0);
-        SDL_SetTextureColorMod(t, d.r, d.g, d.b);
-        SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::lround(std::clamp(d.alpha, 0.0f, 1.0f) * 255)));
-        SDL_SetTextureBlendMode(t, d.blend == render::Blend::add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        const float alpha = std::clamp(d.alpha, 0.0f, 1.0f);
+        if (premultiplied_) {  // the colour carries the alpha too
+            auto mod = [&](std::uint8_t c) { return static_cast<Uint8>(std::lround(c * alpha)); };
+            SDL_SetTextureColorMod(t, mod(d.r), mod(d.g), mod(d.b));
+        } else {
+            SDL_SetTextureColorMod(t, d.r, d.g, d.b);
+        }
+        SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::lround(alpha * 255)));
+        SDL_SetTextureBlendMode(t, d.blend == render::Blend::add ? add_ : over_);
         SDL_RenderCopyExF(renderer_, t, &src, &dst, -d.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
     }
     SDL_RenderSetViewport(renderer_, nullptr);
@@ -94,7 +126,7 @@ bool render_to_image(const render::FrameList& frame, const render::Atlas& atlas,
     bool ok = false;
     {
         SdlFrame drawer;
-        if (drawer.upload(renderer, atlas, error)) {
+        if (drawer.upload(renderer, const_cast<render::Atlas&>(atlas), error)) {
             drawer.draw(frame, atlas, letterbox(width, height));
             SDL_RenderPresent(renderer);
             out.resize(width, height);

@@ -26,8 +26,9 @@ public:
     ~SdlFrame() { release(); }
 
     // Uploads every page of the atlas as a texture of renderer. False with a
-    // one-line message when a texture cannot be made.
-    bool upload(SDL_Renderer* renderer, const render::Atlas& atlas, std::string& error);
+    // one-line message when a texture cannot be made. With `release`, each
+    // page's pixels go as soon as its texture holds them.
+    bool upload(SDL_Renderer* renderer, render::Atlas& atlas, std::string& error, bool release = false);
     void release();
     // Clears the whole output to black and draws the frame into `box` (output pixels).
     void draw(const render::FrameList& frame, const render::Atlas& atlas, const SDL_Rect& box);
@@ -35,6 +36,10 @@ public:
 private:
     SDL_Renderer* renderer_ = nullptr;
     std::vector<SDL_Texture*> pages_;
+    // GPU renderers take the pages as they are, premultiplied, with blend modes
+    // of their own; SDL's software renderer needs straight alpha.
+    bool premultiplied_ = false;
+    SDL_BlendMode over_ = SDL_BLENDMODE_BLEND, add_ = SDL_BLENDMODE_ADD;
 };
 
 // The game view's place in an output of w by h pixels: the largest 10:7

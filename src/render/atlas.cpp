@@ -1,6 +1,7 @@
 #include "render/atlas.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <numeric>
 #include <thread>
@@ -67,21 +68,29 @@ void Atlas::pack(int page_size) {
         const Image& src = pend.image;
         for (int y = -kPad; y < src.height + kPad; ++y) {
             const int sy = std::clamp(y, 0, src.height - 1);
-            const bool inside_y = y == sy;
-            if (!inside_y && pend.edge == Edge::clear) continue;
-            std::uint32_t* row = dst.row(p.y + y);
-            for (int x = -kPad; x < src.width + kPad; ++x) {
-                int sx = x;
-                if (x < 0 || x >= src.width) {
-                    if (pend.edge == Edge::clear) continue;
-                    sx = pend.edge == Edge::wrap_x ? (x + src.width) % src.width : std::clamp(x, 0, src.width - 1);
-                }
-                row[p.x + x] = src.at(sx, sy);
+            if (y != sy && pend.edge == Edge::clear) continue;
+            std::uint32_t* row = dst.row(p.y + y) + p.x;
+            const std::uint32_t* from = src.row(sy);
+            std::copy(from, from + src.width, row);
+            if (pend.edge == Edge::clear) continue;
+            const bool wrap = pend.edge == Edge::wrap_x;
+            for (int k = 1; k <= kPad; ++k) {
+                row[-k] = from[wrap ? src.width - k : 0];
+                row[src.width - 1 + k] = from[wrap ? k - 1 : src.width - 1];
             }
         }
         pend.image = Image{};
     }
     pending_.clear();
+    // Shared pages end below their last shelf.
+    for (size_t c = 0; c < cursors.size(); ++c) {
+        Image& page = pages_[first_page + c];
+        const int used = std::min(page.height, cursors[c].y + cursors[c].shelf);
+        if (page.width == page_size && used < page.height) {
+            page.height = used;
+            page.pixels.resize(static_cast<size_t>(page.width) * static_cast<size_t>(used));
+        }
+    }
 }
 
 size_t Atlas::bytes() const {
@@ -90,11 +99,38 @@ size_t Atlas::bytes() const {
     return n;
 }
 
+namespace {
+// A picture in white at half its resolution, with the picture's own coverage.
+Image silhouette_of(const Image& im) {
+    Image out((im.width + 1) / 2, (im.height + 1) / 2);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            int sum = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int sx = 2 * x + dx, sy = 2 * y + dy;
+                    if (sx < im.width && sy < im.height) sum += alpha(im.at(sx, sy));
+                }
+            const int a = sum / 4;
+            out.row(y)[x] = pack(a, a, a, a);
+        }
+    return out;
+}
+}  // namespace
+
 void paint_into(Atlas& atlas, const std::vector<PaintJob>& jobs, unsigned threads) {
     std::vector<Painted> done(jobs.size());
+    std::vector<Image> white(jobs.size());
+    std::vector<size_t> order(jobs.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return jobs[a].cost > jobs[b].cost; });
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t j = next++; j < jobs.size(); j = next++) done[j] = jobs[j].paint();
+        for (size_t n = next++; n < jobs.size(); n = next++) {
+            const size_t j = order[n];
+            done[j] = jobs[j].paint();
+            if (jobs[j].silhouette && !done[j].image.empty()) white[j] = silhouette_of(done[j].image);
+        }
     };
     std::vector<std::thread> pool;
     for (unsigned t = 1; t < std::max(1u, threads); ++t) pool.emplace_back(work);
@@ -102,34 +138,49 @@ void paint_into(Atlas& atlas, const std::vector<PaintJob>& jobs, unsigned thread
     for (std::thread& t : pool) t.join();
     for (size_t j = 0; j < jobs.size(); ++j) {
         Painted& p = done[j];
+        if (jobs[j].silhouette)
+            *jobs[j].silhouette = atlas.add(std::move(white[j]), p.width, p.height, p.anchor_x, p.anchor_y);
         *jobs[j].slot = atlas.add(std::move(p.image), p.width, p.height, p.anchor_x, p.anchor_y, p.edge);
     }
 }
 
 std::vector<std::uint8_t> straight_rgba(const Image& page) {
+    // c * 255 / a by a table of reciprocals, in 16-bit fixed point.
+    static const std::array<std::uint32_t, 256> inverse = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (int a = 1; a < 256; ++a) t[static_cast<size_t>(a)] = static_cast<std::uint32_t>((255u << 16) / a);
+        return t;
+    }();
+    const int w = page.width, h = page.height;
     std::vector<std::uint8_t> out(page.pixels.size() * 4);
     for (size_t i = 0; i < page.pixels.size(); ++i) {
         const std::uint32_t p = page.pixels[i];
-        const int a = alpha(p);
-        auto un = [&](int c) { return static_cast<std::uint8_t>(a ? std::min(255, (c * 255 + a / 2) / a) : 0); };
-        out[i * 4] = un(red(p)), out[i * 4 + 1] = un(green(p)), out[i * 4 + 2] = un(blue(p));
+        if (!p) continue;
+        const std::uint32_t a = p >> 24, k = inverse[a];
+        auto un = [&](std::uint32_t c) { return static_cast<std::uint8_t>(std::min(255u, (c * k + 32768) >> 16)); };
+        out[i * 4] = un(p & 255u), out[i * 4 + 1] = un(p >> 8 & 255u), out[i * 4 + 2] = un(p >> 16 & 255u);
         out[i * 4 + 3] = static_cast<std::uint8_t>(a);
     }
     // A clear pixel next to a coloured one takes its colour (still clear), so
     // that a bilinear filter does not draw a dark fringe around pictures.
-    const int w = page.width, h = page.height;
-    for (int y = 0; y < h; ++y)
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* row = page.row(y);
         for (int x = 0; x < w; ++x) {
-            const size_t i = (static_cast<size_t>(y) * w + x) * 4;
-            if (out[i + 3]) continue;
-            for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-                const int nx = x + dx, ny = y + dy;
-                if (nx < 0 || ny < 0 || nx >= w || ny >= h || !alpha(page.at(nx, ny))) continue;
-                const size_t j = (static_cast<size_t>(ny) * w + nx) * 4;
-                out[i] = out[j], out[i + 1] = out[j + 1], out[i + 2] = out[j + 2];
-                break;
-            }
+            if (row[x]) continue;
+            const std::uint32_t* n = nullptr;
+            if (x > 0 && row[x - 1])
+                n = row + x - 1;
+            else if (x + 1 < w && row[x + 1])
+                n = row + x + 1;
+            else if (y > 0 && row[x - w])
+                n = row + x - w;
+            else if (y + 1 < h && row[x + w])
+                n = row + x + w;
+            if (!n) continue;
+            const size_t i = (static_cast<size_t>(y) * w + x) * 4, j = static_cast<size_t>(n - page.pixels.data()) * 4;
+            out[i] = out[j], out[i + 1] = out[j + 1], out[i + 2] = out[j + 2];
         }
+    }
     return out;
 }
 

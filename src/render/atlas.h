@@ -40,7 +40,8 @@ public:
     const std::vector<Image>& pages() const { return pages_; }
     const Picture& picture(PictureId id) const { return pictures_[static_cast<size_t>(id)]; }
     size_t size() const { return pictures_.size(); }
-    // Frees the pages once a front end holds them as textures.
+    // Frees the pages once a front end holds them as textures (one, or all).
+    void release_page(size_t page) { pages_[page].pixels = {}; }
     void release_pages() { pages_ = {}; }
     size_t bytes() const;
 
@@ -64,6 +65,10 @@ struct Painted {
 struct PaintJob {
     std::function<Painted()> paint;
     PictureId* slot;
+    // Also a white silhouette of the picture at half its resolution (for a
+    // hit flash), into this slot.
+    PictureId* silhouette = nullptr;
+    double cost = 0;  // a guess of the work (pixels), so that big jobs start first
 };
 // Runs the painters on up to `threads` threads (they must be independent) and
 // adds their pictures to the atlas in the order of the jobs.

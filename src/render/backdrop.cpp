@@ -236,7 +236,7 @@ void Backdrops::jobs(double scale, std::vector<PaintJob>& out) {
         out.push_back(
             {[p] { return gradient(p.ground_top, p.ground_low, 1000, kGroundFade, kGroundFade, 128); }, &l.ground});
         l.ground_low = to_rgb(p.ground_low);
-        out.push_back({[p, scale] { return grass(p, scale); }, &l.grass});
+        out.push_back({[p, scale] { return grass(p, scale); }, &l.grass, nullptr, kTile * 30 * 20});
         ArtRandom r(7 + static_cast<std::uint64_t>(which));
         l.stars.clear();
         for (int i = 0; i < 90; ++i) {

@@ -12,24 +12,6 @@ namespace {
 
 unsigned painting_threads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 8u); }
 
-// A frame in white, at half its resolution (a flash lasts two frames), with the
-// frame's own coverage.
-Image silhouette_of(const Image& im) {
-    Image out((im.width + 1) / 2, (im.height + 1) / 2);
-    for (int y = 0; y < out.height; ++y)
-        for (int x = 0; x < out.width; ++x) {
-            int sum = 0, n = 0;
-            for (int dy = 0; dy < 2; ++dy)
-                for (int dx = 0; dx < 2; ++dx) {
-                    const int sx = 2 * x + dx, sy = 2 * y + dy;
-                    if (sx < im.width && sy < im.height) sum += alpha(im.at(sx, sy)), ++n;
-                }
-            const int a = n ? sum / 4 : 0;
-            out.row(y)[x] = pack(a, a, a, a);
-        }
-    return out;
-}
-
 Painted label(const char* text) {
     const double s = 2, w = 420, h = 110;
     Image im(static_cast<int>(w * s), static_cast<int>(h * s));
@@ -52,26 +34,29 @@ void Pictures::paint(double scale) {
     scale_ = scale;
     atlas_ = Atlas{};
     const unsigned threads = painting_threads();
-    {
-        SpriteBank bank;
-        bank.paint_all(scale);
-        auto frames = bank.release();
-        const auto& table = rt::sprite_table();
-        sprites_.assign(frames.size(), {});
-        silhouettes_.assign(frames.size(), {});
-        for (size_t i = 0; i < frames.size(); ++i) {
-            const rt::SpriteDef& d = table[i];
-            for (Frame& f : frames[i]) {
-                // Picture units are the sprite's pixels; the anchor is its origin.
-                const double ax = d.origin_x - f.x / scale, ay = d.origin_y - f.y / scale;
-                const double w = f.image.width / scale, h = f.image.height / scale;
-                Image white = f.image.empty() ? Image{} : silhouette_of(f.image);
-                sprites_[i].push_back(atlas_.add(std::move(f.image), w, h, ax, ay));
-                silhouettes_[i].push_back(atlas_.add(std::move(white), w, h, ax, ay));
-            }
+    std::vector<PaintJob> jobs;
+    // Every frame of every sprite. Picture units are the sprite's pixels; the
+    // anchor is its origin.
+    const auto& table = rt::sprite_table();
+    sprites_.assign(table.size(), {});
+    silhouettes_.assign(table.size(), {});
+    for (size_t i = 0; i < table.size(); ++i) {
+        const rt::SpriteDef& d = table[i];
+        const int frames = std::max(1, d.frames);
+        sprites_[i].assign(static_cast<size_t>(frames), kNoPicture);
+        silhouettes_[i].assign(static_cast<size_t>(frames), kNoPicture);
+        const bool seen = !invisible_in_play(d.name);
+        for (int f = 0; f < frames; ++f) {
+            auto paint = [&d, f, scale, seen] {
+                if (!seen) return Painted{};
+                Frame fr = trim(paint_sprite_frame(d, f, scale));
+                const double w = fr.image.width / scale, h = fr.image.height / scale;
+                return Painted{std::move(fr.image), w, h, d.origin_x - fr.x / scale, d.origin_y - fr.y / scale};
+            };
+            jobs.push_back({paint, &sprites_[i][static_cast<size_t>(f)], &silhouettes_[i][static_cast<size_t>(f)],
+                            seen ? static_cast<double>(d.width) * d.height : 0});
         }
     }
-    std::vector<PaintJob> jobs;
     shapes_.jobs(jobs);
     backdrops_.jobs(scale, jobs);
     jobs.push_back({[] { return label("PAUSED"); }, &paused_});
