@@ -44,22 +44,28 @@ void add_hud(rt::RoomDef& room, bool with_magic) {
     }
 }
 
-rt::RoomDef arena() {
+}  // namespace
+
+rt::RoomDef trial_room(const char* name, double width, double height, double hero_x, double hero_y) {
     rt::RoomDef room;
-    room.name = "arena";
-    room.width = 4000;
-    room.height = 1400;
+    room.name = name;
+    room.width = width;
+    room.height = height;
     room.view_follow = data::kCamera;
     room.in_list = false;
     room.next = "room2";
     room.globals = {{data::kHp, 100}, {data::kJado, 100}};
     room.backdrop = "landscape";
     room.palette = "dusk";
-    room.ground_y = kGroundY;
-    add_hero_group(room, 1000, 900);
+    room.ground_y = hero_y + (kGroundY - kHeroY);
+    add_hero_group(room, hero_x, hero_y);
     add_hud(room, true);
     return room;
 }
+
+namespace {
+
+rt::RoomDef arena() { return trial_room("arena", 4000, 1400, 1000, kHeroY); }
 
 // A screen: one view's worth of room with its objects, in front of its
 // scenery ("" a plain sky).

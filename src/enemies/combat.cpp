@@ -25,24 +25,47 @@ void register_form(rt::Registry& registry, const Form& form, const Hook& on_crea
     kind.create = [form, on_create](rt::World& world, rt::Instance& self) {
         if (!form.health_var.empty()) self.var(form.health_var) = form.health;
         self.image_speed = form.image_speed;
+        if (!form.mask.empty()) self.mask = rt::find_sprite(form.mask);
         if (on_create) on_create(world, self);
     };
-    kind.alarm[0] = [](rt::World&, rt::Instance& self) { self.rotation = 0; };
+    if (form.alarm0.empty())
+        kind.alarm[0] = [](rt::World&, rt::Instance& self) { self.rotation = 0; };
+    else
+        kind.alarm[0] = [actions = form.alarm0](rt::World& world, rt::Instance& self) {
+            for (const rt::Action& a : actions) world.run_action(a, self, 1);
+        };
     if (form.destroyed_outside_room)
         kind.leave_room = [](rt::World& world, rt::Instance& self) { world.destroy(self); };
     const std::string var = form.health_var;
+    const bool only_visible = form.hurt_only_visible;
     for (int k = 0; k < kBoxKinds; ++k) {
         const Hurt hurt = form.hurt[static_cast<size_t>(k)];
         if (!hurt.reacts) continue;
-        registry.on_contact(
-            form.object, kBoxObjects[static_cast<size_t>(k)],
-            [hurt, var](rt::World& world, rt::Instance& self, rt::Instance& box) { hit(world, self, box, hurt, var); });
+        const Box kind_of_box = static_cast<Box>(k);
+        // A creature on which the light box sparks answers that box from the
+        // box's side, after the spark, so that the box, which the hit
+        // removes, always shows it whichever of the two was made first.
+        if (kind_of_box == Box::light && form.body.sparks_light_box) {
+            registry.on_contact(kBoxObjects[static_cast<size_t>(k)], form.object,
+                                [hurt, var, only_visible](rt::World& world, rt::Instance& box, rt::Instance& self) {
+                                    if (only_visible && !self.visible) return;
+                                    hit(world, self, box, hurt, var);
+                                });
+            continue;
+        }
+        registry.on_contact(form.object, kBoxObjects[static_cast<size_t>(k)],
+                            [hurt, var, only_visible](rt::World& world, rt::Instance& self, rt::Instance& box) {
+                                if (only_visible && !self.visible) return;
+                                hit(world, self, box, hurt, var);
+                            });
     }
     for (const auto& other : form.other_hurts) {
         const Hurt hurt = other.second;
-        registry.on_contact(
-            form.object, other.first,
-            [hurt, var](rt::World& world, rt::Instance& self, rt::Instance& box) { hit(world, self, box, hurt, var); });
+        registry.on_contact(form.object, other.first,
+                            [hurt, var, only_visible](rt::World& world, rt::Instance& self, rt::Instance& box) {
+                                if (only_visible && !self.visible) return;
+                                hit(world, self, box, hurt, var);
+                            });
     }
 }
 
@@ -65,10 +88,13 @@ void hit(rt::World& world, rt::Instance& self, rt::Instance& box, const Hurt& hu
     if (!health_var.empty()) self.var(health_var) -= hurt.loss;
     if (hurt.rotation) self.rotation = *hurt.rotation;
     if (hurt.alarm > 0) self.alarm[0] = hurt.alarm;
-    world.effect(rt::EffectKind::firework, hurt.spark, rt::EffectLayer::below, box.x + hurt.spark_dx,
-                 box.y + hurt.spark_dy, kRed);
+    if (!hurt.sprite.empty()) world.set_sprite(self, hurt.sprite);
+    if (hurt.sparks)
+        world.effect(rt::EffectKind::firework, hurt.spark, rt::EffectLayer::below, box.x + hurt.spark_dx,
+                     box.y + hurt.spark_dy, kRed);
     world.play(hurt.sound);
     world.flash(self);
+    if (hurt.box_scale > 0) box.xscale = box.yscale = hurt.box_scale;
     // Every box strikes once, unless it is one that stays.
     if (hurt.removes_box) world.destroy(box);
     if (hurt.then) hurt.then(world, self);
@@ -85,9 +111,11 @@ void stun(rt::World& world, rt::Instance& self, const Creature& c) {
         die(world, self, c.normal, c.hooks.on_death);
         return;
     }
-    world.effect(rt::EffectKind::firework, rt::EffectSize::medium, rt::EffectLayer::below, self.x, self.y, kRed);
-    world.effect(rt::EffectKind::ellipse, rt::EffectSize::medium, rt::EffectLayer::below, self.x, self.y, kRed);
-    world.play("dayer");
+    if (c.stun_burst) {
+        world.effect(rt::EffectKind::firework, rt::EffectSize::medium, rt::EffectLayer::below, self.x, self.y, kRed);
+        world.effect(rt::EffectKind::ellipse, rt::EffectSize::medium, rt::EffectLayer::below, self.x, self.y, kRed);
+    }
+    world.play("dayer", c.stun_cries);
     world.create("jadayere1o", self.x + c.marker_dx, self.y + c.marker_dy);
     // The snake leaves its own boxes standing; heavier creatures clear them.
     if (!c.stun_removes.empty()) world.destroy_all(c.stun_removes);
@@ -99,7 +127,8 @@ void stun(rt::World& world, rt::Instance& self, const Creature& c) {
 
 void start_finisher(rt::World& world, rt::Instance& self, const Creature& c) {
     if (c.finisher_removes_marker) world.create("jadayere2o", self.x + c.marker_dx, self.y + c.marker_dy);
-    finishers::start(world, c.finisher, self.x, self.y);
+    finishers::start(world, c.finisher_on_self ? std::string() : c.finisher, self.x, self.y);
+    if (c.finisher_on_self) world.start_timeline(self, c.finisher);
     if (c.hooks.on_finisher) c.hooks.on_finisher(world, self);
 }
 

@@ -37,6 +37,9 @@ struct Hurt {
     bool removes_box = true;  // false: the box stays and strikes again in the next step
     // What else the hit does, after the rest (the wolf's wounds flinch with it).
     std::function<void(rt::World&, rt::Instance& self)> then;
+    bool sparks = true;    // false: the creature makes no firework of its own for this box
+    std::string sprite;    // a pose shown instead of a wobble ("" none)
+    double box_scale = 0;  // the box that stays grows to this many times its size (0 leaves it)
 };
 
 // Loss, wobble and alarm for the four boxes in one go, with the usual sparks:
@@ -87,6 +90,11 @@ struct Form {
     // What happens when the form's health falls below zero, in order, before it
     // destroys itself (the stunned form's death, or a creature that dies at once).
     std::vector<rt::Action> death;
+    // What alarm 0 does, which the hits set; empty: the rotation goes back to 0.
+    std::vector<rt::Action> alarm0;
+    bool hurt_only_visible = false;  // while it is hidden, strikes pass through it
+    // A collision shape that stays while timelines change its sprite ("" its sprite's).
+    std::string mask;
     Body body;
     bool destroyed_outside_room = false;  // destroys itself once it has left the room (no drops)
 };
@@ -115,8 +123,11 @@ struct Creature {
     double marker_dx = 0;
     double marker_dy = 0;
     std::string stun_removes;  // every instance of this object goes at the stun ("" none)
+    bool stun_burst = true;    // the medium red firework and ellipse at the stun
+    int stun_cries = 1;        // how many times at once `dayer` plays at the stun
     Form stunned;
     std::string finisher;                 // started on `safinishero` at the circle box's touch
+    bool finisher_on_self = false;        // the stunned form runs the finisher itself instead
     bool finisher_removes_marker = true;  // creates the marker remover at the finisher start
     Hooks hooks;
 };

@@ -9,7 +9,7 @@ namespace finishers {
 namespace {
 using Sequence = rt::TimelineDef (*)();
 constexpr Sequence kSequences[] = {
-    finchar2t, dajapaendt, cyfinishert, sagfint, anfint, gorgfint, ank2fint,
+    finchar2t, dajapaendt, cyfinishert, sagfint, anfint, gorgfint, ank2fint, finisher3kob, fincharrrt, findast,
 };
 }  // namespace
 

@@ -13,5 +13,8 @@ rt::TimelineDef sagfint();
 rt::TimelineDef anfint();
 rt::TimelineDef gorgfint();
 rt::TimelineDef ank2fint();
+rt::TimelineDef finisher3kob();
+rt::TimelineDef fincharrrt();
+rt::TimelineDef findast();
 
 }  // namespace finishers

@@ -9,6 +9,8 @@ void register_objects(rt::Registry& registry) {
     register_orbs(registry);
     register_gore(registry);
     register_stage_props(registry);
+    register_jars(registry);
+    register_chests(registry);
 }
 
 }  // namespace props

@@ -9,5 +9,8 @@ namespace props {
 void register_gore(rt::Registry& registry);
 // The alert stopper `ghrnabodo` and the intro prop `dajapao`.
 void register_stage_props(rt::Registry& registry);
+// The jars, and the chests with their triggers, indicators and timelines.
+void register_jars(rt::Registry& registry);
+void register_chests(rt::Registry& registry);
 
 }  // namespace props

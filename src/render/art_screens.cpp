@@ -249,15 +249,6 @@ void sword_remains(Canvas& c, const rt::SpriteDef& d) {
     c.line(w * 0.06, y + 1, w * 0.2, y, 5, rgb(80, 50, 30));
 }
 
-void broken_bow(Canvas& c, const rt::SpriteDef& d) {
-    const double w = d.width, h = d.height, y = h * 0.62;
-    c.ellipse(w / 2, y + 8, w * 0.4, 4, rgb(0, 0, 0, 0.35));
-    c.arc(w * 0.36, y + 30, 40, 4, 60, 130, rgb(150, 100, 50));
-    c.arc(w * 0.66, y + 24, 34, 4, 50, 115, rgb(130, 86, 44));
-    c.line(w * 0.2, y + 2, w * 0.8, y + 6, 1, rgb(220, 220, 200, 0.8));
-    c.ellipse(w * 0.5, y + 3, 22, 8, rgb(70, 90, 50));  // the hood
-}
-
 void wings(Canvas& c, const rt::SpriteDef& d) {
     const double w = d.width, h = d.height, y = h * 0.62;
     c.ellipse(w * 0.4, y, w * 0.2, h * 0.12, rgb(190, 240, 220, 0.5), -15);
@@ -355,7 +346,6 @@ std::vector<PainterRow> screen_painters() {
              chevron(c, w - 34, h / 2 - 1, 10, 1, rgb(255, 246, 220));
          }},
         {"shamshirs", [](Canvas& c, const rt::SpriteDef& d, int) { sword_remains(c, d); }},
-        {"kamonmargs", [](Canvas& c, const rt::SpriteDef& d, int) { broken_bow(c, d); }},
         {"magasmargs", [](Canvas& c, const rt::SpriteDef& d, int) { wings(c, d); }},
         {"sarsags", [](Canvas& c, const rt::SpriteDef& d, int) { carcass(c, d, rgb(140, 100, 60)); }},
         {"pachar2s", [](Canvas& c, const rt::SpriteDef& d, int) { severed_leg(c, d); }},

@@ -26,6 +26,16 @@ std::vector<PainterRow> hound_painters();  // art_hounds.cpp: the dog, the wolf 
 std::vector<RecipeRow> hound_recipes();
 std::vector<PainterRow> spider_painters();  // art_spiders.cpp: both spiders
 std::vector<RecipeRow> spider_recipes();
+std::vector<PainterRow> archer_painters();  // art_archer.cpp
+std::vector<RecipeRow> archer_recipes();
+std::vector<PainterRow> fairy_painters();  // art_fairies.cpp
+std::vector<RecipeRow> fairy_recipes();
+std::vector<PainterRow> fly_painters();  // art_flies.cpp
+std::vector<RecipeRow> fly_recipes();
+std::vector<PainterRow> hand_painters();  // art_hands.cpp
+std::vector<RecipeRow> hand_recipes();
+std::vector<PainterRow> chest_painters();  // art_chests.cpp
+std::vector<RecipeRow> chest_recipes();
 
 namespace {
 
@@ -37,7 +47,9 @@ constexpr ArtFile kArtFiles[] = {
     {unseen_sprites, nullptr},       {hero_painters, nullptr},          {button_painters, nullptr},
     {magic_painters, nullptr},       {prop_painters, nullptr},          {screen_painters, nullptr},
     {nullptr, shared_recipes},       {snake_painters, snake_recipes},   {cyclops_painters, cyclops_recipes},
-    {hound_painters, hound_recipes}, {spider_painters, spider_recipes},
+    {hound_painters, hound_recipes}, {spider_painters, spider_recipes}, {archer_painters, archer_recipes},
+    {fairy_painters, fairy_recipes}, {fly_painters, fly_recipes},       {hand_painters, hand_recipes},
+    {chest_painters, chest_recipes},
 };
 
 // Every row of one kind from every art file, found by name.

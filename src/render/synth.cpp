@@ -141,7 +141,6 @@ std::vector<RecipeRow> shared_recipes() {
         const bool back = name == "backseda";
         return V{{W::square, back ? 660.0 : 880.0, back ? 440.0 : 1320.0, 0, L, 0.002, 0.25}};
     };
-    const auto buzz = [](std::string_view, double L) { return V{{W::saw, 300, 320, 0, L, 0.03, 0.22, 0.08}}; };
     const auto clank = [](std::string_view, double L) {
         return V{{W::square, 520, 500, 0, L, 0.001, 0.22},
                  {W::triangle, 1040, 1000, 0.03, L, 0.001, 0.2},
@@ -154,8 +153,6 @@ std::vector<RecipeRow> shared_recipes() {
                       {W::noise, 1, 1, 0.2, 0.06, 0.002, 0.3, 0, 0.25}};
          }},
         {"zarb1", hit},
-        {"zrb2", hit},
-        {"zarbsord", hit},
         {"m1", swish},
         {"m2", swish},
         {"mos1", swish},
@@ -166,7 +163,6 @@ std::vector<RecipeRow> shared_recipes() {
          }},
         {"kob", boom},
         {"dad", boom},
-        {"boom", boom},
         {"dayer",
          [](std::string_view, double L) {
              return V{{W::triangle, 600, 1500, 0, L, 0.01, 0.35, 0.02}, {W::sine, 900, 2200, 0.05, L, 0.01, 0.2}};
@@ -178,15 +174,7 @@ std::vector<RecipeRow> shared_recipes() {
          [](std::string_view, double L) {
              return V{{W::noise, 1, 1, 0, L, 0.002, 0.9, 0, 0.05}, {W::noise, 1, 1, 0, L * 0.3, 0.001, 0.5, 0, 0.6}};
          }},
-        {"bee", buzz},
-        {"jighpari", buzz},
-        {"tirseda",
-         [](std::string_view, double L) {
-             return V{{W::noise, 1, 1, 0, L, 0.005, 0.4, 0, 0.5}, {W::sine, 1800, 600, 0, L, 0.002, 0.15}};
-         }},
         {"bpzanjirseda", clank},
-        {"sandogh", clank},
-        {"koze", clank},
         {"maxseda",
          [](std::string_view, double L) {
              return V{{W::triangle, 440, 880, 0, L, 0.01, 0.3}, {W::triangle, 660, 1320, 0.06, L, 0.01, 0.25}};

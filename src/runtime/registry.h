@@ -108,6 +108,9 @@ struct TimelineEntry {
 struct PathDef {
     std::string name;
     std::vector<std::pair<double, double>> points;  // relative to the first point
+    // The points are room positions: an instance that starts the path goes to
+    // its first point, instead of following it from where it stands.
+    bool absolute = false;
 };
 
 struct Placement {

@@ -117,8 +117,14 @@ bool World::start_path(Instance& inst, std::string_view path, double speed) {
     inst.path = *id;
     inst.path_position = 0;
     inst.path_speed = speed;
-    inst.path_x = inst.x;
-    inst.path_y = inst.y;
+    const PathDef& def = registry_->path(*id);
+    if (def.absolute && !def.points.empty()) {
+        inst.path_x = def.points.front().first;
+        inst.path_y = def.points.front().second;
+    } else {
+        inst.path_x = inst.x;
+        inst.path_y = inst.y;
+    }
     return true;
 }
 

@@ -1,0 +1,91 @@
+// Jars: each breaks at the first touch of the hero's light, medium or earth
+// box into its shards and three orbs, one of each colour; which three, and
+// where, depends on the box that broke it. The circle box passes through.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "props/props.h"
+#include "runtime/world.h"
+
+namespace props {
+
+namespace {
+
+// Jars stand on a ground line 40 below their origin, and their shards lie
+// there.
+// clang-format off
+const rt::SpriteRows kSprites("jars", {
+    // name           frames  w    h   origin    collision box (l, t, r, b)
+    {"koze1rs",       1, 80, 90, 40, 50, 10, 10, 70, 90},
+    {"koze2rs",       1, 80, 90, 40, 50, 10, 10, 70, 90},
+    {"koze1zirs",     1, 70, 120, 35, 80, 10, 10, 60, 120},
+    {"koze2zs",       1, 70, 120, 35, 80, 10, 10, 60, 120},
+    {"koze1shekrs",   1, 100, 50, 50, 10, 0, 0, 100, 50},
+    {"koze1shekzs",   1, 100, 50, 50, 10, 0, 0, 100, 50},
+    {"koze2shekrs",   1, 100, 50, 50, 10, 0, 0, 100, 50},
+    {"koze2shekzs",   1, 100, 50, 50, 10, 0, 0, 100, 50},
+});
+// clang-format on
+
+struct OrbAt {
+    const char* object;
+    double dx, dy;
+};
+using OrbSet = std::array<OrbAt, 3>;
+
+struct Jar {
+    const char* object;
+    const char* sprite;
+    const char* shards;
+    const char* shards_sprite;
+    rt::Rgb colour;
+    OrbSet heavy;  // broken by the medium or the earth box
+    OrbSet light;  // broken by the light box
+};
+
+constexpr rt::Rgb kBrown{128, 64, 0};
+constexpr rt::Rgb kLavender{128, 128, 255};
+
+// The round jars and the tall jars, in clay and in glaze.
+constexpr OrbSet kRoundHeavy = {{{"abirob2o", 0, -100}, {"redorbo", 0, -200}, {"sabzrob2o", 0, 50}}};
+constexpr OrbSet kRoundLight = {{{"abirob1o", 0, -200}, {"redorb2o", 0, -100}, {"sabzrob3o", 0, 0}}};
+constexpr OrbSet kTallHeavy = {{{"abirob1o", -50, -200}, {"redorb2o", -100, -100}, {"sabzrob3o", -80, 80}}};
+constexpr OrbSet kTallLight = {{{"abirob3o", 0, -300}, {"redorb3o", 0, -150}, {"sabzrob1o", 0, 100}}};
+
+constexpr std::array<Jar, 4> kJars = {{
+    {"koze1ro", "koze1rs", "koze1shekro", "koze1shekrs", kBrown, kRoundHeavy, kRoundLight},
+    {"koze1ziro", "koze1zirs", "koze1shekzo", "koze1shekzs", kBrown, kTallHeavy, kTallLight},
+    {"koze2ro", "koze2rs", "koze2shekro", "koze2shekrs", kLavender, kRoundHeavy, kRoundLight},
+    {"koze2zo", "koze2zs", "koze2shekzo", "koze2shekzs", kLavender, kTallHeavy, kTallLight},
+}};
+
+void shatter(rt::World& world, rt::Instance& jar, rt::Instance& box, const Jar& def, const OrbSet& orbs) {
+    for (const OrbAt& orb : orbs) world.create(orb.object, jar.x + orb.dx, jar.y + orb.dy);
+    world.create(def.shards, jar.x, jar.y);
+    for (auto [kind, size] : {std::pair{rt::EffectKind::firework, rt::EffectSize::medium},
+                              std::pair{rt::EffectKind::smokeup, rt::EffectSize::medium},
+                              std::pair{rt::EffectKind::cloud, rt::EffectSize::small}})
+        world.effect(kind, size, rt::EffectLayer::below, jar.x, jar.y, def.colour);
+    world.play("koze", 3);
+    world.destroy(box);
+    world.destroy(jar);
+}
+
+}  // namespace
+
+void register_jars(rt::Registry& registry) {
+    for (const Jar& jar : kJars) {
+        registry.object(jar.object).sprite = rt::find_sprite(jar.sprite);
+        registry.object(jar.shards).sprite = rt::find_sprite(jar.shards_sprite);
+        const std::pair<const char*, const OrbSet*> boxes[] = {
+            {"chaosasaro", &jar.light}, {"chaosasar2o", &jar.heavy}, {"chaosasar3o", &jar.heavy}};
+        for (const auto& [box, orbs] : boxes)
+            registry.on_contact(jar.object, box,
+                                [&jar, orbs](rt::World& world, rt::Instance& self, rt::Instance& other) {
+                                    shatter(world, self, other, jar, *orbs);
+                                });
+    }
+}
+
+}  // namespace props
