@@ -28,6 +28,9 @@ const rt::SpriteRows kSprites("cyclops", {
     {"cycobs",      4, 520, 480, 340, 350, 270, 160, 410, 480},   // the smash
     {"cydayeros",   4, 520, 480, 340, 350, 270, 160, 410, 480},   // stunned, on one knee
     {"cydeads",     3, 520, 480, 340, 350, 270, 220, 410, 416},   // the thrown body, slack
+    // Its blood, made 80 to 100 below the body where it lies, which is about
+    // the ground line: the pool is drawn about its origin.
+    {"khonzamincys", 1, 160, 60, 80, 30, 0, 0, 160, 60},
 });
 // clang-format on
 
@@ -171,6 +174,7 @@ constexpr double kLyingRotation = -95;
 constexpr int kFallenFrame = 2;
 
 void quirks(rt::Registry& registry) {
+    registry.object("khonzamincyo").sprite = rt::find_sprite("khonzamincys");
     rt::ObjectKind& body = registry.object("cydead");
     body.sprite = rt::find_sprite("cydeads");
     body.create = [](rt::World&, rt::Instance& self) {

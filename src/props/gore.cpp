@@ -34,7 +34,7 @@ struct Picture {
 };
 constexpr Picture kRemains[] = {
     {"marsaro", "marsars"}, {"kamonmargo", "kamonmargs"}, {"magasmargo", "magasmargs"},  {"shamshiro", "shamshirs"},
-    {"sarsago", "sarsags"}, {"pachar2o", "pachar2s"},     {"khonzamin2o", "khonzamins"}, {"khonzamincyo", "khonzamins"},
+    {"sarsago", "sarsags"}, {"pachar2o", "pachar2s"},     {"khonzamin2o", "khonzamins"},
 };
 
 struct Chunk {

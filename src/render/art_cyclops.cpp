@@ -185,10 +185,19 @@ void cydeads(Canvas& c, const rt::SpriteDef& d, int frame) {
     giant(c, d, p, 10.0 * frame);
 }
 
+// A pool of its blood, spreading flat about the origin.
+void khonzamincys(Canvas& c, const rt::SpriteDef& d, int) {
+    const double x = d.origin_x, y = d.origin_y, w = d.width * 0.46;
+    c.ellipse(x, y, w, 9, rgb(110, 6, 12, 0.9));
+    c.ellipse(x - w * 0.2, y - 1, w * 0.55, 5, rgb(170, 18, 26, 0.9));
+    c.ellipse(x + w * 0.75, y + 3, w * 0.18, 4, rgb(120, 8, 14, 0.9));
+}
+
 }  // namespace
 
 std::vector<PainterRow> cyclops_painters() {
-    return {{"cycs", cycs}, {"cyups", cyups}, {"cycobs", cycobs}, {"cydayeros", cydayeros}, {"cydeads", cydeads}};
+    return {{"cycs", cycs},           {"cyups", cyups},     {"cycobs", cycobs},
+            {"cydayeros", cydayeros}, {"cydeads", cydeads}, {"khonzamincys", khonzamincys}};
 }
 
 // The giant's voice: a deep roar before each smash, and its death groan.

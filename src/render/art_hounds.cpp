@@ -126,8 +126,8 @@ struct Soldier {
 };
 
 void soldier(Canvas& c, const rt::SpriteDef& d, int frame, const Soldier& p) {
-    // Local units from the feet, scaled up to the hero's height.
-    constexpr double k = 1.45;
+    // Local units from the feet, scaled to the hero's height.
+    constexpr double k = 0.85;
     const double gx0 = d.origin_x, gy0 = d.height - 1.0, o = 2.5;
     auto X = [&](double x) { return gx0 + x * k; };
     auto Y = [&](double y) { return gy0 + y * k; };
@@ -160,7 +160,7 @@ void soldier(Canvas& c, const rt::SpriteDef& d, int frame, const Soldier& p) {
     // The spear in both hands: upright at rest, driven far ahead in the lunge.
     const double a = (10 + 80 * p.thrust) * kPi / 180;  // from straight up toward the left
     const double gx = sx - 24 - 20 * p.thrust, gy = sy + 30 - 12 * p.thrust;
-    const double len = 150 + 90 * p.thrust;
+    const double len = 150 + 165 * p.thrust;
     const double tx = gx - std::sin(a) * len * 0.75, ty = gy - std::cos(a) * len * 0.75;
     const double bx = gx + std::sin(a) * len * 0.25, by = gy + std::cos(a) * len * 0.25;
     c.line(X(bx), Y(by), X(tx), Y(ty), 6 * k + o, kInk);
