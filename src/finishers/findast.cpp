@@ -4,6 +4,7 @@
 // hand, the hand bursts in red, hides, and throws its three pieces up, which
 // fall and settle on the ground; four red orbs scatter; the actor runs off.
 #include "data/moments.h"
+#include "data/names.h"
 #include "finishers/finisher.h"
 #include "finishers/sequences.h"
 
@@ -65,11 +66,9 @@ rt::TimelineDef findast() {
     using namespace rt::act;
     using K = rt::EffectKind;
     using S = rt::EffectSize;
-    const rt::Action jado_gain = call([](rt::World& world, rt::Instance&, int) { world.global("jado") += 30; });
-    const rt::Action hero_earth =
-        call([](rt::World& world, rt::Instance&, int) { world.start_timeline_on("saia1o", "chaoszamint"); });
-    const rt::Action shake =
-        call([](rt::World& world, rt::Instance&, int) { world.start_timeline_on("zoomo", "larz2t"); });
+    const rt::Action jado_gain = call([](rt::World& world, rt::Instance&, int) { world.global(data::kJado) += 30; });
+    const rt::Action hero_earth = start_timeline(data::kHero, "chaoszamint");
+    const rt::Action shake = start_timeline("zoomo", "larz2t");
     return data::timeline(
         "findast",
         {
