@@ -41,12 +41,13 @@ rt::RoomDef soldier() {
 }
 
 // The first spider: the legs stand on the ground in front of the body, the
-// head hangs out of reach above them, and the messenger waits behind both
-// legs at the head's height, so that it reaches the head only once both legs
-// are dead. The body comes first, so the head is drawn over it.
+// head hangs above them, out of the hero's reach but low enough for the alert
+// marker to make it cry out, and the messenger waits behind both legs at the
+// head's height, so that it reaches the head only once both legs are dead.
+// The body comes first, so the head is drawn over it.
 rt::RoomDef spider() {
     return trial_room("spider", kWidth,
-                      {alert(1100), at("anko", 2550, 280), at("ansaro", 2150, 300), at("paanro", 2300, 80),
+                      {alert(1100), at("anko", 2550, 280), at("ansaro", 2150, 280), at("paanro", 2300, 80),
                        at("paanzo", 2450, 80), at("test2o", 2700, 280)});
 }
 
@@ -55,7 +56,7 @@ rt::RoomDef spider() {
 // reaches the leg once it has landed. The boulder that its crippled leg sets
 // rolling waits at the right.
 rt::RoomDef dart_spider() {
-    constexpr double kHang = 360;  // about as far as a walk over the trigger drops it
+    constexpr double kHang = 280;  // as far as a walk over the trigger drops it
     return trial_room("dartspider", kWidth,
                       {{"test3o", 1200, kMarkerY},
                        alert(1500),
