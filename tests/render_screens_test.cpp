@@ -65,6 +65,24 @@ TEST(RenderScreens, PicturesMeetTheGroundWhereTheGamePlacesThem) {
         {"paans", 80, 8},
         {"pazarbs", 80, 8},
         {"paan2s", 80, 8},
+        // The archer 120 above the ground, his remains made 100 above him; the
+        // hands 90; jars 40 and their shards where they stood; chests 60.
+        {"kamongards", 120, 6},
+        {"kamonpars", 120, 6},
+        {"kamonzabs", 120, 6},
+        {"kamondayers", 120, 6},
+        {"kamonmargs", 220, 12},
+        {"dasists", 90, 6},
+        {"daszads", 90, 6},
+        {"dasday1s", 90, 6},
+        {"dasday2s", 90, 6},
+        {"koze1rs", 40, 4},
+        {"koze1zirs", 40, 4},
+        {"koze2rs", 40, 4},
+        {"koze2zs", 40, 4},
+        {"koze1shekrs", 40, 8},
+        {"jabes", 60, 4},
+        {"jabe2s", 60, 4},
     };
     for (const Case& k : cases) {
         const rt::SpriteDef& def = rt::sprite_def(rt::find_sprite(k.sprite));

@@ -120,7 +120,8 @@ void stun(rt::World& world, rt::Instance& self, const Creature& c) {
     // The snake leaves its own boxes standing; heavier creatures clear them.
     if (!c.stun_removes.empty()) world.destroy_all(c.stun_removes);
     if (c.hooks.on_stun) c.hooks.on_stun(world, self);
-    if (rt::Instance* stunned = world.create(c.stunned.object, self.x, self.y)) stunned->facing = self.facing;
+    if (rt::Instance* stunned = world.create(c.stunned.object, self.x, self.y))
+        stunned->facing = c.stunned.facing != 0 ? c.stunned.facing : self.facing;
     // Its timeline and motion go with it.
     world.destroy(self);
 }

@@ -80,6 +80,7 @@ Creature fairy_row(const char* object, const char* var, const char* stunned, con
     c.stunned.health_var = stunned_var;
     c.stunned.health = 20;
     c.stunned.image_speed = 0.2;
+    c.stunned.facing = facing != 0 ? facing : 1;
     c.stunned.hurt = fairy_hurts(false);
     c.stunned.other_hurts = {{"enemyasaro", enemy_box_hurt(21, rt::EffectSize::medium, true)}};
     c.stunned.body.sparks_light_box = true;

@@ -25,10 +25,10 @@ const Colour kBlue = rgb(70, 140, 255);
 // A jar standing on its bottom edge (the sprite's lowest row).
 void jar(Canvas& c, const rt::SpriteDef& d, const Colour& col, bool tall) {
     const double w = d.width, h = d.height, cx = w / 2;
-    const double belly = tall ? h * 0.58 : h * 0.66, rx = tall ? w * 0.3 : w * 0.4, ry = tall ? h * 0.38 : h * 0.32;
+    // The belly reaches down to the bottom edge, where the ground is.
+    const double belly = tall ? h * 0.58 : h * 0.66, rx = tall ? w * 0.3 : w * 0.4, ry = h - 2 - belly;
     c.ellipse(cx, h - 3, rx * 1.1, 3, rgb(0, 0, 0, 0.35));
-    c.ellipse(cx, belly, rx, std::min(ry, h - 2 - belly),
-              Fill(lighten(col, 0.3), cx - rx, belly - ry, darken(col, 0.45), cx + rx, belly + ry));
+    c.ellipse(cx, belly, rx, ry, Fill(lighten(col, 0.3), cx - rx, belly - ry, darken(col, 0.45), cx + rx, belly + ry));
     const double neck = belly - ry;
     c.rect(cx - rx * 0.45, neck - h * 0.12, cx + rx * 0.45, neck + 6, col, 3);
     c.rect(cx - rx * 0.6, neck - h * 0.16, cx + rx * 0.6, neck - h * 0.1, lighten(col, 0.2), 3);
