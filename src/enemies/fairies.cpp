@@ -145,8 +145,8 @@ void cry(rt::World& world) {
 void quirks(rt::Registry& registry) {
     // A fairy turns a guarding hero to face the way it came from.
     for (const auto& [fairy, turn] : {std::pair{"pariro", -1}, std::pair{"oarizo", 1}}) {
-        registry.on_contact(fairy, "saia1o", [turn](rt::World& world, rt::Instance&, rt::Instance& hero) {
-            if (std::string_view(rt::sprite_name(hero.sprite)) == "defas") hero.facing = turn;
+        registry.on_contact(fairy, "saia1o", [facing = turn](rt::World& world, rt::Instance&, rt::Instance& hero) {
+            if (std::string_view(rt::sprite_name(hero.sprite)) == "defas") hero.facing = facing;
             cry(world);
         });
         registry.object(fairy).leave_room = [](rt::World& world, rt::Instance& self) { world.wrap(self, true, false); };

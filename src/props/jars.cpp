@@ -82,8 +82,8 @@ void register_jars(rt::Registry& registry) {
             {"chaosasaro", &jar.light}, {"chaosasar2o", &jar.heavy}, {"chaosasar3o", &jar.heavy}};
         for (const auto& [box, orbs] : boxes)
             registry.on_contact(jar.object, box,
-                                [&jar, orbs](rt::World& world, rt::Instance& self, rt::Instance& other) {
-                                    shatter(world, self, other, jar, *orbs);
+                                [&jar, set = orbs](rt::World& world, rt::Instance& self, rt::Instance& other) {
+                                    shatter(world, self, other, jar, *set);
                                 });
     }
 }
