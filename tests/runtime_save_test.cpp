@@ -57,10 +57,11 @@ TEST(Save, AFailedSaveKeepsThePreviousSave) {
         std::ifstream in(path);
         before.assign(std::istreambuf_iterator<char>(in), {});
     }
-    // The temporary file cannot be made: a directory stands in its place.
-    auto temp = path;
-    temp += ".tmp";
-    std::filesystem::create_directories(temp / "blocker");
+    // The slot cannot be locked: a directory stands in the lock file's place.
+    auto lock = path;
+    lock += ".lock";
+    std::filesystem::remove(lock);
+    std::filesystem::create_directories(lock / "blocker");
     s.world().global("hp") = 3;
     EXPECT_FALSE(s.world().save_slot("zur"));
     EXPECT_FALSE(s.world().last_save_error().empty());

@@ -5,9 +5,9 @@
 #   tools/setup-debian.sh browser  the browser tests (tests/web/)
 set -eu
 case "${1:-}" in
-    "") packages="cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev" ;;
+    "") packages="cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev libfmt-dev libfast-float-dev" ;;
     # A node that the machine already has (with its own npm) serves as it is.
-    web) packages="cmake make emscripten"; command -v node >/dev/null || packages="$packages nodejs" ;;
+    web) packages="cmake make emscripten libfmt-dev libfast-float-dev"; command -v node >/dev/null || packages="$packages nodejs" ;;
     browser) packages="chromium"; command -v npm >/dev/null || packages="$packages nodejs npm" ;;
     *) echo "setup-debian.sh: unknown part '$1' (web, browser)" >&2; exit 2 ;;
 esac

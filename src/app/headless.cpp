@@ -2,10 +2,12 @@
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "app/dump.h"
 #include "app/script.h"
 #include "app/session.h"
+#include "runtime/text_file.h"
 
 namespace app {
 
@@ -28,23 +30,17 @@ bool write_dump(const std::string& path, const rt::World& world) {
 int run_headless(const Options& options, const std::function<bool(const rt::World&)>& at_end) {
     Session session(options.save_dir);
     if (!session.start(options.room)) {
-        std::cerr << "duskblade: unknown room '" << options.room << "'\n";
+        std::cerr << "duskblade: unknown room '" << rt::escaped(options.room) << "'\n";
         return 2;
     }
     ScriptRunner runner(session.world(), std::cout, std::cerr);
     if (options.steps) runner.set_step_limit(*options.steps);
     int code = kScriptOk;
     if (!options.script.empty()) {
-        if (options.script == "-") {
-            code = runner.run(std::cin);
-        } else {
-            std::ifstream file(options.script);
-            if (!file) {
-                std::cerr << "duskblade: cannot read script '" << options.script << "'\n";
-                return kScriptBad;
-            }
-            code = runner.run(file);
-        }
+        const auto text = read_script(options.script, std::cerr);
+        if (!text) return kScriptBad;
+        std::istringstream lines(*text);
+        code = runner.run(lines);
     }
     // With --steps, run the steps that the script left.
     while (options.steps && !runner.reached_step_limit()) runner.run_line("step", 0);

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "runtime/text_file.h"
+
 namespace app {
 
 const char* usage() {
@@ -74,7 +76,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             if (!value(v)) return std::nullopt;
             long n;
             if (!parse_long(v, n) || n < 0) {
-                error = "--steps needs a whole number of steps, not '" + v + "'";
+                error = "--steps needs a whole number of steps, not '" + rt::escaped(v) + "'";
                 return std::nullopt;
             }
             o.steps = n;
@@ -84,13 +86,13 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             long w, h;
             if (x == std::string::npos || !parse_long(v.substr(0, x), w) || !parse_long(v.substr(x + 1), h) ||
                 w < 100 || h < 70 || w > 16384 || h > 16384) {
-                error = "--window needs a size like 1280x720, not '" + v + "'";
+                error = "--window needs a size like 1280x720, not '" + rt::escaped(v) + "'";
                 return std::nullopt;
             }
             o.window_width = static_cast<int>(w);
             o.window_height = static_cast<int>(h);
         } else {
-            error = "unknown option '" + a + "' (try --help)";
+            error = "unknown option '" + rt::escaped(a) + "' (try --help)";
             return std::nullopt;
         }
     }

@@ -7,6 +7,7 @@
 
 #include "data/names.h"
 #include "runtime/fields.h"
+#include "runtime/text_file.h"
 
 namespace app {
 
@@ -59,8 +60,19 @@ bool compare(const std::string& got, const std::string& op, const std::string& w
 
 }  // namespace
 
+std::optional<std::string> read_script(const std::string& path, std::ostream& err) {
+    // Read whole and bounded first: a script that is a device or a FIFO, or
+    // that never ends, is refused rather than read forever.
+    const rt::TextLimits limits{kMaxScriptBytes, kMaxScriptLine};
+    rt::TextRead read =
+        path == "-" ? rt::read_text_descriptor(0, "standard input", limits) : rt::read_text_file(path, limits);
+    if (!read.text) err << "duskblade: script: " << read.error << '\n';
+    return std::move(read.text);
+}
+
 int ScriptRunner::bad(int number, const std::string& message) {
-    err_ << "script:" << number << ": " << message << '\n';
+    // Names in messages come from the script: printed with control characters escaped.
+    err_ << "script:" << number << ": " << rt::escaped(message) << '\n';
     return kScriptBad;
 }
 
@@ -69,11 +81,19 @@ int ScriptRunner::run(std::istream& script) {
     int number = 0;
     while (!reached_step_limit() && std::getline(script, line)) {
         ++number;
+        if (line.size() > kMaxScriptLine)
+            return bad(number, "line is longer than " + std::to_string(kMaxScriptLine) + " characters");
         const int code = run_line(line, number);
         if (code != kScriptOk) return code;
     }
     if (script.bad()) return bad(number, "cannot read the script");
     return kScriptOk;
+}
+
+void ScriptRunner::report_notices(int number) {
+    if (world_.notice_serial() == notices_seen_) return;
+    notices_seen_ = world_.notice_serial();
+    err_ << "script:" << number << ": " << rt::escaped(world_.notice()) << '\n';
 }
 
 bool ScriptRunner::evaluate(const std::vector<std::string>& expr, std::string& value, std::string& error) {
@@ -183,7 +203,8 @@ int ScriptRunner::run_line(const std::string& line, int number) {
     if (t.empty()) return kScriptOk;
     const std::string& cmd = t[0];
     const rt::Registry& registry = world_.registry();
-    auto number_at = [&](size_t i, double& out) { return i < t.size() && rt::parse_number(t[i], out); };
+    // Numbers that enter the state are bounded, as fields are.
+    auto number_at = [&](size_t i, double& out) { return i < t.size() && rt::parse_bounded(t[i], out); };
     auto touch_point = [&](double& out) {
         return number_at(1, out) && out >= 0 && out < rt::kTouchPoints && out == std::floor(out);
     };
@@ -221,12 +242,16 @@ int ScriptRunner::run_line(const std::string& line, int number) {
         std::string error;
         bool any = false;
         int code = kScriptOk;
+        // Tried on copies first, so that a refused line changes no instance.
         world_.each(object, [&](rt::Instance& inst) {
             any = true;
-            if (code == kScriptOk && !rt::set_field(registry, inst, field, t[2], error))
+            rt::Instance trial = inst;
+            if (code == kScriptOk && !rt::set_field(registry, trial, field, t[2], error))
                 code = bad(number, object + "." + field + ": " + error);
         });
         if (!any && !rt::is_builtin_field(field)) return bad(number, "unknown field '" + field + "' of " + object);
+        if (code == kScriptOk)
+            world_.each(object, [&](rt::Instance& inst) { rt::set_field(registry, inst, field, t[2], error); });
         return code;
     }
     if (cmd == "touch") {
@@ -260,6 +285,7 @@ int ScriptRunner::run_line(const std::string& line, int number) {
         for (long i = 0; i < static_cast<long>(n) && !reached_step_limit(); ++i) {
             world_.step();
             ++steps_;
+            report_notices(number);  // a save that failed when the hero left the room
         }
         return kScriptOk;
     }
@@ -279,20 +305,22 @@ int ScriptRunner::run_line(const std::string& line, int number) {
         if (!evaluate(expr, value, error)) return bad(number, error);
         const std::string want = join(t, op + 1, t.size());
         if (!compare(value, t[op], want)) {
-            err_ << "script:" << number << ": expected " << join(expr, 0, expr.size()) << ' ' << t[op] << ' ' << want
-                 << ", got " << value << '\n';
+            err_ << "script:" << number << ": "
+                 << rt::escaped("expected " + join(expr, 0, expr.size()) + ' ' + t[op] + ' ' + want + ", got " + value)
+                 << '\n';
             return kScriptExpectFailed;
         }
         return kScriptOk;
     }
     if (cmd == "save" && t.size() == 1) {
         if (!world_.save_slot(data::kSaveSlot))
-            err_ << "script:" << number << ": save failed: " << world_.last_save_error() << '\n';
+            err_ << "script:" << number << ": save failed: " << rt::escaped(world_.last_save_error()) << '\n';
+        notices_seen_ = world_.notice_serial();  // told just now
         return kScriptOk;
     }
     if (cmd == "load" && t.size() == 1) {
         if (!world_.load_slot(data::kSaveSlot))
-            err_ << "script:" << number << ": load failed: " << world_.last_save_error() << '\n';
+            err_ << "script:" << number << ": load failed: " << rt::escaped(world_.last_save_error()) << '\n';
         return kScriptOk;
     }
     return bad(number, "unknown command '" + cmd + "'");

@@ -2,7 +2,10 @@
 // step by step, prints what it asks and checks its expectations.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "runtime/world.h"
@@ -14,9 +17,18 @@ inline constexpr int kScriptOk = 0;
 inline constexpr int kScriptExpectFailed = 1;
 inline constexpr int kScriptBad = 2;
 
+// A script is refused past these sizes.
+inline constexpr std::size_t kMaxScriptBytes = 16u << 20;
+inline constexpr std::size_t kMaxScriptLine = 4096;
+
+// Reads the script at path ("-": standard input) whole, under the caps above;
+// one that cannot be read gives nullopt and a line on err.
+std::optional<std::string> read_script(const std::string& path, std::ostream& err);
+
 class ScriptRunner {
 public:
-    ScriptRunner(rt::World& world, std::ostream& out, std::ostream& err) : world_(world), out_(out), err_(err) {}
+    ScriptRunner(rt::World& world, std::ostream& out, std::ostream& err)
+        : world_(world), out_(out), err_(err), notices_seen_(world.notice_serial()) {}
     // Runs every line of the script; stops at the first failed expect or bad line.
     int run(std::istream& script);
     // Runs one line (number is for messages). Returns an exit code; kScriptOk to go on.
@@ -30,12 +42,15 @@ public:
 
 private:
     int bad(int number, const std::string& message);
+    // Prints the world's notices that this runner has not printed yet.
+    void report_notices(int number);
     rt::World& world_;
     std::ostream& out_;
     std::ostream& err_;
     long steps_ = 0;
     long step_limit_ = -1;
     std::string pending_sounds_;
+    std::uint64_t notices_seen_ = 0;
 };
 
 }  // namespace app

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include "app/headless.h"
@@ -43,17 +44,13 @@ constexpr int kMaxStepsPerFrame = 2;
 
 bool run_script_file(app::ScriptRunner& runner, const std::string& path, int& code) {
     if (path.empty()) return true;
-    if (path == "-") {
-        code = runner.run(std::cin);
-        return true;
-    }
-    std::ifstream file(path);
-    if (!file) {
-        std::cerr << "duskblade: cannot read script '" << path << "'\n";
+    const auto text = app::read_script(path, std::cerr);  // bounded: not a device, a FIFO or an endless stream
+    if (!text) {
         code = app::kScriptBad;
         return false;
     }
-    code = runner.run(file);
+    std::istringstream lines(*text);
+    code = runner.run(lines);
     return true;
 }
 
@@ -489,6 +486,7 @@ bool Desktop::present() {
     overlay.paused = paused();
     overlay.focus = focus_.shown(session_.world());
     overlay.held = focus_.held(session_.world());
+    overlay.notice = render::notice_to_show(session_.world());  // a save that failed
     if (options_.show_boxes) overlay.boxes = render::collision_boxes(session_.world());
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);

@@ -18,6 +18,9 @@ constexpr rt::Rgb kBacking{14, 10, 20};
 constexpr double kBackingAlpha = 0.8;
 constexpr rt::Rgb kFrameColour{214, 200, 172};
 constexpr double kFrameAlpha = 0.85;
+// The painter's bounds: frame pixels from the origin, and times a picture's size.
+constexpr double kMaxPlace = 1e7;
+constexpr double kMaxScale = 1e4;
 // A held button shrinks a little about its middle and darkens.
 constexpr double kPressedScale = 0.92;
 constexpr int kPressedShade = 185;
@@ -55,13 +58,20 @@ struct Builder {
     void sprite(const rt::DrawCommand& c, double k, double ox, double oy, bool gui, bool pressed) {
         const PictureId id = pictures.sprite(c.sprite, c.frame);
         if (id == kNoPicture || c.alpha <= 0 || c.xscale == 0 || c.yscale == 0) return;
+        if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.xscale) || !std::isfinite(c.yscale) ||
+            !std::isfinite(c.rotation))
+            return;
         const Picture& pic = pictures.atlas().picture(id);
         if (pic.page < 0) return;
+        // Far-flung numbers stop where a float and the frame still hold them:
+        // places and scales are bounded, a rotation is reduced to one turn.
+        auto place = [](double v) { return static_cast<float>(std::clamp(v, -kMaxPlace, kMaxPlace)); };
+        auto scale = [](double v) { return static_cast<float>(std::clamp(v, -kMaxScale, kMaxScale)); };
         Draw d;
         d.picture = id;
-        d.x = static_cast<float>((c.x - ox) * k), d.y = static_cast<float>((c.y - oy) * k);
-        d.sx = static_cast<float>(c.xscale * k), d.sy = static_cast<float>(c.yscale * k);
-        d.rotation = static_cast<float>(c.rotation);
+        d.x = place((c.x - ox) * k), d.y = place((c.y - oy) * k);
+        d.sx = scale(c.xscale * k), d.sy = scale(c.yscale * k);
+        d.rotation = static_cast<float>(std::fmod(c.rotation, 360.0));
         d.r = u8(c.tint.r), d.g = u8(c.tint.g), d.b = u8(c.tint.b);
         d.alpha = static_cast<float>(std::clamp(c.alpha, 0.0, 1.0));
         d.gui = gui;
@@ -124,6 +134,11 @@ Scene scene_of(const rt::World& world) {
     return s;
 }
 
+std::string notice_to_show(const rt::World& world) {
+    if (world.notice_serial() == 0 || world.steps() > world.notice_step() + kNoticeSteps) return {};
+    return world.notice_key();
+}
+
 void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overlay, const Pictures& pictures,
              FrameList& out) {
     out.clear();
@@ -164,6 +179,13 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
         b.outline((f.left - list.view_x) * k_room - m, (f.top - list.view_y) * k_room - m,
                   (f.right - list.view_x) * k_room + m, (f.bottom - list.view_y) * k_room + m, 3, kFocusColour, 0.9,
                   true);
+    }
+    if (!overlay.notice.empty()) {
+        Draw d;
+        d.picture = pictures.notice_label(overlay.notice);
+        d.x = static_cast<float>(kScreenWidth / 2), d.y = 16;
+        d.gui = true;
+        if (d.picture != kNoPicture) out.draws.push_back(d);
     }
     if (overlay.paused) {
         b.rect(0, 0, kScreenWidth, kScreenHeight, {0, 0, 0}, 0.5, true);

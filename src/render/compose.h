@@ -4,7 +4,9 @@
 // painted here; every draw names a picture painted at start.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "render/backdrop.h"
@@ -27,7 +29,13 @@ struct Overlay {
     std::optional<rt::Box> focus;      // the menu button that the keys move to, room units
     std::vector<rt::InstanceId> held;  // menu buttons under a touch point: drawn pressed
     std::vector<rt::Box> boxes;        // collision boxes, for --show-boxes
+    std::string notice;                // the key of a notice to show at the top (a failed save)
 };
+
+// How long the window shows a notice of the world: five seconds of steps.
+inline constexpr std::uint64_t kNoticeSteps = 150;
+// The key of the world's notice while it is to be shown, else empty.
+std::string notice_to_show(const rt::World& world);
 
 void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overlay, const Pictures& pictures,
              FrameList& out);

@@ -20,7 +20,36 @@ Painted label(const char* text) {
     return {std::move(im), w, h, w / 2, h / 2, Atlas::Edge::clear};
 }
 
+// What the window says when a save fails, by the reason's key: in the
+// letters that the stroked font draws.
+struct NoticeText {
+    const char* key;
+    const char* reason;
+};
+constexpr NoticeText kNotices[] = {
+    {"disk-full", "NO DISK SPACE"},  {"quota", "DISK QUOTA USED UP"}, {"read-only", "DISK READ ONLY"},
+    {"permission", "NO PERMISSION"}, {"disk-error", "DISK ERROR"},    {"other", ""},
+};
+
+Painted notice(const char* reason) {
+    const double s = 2, w = 520, h = 130;
+    Image im(static_cast<int>(w * s), static_cast<int>(h * s));
+    Canvas c(im, s);
+    c.rect(0, 0, w, h, rgb(20, 12, 24, 0.75));
+    const Colour ink = rgb(255, 236, 200), outline = rgb(20, 12, 24);
+    paint_text(c, "CANNOT SAVE", w / 2, 30, 34, rgb(255, 150, 120), outline);
+    if (*reason) paint_text(c, reason, w / 2, 70, 24, ink, outline);
+    paint_text(c, "THE LAST SAVE IS KEPT", w / 2, 106, 18, ink, outline);
+    return {std::move(im), w, h, w / 2, 0, Atlas::Edge::clear};
+}
+
 }  // namespace
+
+PictureId Pictures::notice_label(std::string_view key) const {
+    for (size_t i = 0; i < std::size(kNotices) && i < notices_.size(); ++i)
+        if (key == kNotices[i].key) return notices_[i];
+    return key.empty() || notices_.empty() ? kNoPicture : notices_.back();
+}
 
 PictureId Pictures::lookup(const std::vector<std::vector<PictureId>>& table, rt::SpriteId sprite, int frame) {
     if (sprite < 0 || static_cast<size_t>(sprite) >= table.size()) return kNoPicture;
@@ -60,6 +89,9 @@ void Pictures::paint(double scale) {
     shapes_.jobs(jobs);
     backdrops_.jobs(scale, jobs);
     jobs.push_back({[] { return label("PAUSED"); }, &paused_});
+    notices_.assign(std::size(kNotices), kNoPicture);
+    for (size_t i = 0; i < std::size(kNotices); ++i)
+        jobs.push_back({[i] { return notice(kNotices[i].reason); }, &notices_[i]});
     paint_into(atlas_, jobs, threads);
     atlas_.pack();
 }

@@ -3,6 +3,7 @@
 // that effects are made of, the backdrops and the labels of the front end.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "render/atlas.h"
@@ -27,6 +28,9 @@ public:
     const Shapes& shapes() const { return shapes_; }
     const Backdrops& backdrops() const { return backdrops_; }
     PictureId paused_label() const { return paused_; }
+    // The notice for a failed save, by the key of its reason (rt::error_key);
+    // kNoPicture for no notice.
+    PictureId notice_label(std::string_view key) const;
     const Atlas& atlas() const { return atlas_; }
     Atlas& atlas() { return atlas_; }
 
@@ -39,6 +43,7 @@ private:
     Shapes shapes_;
     Backdrops backdrops_;
     PictureId paused_ = kNoPicture;
+    std::vector<PictureId> notices_;  // in the order of the notice table
 };
 
 }  // namespace render

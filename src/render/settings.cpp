@@ -1,8 +1,9 @@
 #include "render/settings.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+
+#include "runtime/text_file.h"
 
 namespace render {
 
@@ -32,12 +33,23 @@ bool parse_links(const std::string& text, Links& links, std::string& error, Volu
     std::istringstream in(text);
     std::string line;
     int number = 0;
+    // A refused file gives the built-in links; names from it are echoed escaped.
     auto fail = [&](const std::string& message) {
-        error = "settings line " + std::to_string(number) + ": " + message;
+        error = "settings line " + std::to_string(number) + ": " + rt::escaped(message);
         links = Links{};
         if (volumes) *volumes = Volumes{};
         return false;
     };
+    if (text.size() > kMaxSettingsBytes) {
+        error = "settings file is longer than " + std::to_string(kMaxSettingsBytes) + " bytes";
+        links = Links{};
+        if (volumes) *volumes = Volumes{};
+        return false;
+    }
+    if (const size_t long_line = rt::first_long_line(text, kMaxSettingsLine)) {
+        number = static_cast<int>(long_line);
+        return fail("longer than " + std::to_string(kMaxSettingsLine) + " characters");
+    }
     while (std::getline(in, line)) {
         ++number;
         const std::string t = trim(line);
@@ -81,11 +93,13 @@ std::filesystem::path settings_path() {
 
 Links load_links(std::string& error, Volumes* volumes) {
     Links links;
-    std::ifstream file(settings_path());
-    if (!file) return links;
-    std::stringstream text;
-    text << file.rdbuf();
-    parse_links(text.str(), links, error, volumes);
+    const rt::TextRead read = rt::read_text_file(settings_path(), {kMaxSettingsBytes, kMaxSettingsLine});
+    if (read.missing) return links;
+    if (!read.text) {
+        error = read.error;
+        return links;
+    }
+    parse_links(*read.text, links, error, volumes);
     return links;
 }
 

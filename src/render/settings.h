@@ -3,6 +3,7 @@
 // `key = value` file; anything missing keeps its built-in default.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -20,6 +21,10 @@ struct Volumes {
     int music = 80;
     int effects = 100;
 };
+
+// A settings file is refused past these sizes.
+inline constexpr std::size_t kMaxSettingsBytes = 64u << 10;
+inline constexpr std::size_t kMaxSettingsLine = 4096;
 
 // Parses the text of a settings file into links and volumes (starting from
 // defaults). Returns false with a one-line message in error for a malformed

@@ -30,7 +30,7 @@ std::uint32_t bilinear(const Image& im, double fx, double fy) {
 
 void draw_one(const Draw& d, const Picture& p, const Image& page, double k, Image& out) {
     if (d.sx == 0 || d.sy == 0 || p.w == 0 || p.h == 0) return;
-    const double th = d.rotation * kPi / 180, c = std::cos(th), s = std::sin(th);
+    const double th = std::fmod(d.rotation, 360.0) * kPi / 180, c = std::cos(th), s = std::sin(th);
     // Picture units to screen units, and back.
     auto to_screen = [&](double u, double v) {
         const double a = (u - p.anchor_x) * d.sx, b = (v - p.anchor_y) * d.sy;
@@ -41,10 +41,13 @@ void draw_one(const Draw& d, const Picture& p, const Image& page, double k, Imag
         const auto [X, Y] = to_screen(u, v);
         x0 = std::min(x0, X), x1 = std::max(x1, X), y0 = std::min(y0, Y), y1 = std::max(y1, Y);
     }
-    const int X0 = std::max(0, static_cast<int>(std::floor(x0))),
-              X1 = std::min(out.width, static_cast<int>(std::ceil(x1)));
-    const int Y0 = std::max(0, static_cast<int>(std::floor(y0))),
-              Y1 = std::min(out.height, static_cast<int>(std::ceil(y1)));
+    if (!(x0 <= x1) || !(y0 <= y1)) return;  // a corner that is not a number
+    // Clamped to the frame before the conversion, so that any size stays defined.
+    auto within = [](double v, int size) { return std::clamp(v, -1.0, size + 1.0); };
+    const int X0 = std::max(0, static_cast<int>(std::floor(within(x0, out.width)))),
+              X1 = std::min(out.width, static_cast<int>(std::ceil(within(x1, out.width))));
+    const int Y0 = std::max(0, static_cast<int>(std::floor(within(y0, out.height)))),
+              Y1 = std::min(out.height, static_cast<int>(std::ceil(within(y1, out.height))));
     const double px_per_u = p.w / static_cast<double>(p.width), px_per_v = p.h / static_cast<double>(p.height);
     const int tr = d.r, tg = d.g, tb = d.b;
     const double opacity = std::clamp(static_cast<double>(d.alpha), 0.0, 1.0);

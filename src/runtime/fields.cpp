@@ -1,20 +1,36 @@
 #include "runtime/fields.h"
 
+#include <fast_float/fast_float.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <system_error>
+#include <unordered_map>
 
 #include "runtime/registry.h"
 
 namespace rt {
 
 bool parse_number(std::string_view text, double& out) {
+    // Plain decimal numbers only: no blanks, no leading '+', no hexadecimal.
     if (text.empty() || text.size() > 64) return false;
-    const std::string s(text);
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return end == s.c_str() + s.size() && std::isfinite(out);
+    const auto result = fast_float::from_chars(text.data(), text.data() + text.size(), out);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size() && std::isfinite(out);
 }
+
+bool parse_bounded(std::string_view text, double& out) {
+    return parse_number(text, out) && std::fabs(out) <= kNumberLimit;
+}
+
+namespace {
+// The reason a text is not a bounded number, or empty when it is one.
+std::string bounded_number(std::string_view text, double& out) {
+    if (!parse_number(text, out)) return "not a number";
+    if (std::fabs(out) > kNumberLimit) return "not within -1e9 to 1e9";
+    return {};
+}
+}  // namespace
 
 namespace {
 
@@ -42,36 +58,54 @@ struct Field {
     std::function<std::string(const Registry&, const Instance&)> get;
     // Returns an error text, empty on success.
     std::function<std::string(const Registry&, Instance&, std::string_view)> set;
+    // For the save, which writes only what differs from a fresh instance: the
+    // member behind a plain field, read directly, or a comparison of the value.
+    double Instance::*real = nullptr;
+    int Instance::*whole = nullptr;
+    bool Instance::*flag = nullptr;
+    SpriteId Instance::*sprite = nullptr;
+    bool (*same)(const Instance&, const Instance&) = nullptr;
+    int alarm = -1;
 };
 
 // A numeric field bound to a member.
 template <typename T>
 Field number_field(std::string_view name, T Instance::*member) {
-    return {name, [member](const Registry&, const Instance& i) { return num(static_cast<double>(i.*member)); },
-            [member](const Registry&, Instance& i, std::string_view v) -> std::string {
-                double d;
-                if (!parse_number(v, d)) return "not a number";
-                if constexpr (std::is_same_v<T, int>) {
-                    if (d != std::floor(d) || std::fabs(d) > 1e9) return "not a whole number";
-                    i.*member = static_cast<int>(d);
-                } else {
-                    i.*member = d;
-                }
-                return {};
-            }};
+    Field f = {name, [member](const Registry&, const Instance& i) { return num(static_cast<double>(i.*member)); },
+               [member](const Registry&, Instance& i, std::string_view v) -> std::string {
+                   double d;
+                   if (std::string why = bounded_number(v, d); !why.empty()) return why;
+                   if constexpr (std::is_same_v<T, int>) {
+                       if (d != std::floor(d) || std::fabs(d) > 1e9) return "not a whole number";
+                       i.*member = static_cast<int>(d);
+                   } else {
+                       i.*member = d;
+                   }
+                   return {};
+               }};
+    if constexpr (std::is_same_v<T, int>)
+        f.whole = member;
+    else
+        f.real = member;
+    return f;
 }
 
 Field flag_field(std::string_view name, bool Instance::*member) {
-    return {name, [member](const Registry&, const Instance& i) { return std::string(i.*member ? "1" : "0"); },
+    return {name,
+            [member](const Registry&, const Instance& i) { return std::string(i.*member ? "1" : "0"); },
             [member](const Registry&, Instance& i, std::string_view v) -> std::string {
                 if (v != "0" && v != "1") return "not 0 or 1";
                 i.*member = v == "1";
                 return {};
-            }};
+            },
+            nullptr,
+            nullptr,
+            member};
 }
 
 Field sprite_field(std::string_view name, SpriteId Instance::*member) {
-    return {name, [member](const Registry&, const Instance& i) { return std::string(sprite_name(i.*member)); },
+    return {name,
+            [member](const Registry&, const Instance& i) { return std::string(sprite_name(i.*member)); },
             [member](const Registry&, Instance& i, std::string_view v) -> std::string {
                 if (v == "none") {
                     i.*member = kNoSprite;
@@ -81,7 +115,11 @@ Field sprite_field(std::string_view name, SpriteId Instance::*member) {
                 if (id == kNoSprite) return "unknown sprite";
                 i.*member = id;
                 return {};
-            }};
+            },
+            nullptr,
+            nullptr,
+            nullptr,
+            member};
 }
 
 // Speeds go through the setters so the four motion fields stay consistent.
@@ -89,10 +127,11 @@ Field motion_field(std::string_view name, void (Instance::*setter)(double), doub
     return {name, [member](const Registry&, const Instance& i) { return num(i.*member); },
             [setter](const Registry&, Instance& i, std::string_view v) -> std::string {
                 double d;
-                if (!parse_number(v, d)) return "not a number";
+                if (std::string why = bounded_number(v, d); !why.empty()) return why;
                 (i.*setter)(d);
                 return {};
-            }};
+            },
+            member};
 }
 
 const std::vector<Field>& fields() {
@@ -115,7 +154,9 @@ const std::vector<Field>& fields() {
                  if (!parse_number(v, d) || std::fabs(d) > 1e9) return "not a frame number";
                  i.frame = d;
                  return {};
-             }},
+             },
+             nullptr, nullptr, nullptr, nullptr,
+             [](const Instance& a, const Instance& b) { return std::floor(a.frame) == std::floor(b.frame); }},
             number_field("image_speed", &Instance::image_speed),
             number_field("xscale", &Instance::xscale),
             number_field("yscale", &Instance::yscale),
@@ -124,12 +165,14 @@ const std::vector<Field>& fields() {
                  if (v != "1" && v != "-1") return "not 1 or -1";
                  i.facing = v == "1" ? 1 : -1;
                  return {};
-             }},
+             },
+             nullptr, &Instance::facing},
             number_field("rotation", &Instance::rotation),
             {"tint", [](const Registry&, const Instance& i) { return rgb_text(i.tint); },
              [](const Registry&, Instance& i, std::string_view v) -> std::string {
                  return parse_rgb(v, i.tint) ? std::string{} : std::string("not R,G,B");
-             }},
+             },
+             nullptr, nullptr, nullptr, nullptr, [](const Instance& a, const Instance& b) { return a.tint == b.tint; }},
             number_field("alpha", &Instance::alpha),
             flag_field("visible", &Instance::visible),
             number_field("depth", &Instance::depth),
@@ -147,7 +190,9 @@ const std::vector<Field>& fields() {
                  if (!id) return "unknown timeline";
                  i.timeline = *id;
                  return {};
-             }},
+             },
+             nullptr, nullptr, nullptr, nullptr,
+             [](const Instance& a, const Instance& b) { return a.timeline == b.timeline; }},
             number_field("timeline_position", &Instance::timeline_position),
             flag_field("timeline_loop", &Instance::timeline_loop),
             flag_field("timeline_fresh", &Instance::timeline_fresh),
@@ -164,7 +209,8 @@ const std::vector<Field>& fields() {
                  if (!id) return "unknown path";
                  i.path = *id;
                  return {};
-             }},
+             },
+             nullptr, nullptr, nullptr, nullptr, [](const Instance& a, const Instance& b) { return a.path == b.path; }},
             number_field("path_position", &Instance::path_position),
             number_field("path_speed", &Instance::path_speed),
             number_field("path_x", &Instance::path_x),
@@ -173,7 +219,7 @@ const std::vector<Field>& fields() {
         static const char* const alarm_names[kAlarmCount] = {"alarm0", "alarm1", "alarm2",  "alarm3",
                                                              "alarm4", "alarm5", "alarm6",  "alarm7",
                                                              "alarm8", "alarm9", "alarm10", "alarm11"};
-        for (int k = 0; k < kAlarmCount; ++k)
+        for (int k = 0; k < kAlarmCount; ++k) {
             t.push_back({alarm_names[k],
                          [k](const Registry&, const Instance& i) { return num(i.alarm[static_cast<size_t>(k)]); },
                          [k](const Registry&, Instance& i, std::string_view v) -> std::string {
@@ -183,15 +229,21 @@ const std::vector<Field>& fields() {
                              i.alarm[static_cast<size_t>(k)] = static_cast<int>(d);
                              return {};
                          }});
+            t.back().alarm = k;
+        }
         return t;
     }();
     return table;
 }
 
 const Field* find_field(std::string_view name) {
-    for (const Field& f : fields())
-        if (f.name == name) return &f;
-    return nullptr;
+    static const std::unordered_map<std::string_view, const Field*> index = [] {
+        std::unordered_map<std::string_view, const Field*> map;
+        for (const Field& f : fields()) map.emplace(f.name, &f);
+        return map;
+    }();
+    const auto it = index.find(name);
+    return it == index.end() ? nullptr : it->second;
 }
 
 }  // namespace
@@ -212,6 +264,58 @@ void for_each_field(const Registry& registry, const Instance& inst,
 
 bool is_builtin_field(std::string_view name) { return find_field(name) != nullptr; }
 
+bool write_changed_fields(const Registry& registry, const Instance& inst, const Instance& fresh, std::string& out,
+                          std::string& bad) {
+    char number[40];
+    auto line = [&](std::string_view name) {
+        out += "  ";
+        out += name;
+        out += ' ';
+    };
+    auto put = [&](std::string_view name, double v) {
+        line(name);
+        out.append(number, format_number(v, number));
+        out += '\n';
+    };
+    for (const Field& f : fields()) {
+        if (f.real) {
+            const double v = inst.*f.real;
+            if (!std::isfinite(v)) {
+                bad = std::string(f.name);
+                return false;
+            }
+            if (v != fresh.*f.real) put(f.name, v);
+        } else if (f.whole) {
+            if (inst.*f.whole != fresh.*f.whole) put(f.name, inst.*f.whole);
+        } else if (f.flag) {
+            if (inst.*f.flag != fresh.*f.flag) {
+                line(f.name);
+                out += inst.*f.flag ? "1\n" : "0\n";
+            }
+        } else if (f.sprite) {
+            if (inst.*f.sprite != fresh.*f.sprite) {
+                line(f.name);
+                out += sprite_name(inst.*f.sprite);
+                out += '\n';
+            }
+        } else if (f.alarm >= 0) {
+            const auto k = static_cast<size_t>(f.alarm);
+            if (inst.alarm[k] != fresh.alarm[k]) put(f.name, inst.alarm[k]);
+        } else if (!f.same || !f.same(inst, fresh)) {
+            if (f.name == "frame" && !std::isfinite(inst.frame)) {
+                bad = "frame";
+                return false;
+            }
+            if (f.same || f.get(registry, inst) != f.get(registry, fresh)) {
+                line(f.name);
+                out += f.get(registry, inst);
+                out += '\n';
+            }
+        }
+    }
+    return true;
+}
+
 std::optional<std::string> get_field(const Registry& registry, const Instance& inst, std::string_view name) {
     if (const Field* f = find_field(name)) return f->get(registry, inst);
     if (inst.has(name)) return num(inst.get(name));
@@ -229,10 +333,8 @@ bool set_field(const Registry& registry, Instance& inst, std::string_view name, 
         return false;
     }
     double d;
-    if (!parse_number(value, d)) {
-        error = "not a number";
-        return false;
-    }
+    error = bounded_number(value, d);
+    if (!error.empty()) return false;
     inst.var(name) = d;
     return true;
 }

@@ -18,6 +18,12 @@ class Registry;
 const std::vector<std::string_view>& field_names();
 bool is_builtin_field(std::string_view name);
 
+// Appends "  name value" lines to out for every built-in field in which inst
+// differs from fresh, for the save. Returns false, naming the field in bad,
+// when a number of inst is not finite.
+bool write_changed_fields(const Registry& registry, const Instance& inst, const Instance& fresh, std::string& out,
+                          std::string& bad);
+
 // Calls f(name, value) for every built-in field, in field_names() order.
 void for_each_field(const Registry& registry, const Instance& inst,
                     const std::function<void(std::string_view, const std::string&)>& f);
@@ -29,6 +35,11 @@ std::optional<std::string> get_field(const Registry& registry, const Instance& i
 bool set_field(const Registry& registry, Instance& inst, std::string_view name, std::string_view value,
                std::string& error);
 
+// A decimal number that is finite.
 bool parse_number(std::string_view text, double& out);
+// Numbers that scripts and saves give to the state are bounded where they
+// enter, so that nothing they set can grow past what a double holds.
+inline constexpr double kNumberLimit = 1e9;
+bool parse_bounded(std::string_view text, double& out);
 
 }  // namespace rt

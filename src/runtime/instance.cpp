@@ -76,16 +76,20 @@ bool exact_unit(double degrees, double& c, double& s) {
 }
 }  // namespace
 
+// Angles are reduced to one turn before use: the sine of a far-flung angle in
+// radians is not a number. An angle that is not a number counts as 0.
+double one_turn(double degrees) { return std::isfinite(degrees) ? std::fmod(degrees, 360.0) : 0; }
+
 double dcos(double degrees) {
     double c, s;
     if (exact_unit(degrees, c, s)) return c;
-    return std::cos(degrees * std::numbers::pi / 180.0);
+    return std::cos(one_turn(degrees) * std::numbers::pi / 180.0);
 }
 
 double dsin(double degrees) {
     double c, s;
     if (exact_unit(degrees, c, s)) return s;
-    return std::sin(degrees * std::numbers::pi / 180.0);
+    return std::sin(one_turn(degrees) * std::numbers::pi / 180.0);
 }
 
 double point_direction(double x1, double y1, double x2, double y2) {

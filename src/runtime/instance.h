@@ -115,6 +115,7 @@ inline bool boxes_overlap(const Box& a, const Box& b) {
 }
 
 // Exact cosine and sine for multiples of 45 degrees, std::cos/sin otherwise.
+double one_turn(double degrees);
 double dcos(double degrees);
 double dsin(double degrees);
 double point_direction(double x1, double y1, double x2, double y2);

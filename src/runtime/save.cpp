@@ -1,14 +1,22 @@
 #include "runtime/save.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 #include "runtime/fields.h"
+#include "runtime/text_file.h"
 #include "runtime/world.h"
 
 namespace rt {
@@ -16,7 +24,9 @@ namespace rt {
 namespace {
 
 constexpr std::string_view kMagic = "duskblade-save";
-constexpr int kVersion = 1;
+// Version 2 lists only what differs from a fresh instance; version 1 listed
+// every field. Both load: a version 1 save simply differs everywhere.
+constexpr int kVersion = 2;
 
 std::uint64_t fnv1a(std::string_view text) {
     std::uint64_t h = 0xcbf29ce484222325ull;
@@ -33,19 +43,18 @@ std::string hex(std::uint64_t v) {
     return buffer;
 }
 
-std::vector<std::string> split(std::string_view line) {
-    std::vector<std::string> out;
+void split(std::string_view line, std::vector<std::string_view>& out) {
+    out.clear();
     size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && line[i] == ' ') ++i;
         const size_t start = i;
         while (i < line.size() && line[i] != ' ') ++i;
-        if (i > start) out.emplace_back(line.substr(start, i - start));
+        if (i > start) out.push_back(line.substr(start, i - start));
     }
-    return out;
 }
 
-bool parse_int(const std::string& text, long long& out) {
+bool parse_int(std::string_view text, long long& out) {
     double d;
     // Whole numbers within the range that every count and id of a save fits.
     if (!parse_number(text, d) || d != std::floor(d) || std::fabs(d) > 2e9) return false;
@@ -56,36 +65,95 @@ bool parse_int(const std::string& text, long long& out) {
 }  // namespace
 
 std::string SaveCodec::encode(const World& w) {
+    std::string text, error;
+    encode(w, text, error);
+    return text;
+}
+
+bool SaveCodec::encode(const World& w, std::string& out, std::string& error) {
     const Registry& r = w.registry();
-    std::ostringstream body;
-    body << "room " << w.room_name_ << '\n';
-    body << "room_size " << format_number(w.room_width_) << ' ' << format_number(w.room_height_) << '\n';
-    body << "view " << format_number(w.view_.x) << ' ' << format_number(w.view_.y) << ' '
-         << format_number(w.view_.width) << ' ' << format_number(w.view_.height) << ' '
-         << (w.view_.follow.empty() ? "-" : w.view_.follow) << '\n';
-    body << "rng " << w.rng_ << '\n';
-    body << "next_id " << w.next_id_ << '\n';
-    for (const auto& [name, value] : w.globals_) body << "global " << name << ' ' << format_number(value) << '\n';
+    std::string body;
+    body.reserve(256 + 160 * w.instances_.size());
+    char number[40];
+    bool finite = true;
+    std::string bad;
+    auto num = [&](double v, std::string_view what) {
+        if (!std::isfinite(v) && finite) {
+            finite = false;
+            bad = std::string(what);
+        }
+        body += ' ';
+        body.append(number, format_number(v, number));
+    };
+    body += "room ";
+    body += w.room_name_;
+    body += "\nroom_size";
+    num(w.room_width_, "the room's width");
+    num(w.room_height_, "the room's height");
+    body += "\nview";
+    num(w.view_.x, "the view");
+    num(w.view_.y, "the view");
+    num(w.view_.width, "the view");
+    num(w.view_.height, "the view");
+    body += ' ';
+    body += w.view_.follow.empty() ? "-" : w.view_.follow;
+    body += "\nrng " + std::to_string(w.rng_) + "\nnext_id " + std::to_string(w.next_id_) + '\n';
+    for (const auto& [name, value] : w.globals_) {
+        body += "global " + name;
+        num(value, name);
+        body += '\n';
+    }
     for (const SoundPlay& p : w.sounds_.plays())
-        body << "sound " << sound_def(p.sound).name << ' ' << p.remaining << ' ' << (p.loop ? 1 : 0) << '\n';
-    for (const Effect& e : w.effects_)
-        body << "effect " << effect_kind_name(e.kind) << ' ' << effect_size_name(e.size) << ' '
-             << effect_layer_name(e.layer) << ' ' << format_number(e.x) << ' ' << format_number(e.y) << ' '
-             << e.colour.r << ',' << e.colour.g << ',' << e.colour.b << ' ' << e.age << ' ' << e.lifetime << '\n';
+        body += "sound " + std::string(sound_def(p.sound).name) + ' ' + std::to_string(p.remaining) + ' ' +
+                (p.loop ? "1" : "0") + '\n';
+    for (const Effect& e : w.effects_) {
+        body += "effect " + std::string(effect_kind_name(e.kind)) + ' ' + effect_size_name(e.size) + ' ' +
+                effect_layer_name(e.layer);
+        num(e.x, "an effect's place");
+        num(e.y, "an effect's place");
+        body += ' ' + std::to_string(e.colour.r) + ',' + std::to_string(e.colour.g) + ',' + std::to_string(e.colour.b) +
+                ' ' + std::to_string(e.age) + ' ' + std::to_string(e.lifetime) + '\n';
+    }
+    // An instance lists only the fields in which it differs from a fresh one.
+    std::vector<std::optional<Instance>> fresh(static_cast<size_t>(r.object_count()));
     for (const auto& inst : w.instances_) {
         if (!inst->alive) continue;
-        body << "instance " << r.kind(inst->object).name << ' ' << inst->id << '\n';
-        for (std::string_view field : field_names())
-            body << "  " << field << ' ' << *get_field(r, *inst, field) << '\n';
-        for (const auto& [name, value] : inst->vars) body << "  var " << name << ' ' << format_number(value) << '\n';
-        body << "end\n";
+        const ObjectKind& kind = r.kind(inst->object);
+        auto& base = fresh[static_cast<size_t>(inst->object)];
+        if (!base) base = fresh_instance(kind, inst->object);
+        body += "instance " + kind.name + ' ' + std::to_string(inst->id) + '\n';
+        std::string field;
+        if (!write_changed_fields(r, *inst, *base, body, field) && finite) {
+            finite = false;
+            bad = kind.name + "." + field;
+        }
+        for (const auto& [name, value] : inst->vars) {
+            body += "  var " + name;
+            num(value, kind.name + "." + name);
+            body += '\n';
+        }
+        body += "end\n";
     }
-    const std::string text = body.str();
-    return std::string(kMagic) + ' ' + std::to_string(kVersion) + '\n' + "checksum " + hex(fnv1a(text)) + '\n' + text;
+    out = std::string(kMagic) + ' ' + std::to_string(kVersion) + '\n' + "checksum " + hex(fnv1a(body)) + '\n' + body;
+    if (!finite) {
+        // A number that is not finite would never load again: no such save is written.
+        error = escaped(bad) + " is not a finite number";
+        return false;
+    }
+    return true;
 }
 
 bool SaveCodec::decode(std::string_view text, World& w, std::string& error) {
     const Registry& r = w.registry();
+    if (text.size() > kMaxSaveBytes) {
+        error = "save is longer than " + std::to_string(kMaxSaveBytes) + " bytes";
+        return false;
+    }
+    if (const size_t long_line = first_long_line(text, kMaxSaveLine)) {
+        error = "save line " + std::to_string(long_line) + " is longer than " + std::to_string(kMaxSaveLine) +
+                " characters";
+        return false;
+    }
     auto next_line = [&](size_t& pos, std::string_view& line) {
         if (pos >= text.size()) return false;
         size_t end = text.find('\n', pos);
@@ -96,8 +164,8 @@ bool SaveCodec::decode(std::string_view text, World& w, std::string& error) {
     };
     size_t pos = 0;
     std::string_view line;
-    if (!next_line(pos, line) ||
-        split(line) != std::vector<std::string>{std::string(kMagic), std::to_string(kVersion)}) {
+    std::vector<std::string_view> t;
+    if (!next_line(pos, line) || (split(line, t), t.size() != 2) || t[0] != kMagic || (t[1] != "1" && t[1] != "2")) {
         error = "not a save of this game's version";
         return false;
     }
@@ -105,9 +173,9 @@ bool SaveCodec::decode(std::string_view text, World& w, std::string& error) {
         error = "save has no checksum";
         return false;
     }
-    const auto check = split(line);
+    split(line, t);
     const std::string_view body = pos <= text.size() ? text.substr(pos) : std::string_view{};
-    if (check.size() != 2 || check[0] != "checksum" || check[1] != hex(fnv1a(body))) {
+    if (t.size() != 2 || t[0] != "checksum" || t[1] != hex(fnv1a(body))) {
         error = "save is damaged (checksum does not match)";
         return false;
     }
@@ -116,60 +184,68 @@ bool SaveCodec::decode(std::string_view text, World& w, std::string& error) {
     Instance* current = nullptr;
     bool have_room = false;
     auto fail = [&](const std::string& why) {
-        error = "save line " + std::to_string(number) + ": " + why;
+        error = "save line " + std::to_string(number) + ": " + escaped(why);
         return false;
     };
+    auto bounded = [](std::string_view v, double& out) { return parse_bounded(v, out); };
     while (next_line(pos, line)) {
         ++number;
-        const auto t = split(line);
+        split(line, t);
         if (t.empty()) continue;
+        const std::string_view head = t[0];
         if (current) {
-            if (t[0] == "end" && t.size() == 1) {
+            if (head == "end" && t.size() == 1) {
                 current = nullptr;
-            } else if (t[0] == "var" && t.size() == 3) {
+            } else if (head == "var" && t.size() == 3) {
                 double v;
-                if (!parse_number(t[2], v)) return fail("bad number");
+                if (!bounded(t[2], v)) return fail("bad number");
                 current->var(t[1]) = v;
-            } else if (t.size() == 2 && is_builtin_field(t[0])) {
+            } else if (t.size() == 2 && is_builtin_field(head)) {
                 std::string why;
-                if (!set_field(r, *current, t[0], t[1], why)) return fail(t[0] + ": " + why);
+                if (!set_field(r, *current, head, t[1], why)) return fail(std::string(head) + ": " + why);
             } else {
-                return fail("unknown field '" + t[0] + "'");
+                return fail("unknown field '" + std::string(head) + "'");
             }
             continue;
         }
         long long a = 0, b = 0;
-        if (t[0] == "room" && t.size() == 2) {
-            if (!r.find_room(t[1])) return fail("unknown room '" + t[1] + "'");
-            w.room_name_ = t[1];
+        if (head == "room" && t.size() == 2) {
+            if (!r.find_room(t[1])) return fail("unknown room '" + std::string(t[1]) + "'");
+            w.room_name_ = std::string(t[1]);
             have_room = true;
-        } else if (t[0] == "room_size" && t.size() == 3) {
-            if (!parse_number(t[1], w.room_width_) || !parse_number(t[2], w.room_height_)) return fail("bad size");
-        } else if (t[0] == "view" && t.size() == 6) {
-            if (!parse_number(t[1], w.view_.x) || !parse_number(t[2], w.view_.y) ||
-                !parse_number(t[3], w.view_.width) || !parse_number(t[4], w.view_.height))
+        } else if (head == "room_size" && t.size() == 3) {
+            double width, height;
+            if (!parse_number(t[1], width) || !parse_number(t[2], height)) return fail("bad size");
+            // Bounded as when a room is entered.
+            w.room_width_ = bounded_room_side(width);
+            w.room_height_ = bounded_room_side(height);
+        } else if (head == "view" && t.size() == 6) {
+            double width, height;
+            if (!bounded(t[1], w.view_.x) || !bounded(t[2], w.view_.y) || !parse_number(t[3], width) ||
+                !parse_number(t[4], height))
                 return fail("bad view");
-            w.view_.follow = t[5] == "-" ? "" : t[5];
-        } else if (t[0] == "rng" && t.size() == 2) {
-            char* end = nullptr;
-            w.rng_ = std::strtoull(t[1].c_str(), &end, 10);
-            if (*end != '\0') return fail("bad rng");
-        } else if (t[0] == "next_id" && t.size() == 2) {
+            w.set_view_size(width, height);  // bounded as when a zoom sets it
+            if (t[5] != "-" && !r.find_object(t[5])) return fail("unknown object '" + std::string(t[5]) + "'");
+            w.view_.follow = t[5] == "-" ? "" : std::string(t[5]);
+        } else if (head == "rng" && t.size() == 2) {
+            const auto [end, ec] = std::from_chars(t[1].data(), t[1].data() + t[1].size(), w.rng_);
+            if (ec != std::errc() || end != t[1].data() + t[1].size()) return fail("bad rng");
+        } else if (head == "next_id" && t.size() == 2) {
             if (!parse_int(t[1], next_id) || next_id < 1) return fail("bad id");
-        } else if (t[0] == "global" && t.size() == 3) {
+        } else if (head == "global" && t.size() == 3) {
             double v;
-            if (!parse_number(t[2], v)) return fail("bad number");
-            w.globals_[t[1]] = v;
-        } else if (t[0] == "sound" && t.size() == 4) {
+            if (!bounded(t[2], v)) return fail("bad number");
+            w.globals_[std::string(t[1])] = v;
+        } else if (head == "sound" && t.size() == 4) {
             const SoundId id = find_sound(t[1]);
-            if (id == kNoSound) return fail("unknown sound '" + t[1] + "'");
+            if (id == kNoSound) return fail("unknown sound '" + std::string(t[1]) + "'");
             if (!parse_int(t[2], a) || !parse_int(t[3], b) || a < 1) return fail("bad sound");
             w.sounds_.plays().push_back({0, id, static_cast<int>(a), b != 0});
-        } else if (t[0] == "effect" && t.size() == 9) {
+        } else if (head == "effect" && t.size() == 9) {
             Effect e{};
             bool found = false;
             // Saves of the first version call the rising smoke "smokeup".
-            const std::string kind = t[1] == "smokeup" ? "smoke-up" : t[1];
+            const std::string_view kind = t[1] == "smokeup" ? "smoke-up" : t[1];
             for (int k = 0; k < kEffectKindCount; ++k)
                 if (kind == effect_kind_name(static_cast<EffectKind>(k)))
                     e.kind = static_cast<EffectKind>(k), found = true;
@@ -178,24 +254,24 @@ bool SaveCodec::decode(std::string_view text, World& w, std::string& error) {
             e.layer = t[3] == "below" ? EffectLayer::below : EffectLayer::above;
             Instance probe;
             std::string why;
-            if (!parse_number(t[4], e.x) || !parse_number(t[5], e.y) || !set_field(r, probe, "tint", t[6], why))
+            if (!bounded(t[4], e.x) || !bounded(t[5], e.y) || !set_field(r, probe, "tint", t[6], why))
                 return fail("bad effect");
             e.colour = probe.tint;
             if (!parse_int(t[7], a) || !parse_int(t[8], b)) return fail("bad effect");
             e.age = static_cast<int>(a);
             e.lifetime = static_cast<int>(b);
             w.effects_.push_back(e);
-        } else if (t[0] == "instance" && t.size() == 3) {
+        } else if (head == "instance" && t.size() == 3) {
             auto object = r.find_object(t[1]);
-            if (!object) return fail("unknown object '" + t[1] + "'");
+            if (!object) return fail("unknown object '" + std::string(t[1]) + "'");
             if (!parse_int(t[2], a) || a < 1) return fail("bad id");
             if (!w.instances_.empty() && w.instances_.back()->id >= a) return fail("ids out of order");
+            // A fresh instance, as the save lists only what differs from one.
             current = w.make_instance(*object, 0, 0);
             current->id = static_cast<InstanceId>(a);
             current->born = false;
-            current->sprite = kNoSprite;
         } else {
-            return fail("unknown line '" + t[0] + "'");
+            return fail("unknown line '" + std::string(head) + "'");
         }
     }
     if (current) return fail("instance without end");
@@ -227,37 +303,95 @@ std::filesystem::path SaveStore::path_of(std::string_view slot) const {
     return directory_ / (std::string(slot) + ".sav");
 }
 
-bool SaveStore::write(std::string_view slot, const std::string& text, std::string& error) const {
+namespace {
+
+// A descriptor closed when it goes out of scope.
+struct Descriptor {
+    int fd = -1;
+    explicit Descriptor(int f) : fd(f) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+bool write_all(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        text.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// A name no other writer uses: the process, a count and the clock.
+std::string temporary_name(std::string_view slot) {
+    static std::atomic<unsigned> count{0};
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, ".%.*s.%ld.%u.%llx.tmp", static_cast<int>(slot.size()), slot.data(),
+                  static_cast<long>(::getpid()), count++, static_cast<unsigned long long>(now));
+    return buffer;
+}
+
+}  // namespace
+
+bool SaveStore::write(std::string_view slot, const std::string& text, std::string& error, int* error_number) const {
+    int unused = 0;
+    int& number = error_number ? *error_number : unused;
+    number = 0;
     if (!valid_slot_name(slot)) {
         error = "bad slot name";
+        number = EINVAL;
         return false;
     }
+    const std::string where = escaped(directory_.string());
     std::error_code ec;
     std::filesystem::create_directories(directory_, ec);
     if (ec) {
-        error = "cannot create " + directory_.string() + ": " + ec.message();
+        error = "cannot create " + where + ": " + error_reason(ec.value());
+        number = ec.value();
         return false;
     }
-    const auto final_path = path_of(slot);
-    auto temp_path = final_path;
-    temp_path += ".tmp";
-    {
-        std::ofstream out(temp_path, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            error = "cannot write " + temp_path.string();
-            out.close();
-            std::filesystem::remove(temp_path, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp_path, final_path, ec);
-    if (ec) {
-        error = "cannot replace " + final_path.string() + ": " + ec.message();
-        std::filesystem::remove(temp_path, ec);
+    const Descriptor dir(::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.fd < 0) {
+        number = errno;
+        error = "cannot open " + where + ": " + error_reason(number);
         return false;
     }
+    const std::string name = std::string(slot) + ".sav";
+    auto fail = [&](const std::string& what, int e) {
+        error = "cannot " + what + " " + escaped(name) + " in " + where + ": " + error_reason(e);
+        number = e;
+        return false;
+    };
+    // One writer of a slot at a time; the lock file stays, so that every
+    // writer locks the same file.
+    const Descriptor lock(::openat(dir.fd, (name + ".lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (lock.fd < 0) return fail("lock", errno);
+    while (::flock(lock.fd, LOCK_EX) != 0)
+        if (errno != EINTR) return fail("lock", errno);
+    std::string temp;
+    int temp_fd = -1;
+    for (int attempt = 0; attempt < 16 && temp_fd < 0; ++attempt) {
+        temp = temporary_name(slot);
+        temp_fd = ::openat(dir.fd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (temp_fd < 0 && errno != EEXIST) break;
+    }
+    if (temp_fd < 0) return fail("write", errno);
+    int e = 0;
+    if (!write_all(temp_fd, text) || ::fsync(temp_fd) != 0) e = errno != 0 ? errno : EIO;
+    if (::close(temp_fd) != 0 && e == 0) e = errno;
+    // The rename replaces a link in the slot's place rather than following it.
+    if (e == 0 && ::renameat(dir.fd, temp.c_str(), dir.fd, name.c_str()) != 0) e = errno;
+    if (e != 0) {
+        ::unlinkat(dir.fd, temp.c_str(), 0);
+        return fail("write", e);
+    }
+    // Some file systems cannot flush a directory; the save is in place already.
+    if (::fsync(dir.fd) != 0 && errno != EINVAL && errno != ENOTSUP && errno != EBADF) return fail("write", errno);
     return true;
 }
 
@@ -266,19 +400,13 @@ std::optional<std::string> SaveStore::read(std::string_view slot, std::string& e
         error = "bad slot name";
         return std::nullopt;
     }
-    const auto path = path_of(slot);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    TextRead r = read_text_file(path_of(slot), {kMaxSaveBytes, kMaxSaveLine}, false);
+    if (r.missing) {
         error = "no save in slot " + std::string(slot);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read " + path.string();
-        return std::nullopt;
-    }
-    return text.str();
+    if (!r.text) error = r.error;
+    return std::move(r.text);
 }
 
 }  // namespace rt

@@ -5,6 +5,7 @@
 // its second a checksum of the rest; a save that fails either is refused.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,15 +16,26 @@ namespace rt {
 class World;
 class Registry;
 
+// A save is refused past these sizes, on disk and when decoded.
+inline constexpr std::size_t kMaxSaveBytes = 16u << 20;
+inline constexpr std::size_t kMaxSaveLine = 4096;
+
 struct SaveCodec {
+    // Returns false, with a one-line reason, for a state that holds a number
+    // that is not finite: such a save would never load. out holds the text
+    // either way.
+    static bool encode(const World& world, std::string& out, std::string& error);
     static std::string encode(const World& world);
     // Reads text into out (a fresh world on the same registry). On failure
     // returns false with a one-line reason; out is then not to be used.
     static bool decode(std::string_view text, World& out, std::string& error);
 };
 
-// Named slots as files in one directory. Writes are atomic: the new save goes
-// to a temporary file that replaces the old one only once it is complete.
+// Named slots as files in one directory. Writes are atomic and safe against a
+// second process saving the same slot: under a lock on the slot, the new save
+// goes to a temporary file of its own, is flushed to the disk with its
+// directory, and only then replaces the old one; a symbolic link planted in
+// the slot's place is never followed. A failed write leaves the old save.
 class SaveStore {
 public:
     explicit SaveStore(std::filesystem::path directory) : directory_(std::move(directory)) {}
@@ -31,7 +43,8 @@ public:
     // ~/.local/share/duskblade.
     static std::filesystem::path default_directory();
 
-    bool write(std::string_view slot, const std::string& text, std::string& error) const;
+    // On failure, error_number (when given) holds the failed call's errno.
+    bool write(std::string_view slot, const std::string& text, std::string& error, int* error_number = nullptr) const;
     std::optional<std::string> read(std::string_view slot, std::string& error) const;
     std::filesystem::path path_of(std::string_view slot) const;
     const std::filesystem::path& directory() const { return directory_; }

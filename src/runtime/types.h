@@ -2,6 +2,7 @@
 // sizes and layers. Plain data only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -47,5 +48,7 @@ inline constexpr double down_right = 315;
 
 // Prints a number in the shortest form that reads back to the same value.
 std::string format_number(double value);
+// The same into out (room for 32 characters); returns the length.
+size_t format_number(double value, char* out);
 
 }  // namespace rt

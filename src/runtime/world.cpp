@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "runtime/text_file.h"
+
 namespace rt {
 
 World::World(const Registry& registry) : registry_(&registry) {
@@ -15,17 +17,21 @@ World::World(const Registry& registry) : registry_(&registry) {
 
 // ---- instances --------------------------------------------------------------
 
+Instance fresh_instance(const ObjectKind& kind, ObjectId object) {
+    Instance inst;
+    inst.object = object;
+    inst.sprite = kind.sprite;
+    inst.depth = kind.depth;
+    inst.visible = kind.visible;
+    return inst;
+}
+
 Instance* World::make_instance(ObjectId object, double x, double y) {
-    const ObjectKind& kind = registry_->kind(object);
-    auto inst = std::make_unique<Instance>();
+    auto inst = std::make_unique<Instance>(fresh_instance(registry_->kind(object), object));
     inst->id = next_id_++;
-    inst->object = object;
     inst->born = true;
     inst->x = inst->xprevious = inst->xstart = x;
     inst->y = inst->yprevious = inst->ystart = y;
-    inst->sprite = kind.sprite;
-    inst->depth = kind.depth;
-    inst->visible = kind.visible;
     Instance* raw = inst.get();
     instances_.push_back(std::move(inst));
     if (by_kind_.size() <= static_cast<size_t>(object)) by_kind_.resize(static_cast<size_t>(object) + 1);
@@ -166,10 +172,16 @@ bool World::set_sprite(Instance& inst, std::string_view sprite) {
 
 // ---- view and room --------------------------------------------------------------
 
+double bounded_room_side(double side) {
+    // A side that is not a number takes the smallest size.
+    return side >= 1 ? std::min(side, kMaxRoomSide) : 1;
+}
+
 void World::set_view_size(double width, double height) {
-    // The view never collapses: a zoom that would make it vanish stops at one pixel.
-    view_.width = std::max(1.0, width);
-    view_.height = std::max(1.0, height);
+    // The view never collapses: a zoom that would make it vanish stops at one
+    // pixel, and one that would make it huge stops at the largest room.
+    view_.width = bounded_room_side(width);
+    view_.height = bounded_room_side(height);
 }
 
 void World::goto_room(std::string_view room) { pending_room_ = std::string(room); }
@@ -191,8 +203,8 @@ bool World::enter_room(std::string_view room) {
     if (!def) return false;
     clear_room();
     room_name_ = def->name;
-    room_width_ = def->width;
-    room_height_ = def->height;
+    room_width_ = bounded_room_side(def->width);
+    room_height_ = bounded_room_side(def->height);
     view_ = View{};
     view_.follow = def->view_follow;
     for (const auto& [name, value] : def->globals) globals_[name] = value;
@@ -476,6 +488,12 @@ void World::run_motion() {
         if (!inst.alive || inst.born) continue;
         inst.x += inst.hspeed;
         inst.y += inst.vspeed;
+        if (!std::isfinite(inst.x) || !std::isfinite(inst.y)) {
+            // A speed too large for the room's numbers stops the instance where it was.
+            inst.x = inst.xprevious;
+            inst.y = inst.yprevious;
+            inst.stop();
+        }
         if (inst.path != kNoPath) follow_path(inst);
         if (inst.sprite != kNoSprite && inst.image_speed != 0) {
             const double frames = std::max(1, sprite_def(inst.sprite).frames);
@@ -653,11 +671,23 @@ void World::step() {
 // ---- saving and loading -------------------------------------------------------------
 
 bool World::save_slot(std::string_view slot) {
-    if (!store_) {
+    // A failed save keeps the old one and tells the player why.
+    std::string text;
+    int error_number = 0;
+    bool ok = false;
+    if (!store_)
         save_error_ = "no save directory";
-        return false;
-    }
-    return store_->write(slot, SaveCodec::encode(*this), save_error_);
+    else
+        ok = SaveCodec::encode(*this, text, save_error_) && store_->write(slot, text, save_error_, &error_number);
+    if (!ok) post_notice("cannot save: " + save_error_, error_key(error_number));
+    return ok;
+}
+
+void World::post_notice(std::string text, std::string key) {
+    notice_ = std::move(text);
+    notice_key_ = std::move(key);
+    notice_step_ = step_count_;
+    ++notice_serial_;
 }
 
 bool World::load_slot(std::string_view slot) {

@@ -25,6 +25,15 @@ namespace rt {
 inline constexpr int kTouchPoints = 5;
 inline constexpr double kViewWidth = 1000;
 inline constexpr double kViewHeight = 700;
+// The largest room side, and so the largest view: a bound on what a save can
+// ask the contact grid and the draw pass to cover.
+inline constexpr double kMaxRoomSide = 100000;
+// A room side or view size as the world takes it: from 1 to kMaxRoomSide.
+double bounded_room_side(double side);
+
+// An instance of the object as its creation leaves it before its creation
+// event: what a save compares against and starts from.
+Instance fresh_instance(const ObjectKind& kind, ObjectId object);
 
 struct TouchPoint {
     bool held = false;      // down in this step
@@ -184,6 +193,17 @@ public:
     bool load_slot(std::string_view slot);
     const std::string& last_save_error() const { return save_error_; }
 
+    // ---- notices: a short line for the player from the runtime itself, such
+    // as a save that failed. The window shows the latest for a while; the
+    // headless runner prints each once. The serial grows with every notice.
+    // key names the kind of notice in a word, for a front end that shows a
+    // picture for each kind (for a save: error_key of its failure).
+    void post_notice(std::string text, std::string key);
+    const std::string& notice() const { return notice_; }
+    const std::string& notice_key() const { return notice_key_; }
+    std::uint64_t notice_serial() const { return notice_serial_; }
+    std::uint64_t notice_step() const { return notice_step_; }
+
     // Turns the all-pairs contact test on, for benchmarks and checks of the index.
     void set_brute_force_contacts(bool on) { brute_force_contacts_ = on; }
     std::uint64_t contact_calls() const { return contact_calls_; }
@@ -246,6 +266,10 @@ private:
     const SaveStore* store_ = nullptr;
     std::unique_ptr<World> pending_state_;
     std::string save_error_;
+    std::string notice_;
+    std::string notice_key_;
+    std::uint64_t notice_serial_ = 0;
+    std::uint64_t notice_step_ = 0;
     bool brute_force_contacts_ = false;
     std::uint64_t contact_calls_ = 0;
     ContactGrid grid_;
