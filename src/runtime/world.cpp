@@ -696,9 +696,12 @@ bool World::load_slot(std::string_view slot) {
         return false;
     }
     auto text = store_->read(slot, save_error_);
-    if (!text) return false;
+    return text && load_text(*text);
+}
+
+bool World::load_text(std::string_view text) {
     auto state = std::make_unique<World>(*registry_);
-    if (!SaveCodec::decode(*text, *state, save_error_)) return false;
+    if (!SaveCodec::decode(text, *state, save_error_)) return false;
     if (in_step_)
         pending_state_ = std::move(state);
     else

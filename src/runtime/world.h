@@ -191,6 +191,8 @@ public:
     void set_save_store(const SaveStore* store) { store_ = store; }
     bool save_slot(std::string_view slot);
     bool load_slot(std::string_view slot);
+    // The same from a save's text rather than a slot.
+    bool load_text(std::string_view text);
     const std::string& last_save_error() const { return save_error_; }
 
     // ---- notices: a short line for the player from the runtime itself, such

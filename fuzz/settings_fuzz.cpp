@@ -1,0 +1,31 @@
+// libFuzzer target for the settings file: a refused file leaves every setting
+// at its built-in value; an accepted one holds only addresses that are safe
+// to open and volumes from 0 to 100.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz_support.h"
+#include "render/settings.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    render::Links links;
+    render::Volumes volumes;
+    std::string error;
+    const render::Links defaults;
+    const render::Volumes default_volumes;
+    if (!render::parse_links(text, links, error, &volumes)) {
+        fuzz::check(links.messaging == defaults.messaging && links.photos == defaults.photos &&
+                        links.weblog == defaults.weblog && volumes.music == default_volumes.music &&
+                        volumes.effects == default_volumes.effects,
+                    "a refused settings file changed a setting");
+        fuzz::check(!error.empty() && error.find('\n') == std::string::npos, "a refusal is not one line");
+        return 0;
+    }
+    for (const std::string* a : {&links.messaging, &links.photos, &links.weblog})
+        fuzz::check(render::safe_web_address(*a), "an accepted address is not safe to open");
+    fuzz::check(volumes.music >= 0 && volumes.music <= 100 && volumes.effects >= 0 && volumes.effects <= 100,
+                "an accepted volume is out of range");
+    return 0;
+}
