@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/session.h"
@@ -67,8 +68,12 @@ TEST(FlowRooms, ThePlayingRoomsFormThreeLevelsInOrder) {
         palettes[static_cast<size_t>(level)].insert(room.palette);
         for (int k = 0; k < 3; ++k)
             if (count_of(room, music[k]) > 0) tracks[static_cast<size_t>(level)].insert(music[k]);
-        for (const char* object : {"saia1o", "sachapo", "sarasto", "sador1o", "khono", "khabo", "zoomo", "leftwallo"})
+        for (const char* object : {"saia1o", "sachapo", "sarasto", "sador1o", "khono", "khabo", "zoomo", "leftwallo"}) {
+            // A room that opens with the pan dor1o gets its health bar from
+            // the hero when the scene ends.
+            if (std::string_view(object) == "khono" && count_of(room, "dor1o") == 1) continue;
             EXPECT_EQ(count_of(room, object), 1) << object;
+        }
     }
     ASSERT_EQ(level, 2);
     EXPECT_GE(rooms.size() - 6 - 7, 5u);

@@ -94,7 +94,9 @@ TEST(RenderScreens, PicturesMeetTheGroundWhereTheGamePlacesThem) {
 TEST(RenderScreens, LabelsDrawEveryLetterTheyUse) {
     // A letter missing from the stroke font would leave a gap: each label's
     // width in ink grows with every letter added.
-    for (const char* word : {"PLAY", "EXIT", "QUIT", "LEVEL 123", "LOAD", "SKIP", "DUSKBLADE", "TOUCH TO BEGIN"}) {
+    // The captions, the level board and the lines of speech use the whole alphabet and every digit.
+    for (const char* word : {"PLAY", "EXIT", "QUIT", "LEVEL 123", "LOAD", "SKIP", "DUSKBLADE", "TOUCH TO BEGIN",
+                             "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "0123456789"}) {
         const std::string w = word;
         for (size_t i = 0; i < w.size(); ++i) {
             if (w[i] == ' ') continue;

@@ -2,6 +2,7 @@
 // placements. The order of the list is the order of play.
 #include "data/rooms.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,6 +89,11 @@ struct PlayRoom {
     std::vector<rt::Placement> stage;
     double hero_y = kHeroY;
     std::vector<rt::Placement> fixed = {};  // at room positions that the game fixes, not moved
+    // Made after the HUD: an opening pan hides the hero and his buttons when it
+    // is made, so it comes last.
+    std::vector<rt::Placement> opening = {};
+    // The HUD without what the opening scene's end gives the hero.
+    bool hero_brings_buttons = false;
 };
 
 // A level: its rooms in the order of play, and the look and sound they share.
@@ -97,6 +103,11 @@ struct Level {
     std::vector<rt::Placement> (*weather)(double width);
     std::vector<PlayRoom> rooms;
 };
+
+// The portrait frame over the bars, the speech frame and the line of speech.
+void add_speech(rt::RoomDef& room) {
+    for (const char* object : {"jakhono", "jaharfo", "s1o"}) room.placements.push_back({object, 200, 200});
+}
 
 rt::RoomDef playing(const std::string& name, const PlayRoom& def, const Level& level) {
     rt::RoomDef room;
@@ -116,7 +127,17 @@ rt::RoomDef playing(const std::string& name, const PlayRoom& def, const Level& l
     for (const rt::Placement& p : def.fixed) room.placements.push_back(p);
     for (const rt::Placement& p : level.weather(def.width)) room.placements.push_back(p);
     room.placements.push_back({level.music, 0, 0});
-    add_hud(room, true);
+    if (def.hero_brings_buttons) {
+        // The end of the opening scene creates the strike and guard buttons,
+        // the first three magic buttons and the health bar.
+        for (const char* object : {"khabo", "panjkobo", "saharo", "charcahro"})
+            room.placements.push_back({object, 200, 200});
+        room.placements.push_back({"zoomo", kZoomX, kZoomY});
+    } else {
+        add_hud(room, true);
+    }
+    add_speech(room);
+    for (const rt::Placement& p : def.opening) room.placements.push_back(p);
     return room;
 }
 
@@ -127,7 +148,54 @@ rt::Placement stopper(double x) { return {"ghrnabodo", x, kMarkerY}; }
 rt::Placement green_orb(double x) { return {"sabzrob2o", x, kOrbY}; }
 rt::Placement blue_orb(double x) { return {"abirob1o", x, kOrbY}; }
 
+// The hero says his line when he reaches it.
+rt::Placement speech_cue(double x) { return {"trigger1o", x, kMarkerY}; }
+
 std::vector<rt::Placement> no_weather(double) { return {}; }
+
+// ---- weather: layers of sheets laid edge to edge over the whole room, so
+// that they fill it however they wrap; a sheet is 400 by 700.
+
+constexpr double kSheetW = 400, kSheetH = 700;
+
+void sheets(std::vector<rt::Placement>& out, const char* object, double width, double offset) {
+    for (double y = 0; y < kPlayHeight; y += kSheetH)
+        for (double x = 0; x < width; x += kSheetW) out.push_back({object, x + offset, y + offset / 2});
+}
+
+std::vector<rt::Placement> rain(double width) {
+    std::vector<rt::Placement> out;
+    sheets(out, "bar1o", width, 0);
+    sheets(out, "bar2o", width, 130);
+    sheets(out, "bar3o", width, 260);
+    for (double x = 500; x < width; x += 1400) out.push_back({"abrbar4o", x, 420});
+    out.push_back({"barsedao", 0, 0});
+    return out;
+}
+
+std::vector<rt::Placement> snow(double width) {
+    std::vector<rt::Placement> out;
+    sheets(out, "barf1o", width, 0);
+    sheets(out, "barf2o", width, 170);
+    sheets(out, "barf3o", width, 320);
+    return out;
+}
+
+std::vector<rt::Placement> clouds(double width) {
+    std::vector<rt::Placement> out;
+    for (double x = 300; x < width; x += 900) out.push_back({"abr0o", x, 400 + std::fmod(x, 300)});
+    return out;
+}
+
+// Butterflies flutter in the grass, at the height of the hero's knees and
+// above; the four kinds fly at their own pace.
+std::vector<rt::Placement> butterflies(double width) {
+    std::vector<rt::Placement> out;
+    const char* kinds[] = {"parvane1o", "parvaneh1bo", "parvane2o", "parvane2bo"};
+    int k = 0;
+    for (double x = 350; x < width; x += 450, ++k) out.push_back({kinds[k % 4], x, kHeroY - 40 - 60 * (k % 3)});
+    return out;
+}
 
 // ---- level 1 --------------------------------------------------------------
 //
@@ -152,6 +220,8 @@ Level level1() {
             // the two potions.
             {7200,
              {
+                 // A signboard by the way shows how to walk.
+                 {"mtozi1o", 700, kHeroY - 30},
                  {"jazarbo", 1000, kHeroY},
                  alert(1500),
                  snake(2200),
@@ -167,43 +237,122 @@ Level level1() {
                  {"jadoezo", 200, 200},
              }},
             // room3. Two snakes far apart, woken at once: the second waits its
-            // turn in place.
-            {3600, {alert(1000), snake(1600), snake(2200), stopper(2700), green_orb(3000)}},
+            // turn in place. Butterflies over the grass.
+            {3600, {alert(1000), snake(1600), snake(2200), stopper(2700), green_orb(3000)}, kHeroY, butterflies(3600)},
             // room4. A sleeping snake first, which no marker wakes, then an
-            // awake pair; magic to refill before the exit.
-            {4200, {snake(1300), alert(1750), snake(2350), snake(2700), stopper(3200), blue_orb(3500), blue_orb(3560)}},
-            // room5. A close-packed row of three.
-            {3800, {alert(1100), snake(1700), snake(2000), snake(2300), stopper(2800), green_orb(3100)}},
+            // awake pair; magic to refill before the exit. Snow falls.
+            {4200,
+             {snake(1300), alert(1750), snake(2350), snake(2700), stopper(3200), blue_orb(3500), blue_orb(3560)},
+             kHeroY,
+             snow(4200)},
+            // room5. A close-packed row of three, under drifting clouds.
+            {3800,
+             {alert(1100), snake(1700), snake(2000), snake(2300), stopper(2800), green_orb(3100)},
+             kHeroY,
+             clouds(3800)},
             // room6. Two waves: the second sleeps behind the stopper until its
             // own marker.
             {5000,
              {alert(900), snake(1500), snake(1900), stopper(2300), green_orb(2500), blue_orb(2560), alert(2800),
               snake(3400), snake(3750), snake(4100), stopper(4500)}},
-            // room7. The last fight of the level: four in a row, then the way
-            // on to the next level.
+            // room7. The last fight of the level, in the rain: four in a row,
+            // then the way on to the next level.
             {4400,
              {alert(1100), snake(1700), snake(2000), snake(2300), snake(2600), stopper(3000), green_orb(3300),
-              green_orb(3360)}},
+              green_orb(3360)},
+             kHeroY,
+             rain(4400)},
         },
     };
 }
 
 // ---- level 2 --------------------------------------------------------------
 
-Level level2() { return {"night", "levmuz2o", no_weather, std::vector<PlayRoom>(7, PlayRoom{2400, {}})}; }
+// Level 2 opens with a scene: the view waits on the path ahead, closes in on
+// the intro prop and opens out, the hero's stand-in speaks two lines, and the
+// pan drifts back to him; the buttons come when it arrives.
+Level level2() {
+    std::vector<PlayRoom> rooms(7, PlayRoom{2400, {}});
+    rooms[0] = {3600,
+                {{"jasaiao", 400, kHeroY}, {"dajapao", 1000, kHeroY, 1, false}, speech_cue(1700)},
+                kHeroY,
+                {},
+                {{"dor1o", 1030, kHeroY}},
+                true};
+    return {"night", "levmuz2o", no_weather, rooms};
+}
 
 // ---- level 3 --------------------------------------------------------------
 
-Level level3() { return {"ember", "levmuz3o", no_weather, std::vector<PlayRoom>(5, PlayRoom{2400, {}})}; }
+// Level 3 opens with a pan from ahead of the hero back to where he stands.
+Level level3() {
+    std::vector<PlayRoom> rooms(5, PlayRoom{2400, {}});
+    rooms[0] = {3600, {{"jasaiao", 400, kHeroY}}, kHeroY, {}, {{"test12o", 1100, kHeroY}}};
+    return {"ember", "levmuz3o", no_weather, rooms};
+}
+
+// ---- level boards: the first marker in the board's way chooses the sequence;
+// the sign below it turns to its level at the markers in its own way.
+
+constexpr double kBoardY = 330, kSignY = 560, kGaugeX = 880, kGaugeTop = 60, kNeedleY = 640;
+constexpr double kBoardStartX = 1320, kChoiceX = 280;
+
+rt::RoomDef board(const char* name, const char* choice, std::vector<rt::Placement> sign_markers) {
+    rt::RoomDef room;
+    room.name = name;
+    room.view_follow = "jachaoso";
+    room.palette = "dusk";
+    room.placements = {
+        {"stopseda", 0, 0},
+        {"zoomo", kZoomX, kZoomY},
+        {"jachaoso", 500, 300},
+        {"levo", 500, 300},
+        {"mpwo", 500, 450},
+        {"trigger1o", kGaugeX, kGaugeTop},
+        {"jjalevporo", kGaugeX, kNeedleY},
+        {"jachaosbo", kBoardStartX, kBoardY},
+        {"zanjiro", 0, 30},
+        {"zanjiro", 1000, 30},
+        {"levgoo", kBoardStartX, kSignY},
+        {choice, kChoiceX, kBoardY},
+        {"pwaction1o", 500, 620},
+        {"back2o", 890, 20},
+    };
+    for (int n = 1; n <= 8; ++n)
+        room.placements.push_back({"levpor" + std::to_string(n) + "o", kGaugeX, 600 - 52.0 * (n - 1)});
+    for (rt::Placement& p : sign_markers) {
+        p.y = kSignY;
+        room.placements.push_back(p);
+    }
+    return room;
+}
+
+// The board that ends each level. After the first level the demonstrator
+// shows the hero's moves beside it.
+std::vector<rt::RoomDef> level_boards() {
+    rt::RoomDef first = board("roomboard1", "trigger1o", {});
+    first.placements.push_back({"sahelpo", 130, 560});
+    return {first, board("roomboard2", "test3o", {{"trigger4o", 1150, 0}}),
+            board("roomboard3", "test4o", {{"trigger4o", 1150, 0}, {"trigger5o", 1100, 0}})};
+}
 
 // The playing rooms are numbered in the order of play from room2 on, so the
 // first rooms of the levels are room2, room8 and room15 when levels 1 and 2
 // hold six and seven rooms.
 void add_levels(rt::Registry& registry) {
     int number = 2;
-    for (const Level& level : {level1(), level2(), level3()})
+    const std::vector<rt::RoomDef> boards = level_boards();
+    size_t which = 0;
+    for (const Level& level : {level1(), level2(), level3()}) {
         for (const PlayRoom& room : level.rooms)
             registry.add_room(playing("room" + std::to_string(number++), room, level));
+        registry.add_room(boards[which++]);
+    }
+    // The fourth sequence's board, outside the list until a level leads to it.
+    rt::RoomDef last = board("roomboard4", "trigger6o", {{"trigger4o", 1150, 0}, {"trigger5o", 1100, 0}});
+    last.in_list = false;
+    last.next = "roomexit";
+    registry.add_room(last);
 }
 
 }  // namespace
@@ -220,15 +369,41 @@ rt::RoomDef trial_room(std::string name, double width, std::vector<rt::Placement
 
 void register_rooms(rt::Registry& registry) {
     // Screens at the head of the list: splash, title, menu, stage screen.
-    registry.add_room(screen("roomsplash", {{"splashwaito", 0, 0}, {"stopseda", 0, 0}}));
+    // The splash: the opening caption rises from below to its marker at the
+    // top, the second drops from above and the third slides in from the left,
+    // each to a marker of its own that no other caption passes.
+    registry.add_room(screen("roomsplash", {{"stopseda", 0, 0},
+                                            {"test2o", 500, -170},
+                                            {"trigger1o", 500, 450},
+                                            {"trigger1o", 540, 660},
+                                            {"tarvo", 500, -100},
+                                            {"thisgameo", -420, 560},
+                                            {"khodao", 500, 820}}));
     // The title: `zoomo` comes first, as `zuro` starts its zoom loop on it; the
-    // view holds on the middle of the screen while it zooms.
-    rt::RoomDef title =
-        screen("roomtitle", {{"zoomo", kZoomX, kZoomY}, {"test5o", 500, 350}, {"test4o", 780, 560}, {"zuro", 0, 0}});
+    // view holds on the middle of the screen while it zooms. Mist at the
+    // foot, crows round the moon, a banner and the hero on the crag.
+    rt::RoomDef title = screen("roomtitle", {{"zoomo", kZoomX, kZoomY},
+                                             {"test5o", 500, 350},
+                                             {"test4o", 780, 560},
+                                             {"zuro", 0, 0},
+                                             {"mo2o", 690, 250},
+                                             {"mo3o", 260, 640},
+                                             {"mo3o", 760, 660},
+                                             {"mo1o", 470, 468},
+                                             {"saiao", 405, 346, 1, true, 1.5, 1.5}});
     title.view_follow = "test5o";
     registry.add_room(title);
-    registry.add_room(
-        screen("roommeno", {{"marahelo", 350, 150}, {"exito", 350, 300}, {"endo", 350, 450}}, "moon and swords"));
+    // The menu, with the hero's figure beside its buttons and the maker's links.
+    registry.add_room(screen("roommeno",
+                             {{"marahelo", 350, 150},
+                              {"exito", 350, 300},
+                              {"endo", 350, 450},
+                              {"mo3o", 500, 660},
+                              {"saiao", 170, 520, 1, true, 1.3, 1.3},
+                              {"teleo", 700, 595},
+                              {"instao", 800, 595},
+                              {"webo", 900, 595}},
+                             "moon and swords"));
     // The stage screen starts in silence: the title music is stopped by the
     // stage button, and a playing room's ambience by the silencer.
     registry.add_room(screen("roomload",
@@ -243,7 +418,9 @@ void register_rooms(rt::Registry& registry) {
     // Screens at the end.
     registry.add_room(
         screen("roomexit", {{"stopseda", 0, 0}, {"endo", 350, 300}, {"back2o", 890, 20}}, "setting moon"));
-    registry.add_room(screen("roomgameover", {{"stopseda", 0, 0}, {"back2o", 890, 20}}, "blade under a red moon"));
+    // Game over is quiet: the title music too, if the last room had played it, ends here.
+    registry.add_room(
+        screen("roomgameover", {{"stopseda", 0, 0}, {"zur2o", 0, 0}, {"back2o", 890, 20}}, "blade under a red moon"));
     registry.add_room(arena());
     register_trial_rooms(registry);
 }

@@ -15,6 +15,12 @@ void register_zoom(rt::Registry& registry);
 void register_screens(rt::Registry& registry);
 // The levels' music loops `levmuz1o`, `levmuz2o` and `levmuz3o`.
 void register_music(rt::Registry& registry);
+// The splash captions and `thist`, the silencer `zur2o`, the screens' decorations.
+void register_splash(rt::Registry& registry);
+// The level board and its four sequences.
+void register_board(rt::Registry& registry);
+// The opening pans, the speech and the tutorial panel.
+void register_intro(rt::Registry& registry);
 // Markers placed in rooms without behaviour of their own: their shapes.
 void register_markers(rt::Registry& registry);
 

@@ -1,5 +1,7 @@
-// Screen objects: the silencer `stopseda`, the title's tap, the splash
-// placeholder, and the shapes of the markers that rooms place.
+// Screen objects: the silencer `stopseda`, the title with its zoom loop,
+// music and tap, and the shapes of the markers that rooms place.
+#include <string_view>
+
 #include "flow/flow.h"
 #include "runtime/world.h"
 
@@ -7,8 +9,7 @@ namespace flow {
 
 namespace {
 
-// The splash placeholder waits this long (or for a tap) before the title.
-constexpr int kSplashWait = 45;
+constexpr std::string_view kTitleMusic = "beginends";
 
 // Gives a marker a shape unless the code that reacts to it already has.
 void set_shape(rt::Registry& registry, const char* object, const char* sprite, bool visible) {
@@ -21,14 +22,18 @@ void set_shape(rt::Registry& registry, const char* object, const char* sprite, b
 }  // namespace
 
 void register_screens(rt::Registry& registry) {
-    // Rooms that must start in silence: the looping effects and every music track stop.
+    // Rooms that must start in silence: the looping effects and every music
+    // track stop, except the title music, which plays on from the title into
+    // the screens after it until the stage button, the back timeline or the
+    // silencer `zur2o` stops it.
     rt::ObjectKind& silence = registry.object("stopseda");
     silence.visible = false;
     silence.create = [](rt::World& world, rt::Instance&) {
         world.keep_display_awake();
         for (const char* sound : {"runseda", "bee"}) world.stop_sound(sound);
         for (const rt::SoundDef& sound : rt::sound_table())
-            if (sound.kind == rt::SoundKind::music) world.stop_sound(sound.name);
+            if (sound.kind == rt::SoundKind::music && std::string_view(sound.name) != kTitleMusic)
+                world.stop_sound(sound.name);
     };
 
     // The title: music on creation; a touch released on it leads on.
@@ -44,21 +49,13 @@ void register_screens(rt::Registry& registry) {
         world.play("selectseda", 2);
         world.next_room();
     };
-
-    // Stands in for the splash sequence until it is built: leads on after a
-    // short wait or at any tap.
-    rt::ObjectKind& splash = registry.object("splashwaito");
-    splash.visible = false;
-    splash.create = [](rt::World&, rt::Instance& self) { self.alarm[0] = kSplashWait; };
-    splash.alarm[0] = [](rt::World& world, rt::Instance&) { world.next_room(); };
-    splash.step = [](rt::World& world, rt::Instance&) {
-        if (world.any_touch_released()) world.next_room();
-    };
 }
 
 void register_markers(rt::Registry& registry) {
     // The title's effect sources; `test4o` has its shape from the alert marker.
     set_shape(registry, "test5o", "markers", false);
+    set_shape(registry, "test2o", "markers", false);
+    set_shape(registry, "test3o", "markers", false);
     set_shape(registry, "leftwallo", "walls", false);
     set_shape(registry, "rightwallo", "walls", false);
     set_shape(registry, "blocko", "blocks", true);

@@ -41,6 +41,7 @@ void register_objects(rt::Registry& registry) {
     register_contacts(registry);
     register_bars(registry);
     register_strike_buttons(registry);
+    register_demonstrator(registry);
     data::register_strike_timelines(registry);
 }
 

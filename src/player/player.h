@@ -43,5 +43,6 @@ void register_hero(rt::Registry& registry);
 void register_contacts(rt::Registry& registry);
 void register_bars(rt::Registry& registry);
 void register_strike_buttons(rt::Registry& registry);
+void register_demonstrator(rt::Registry& registry);
 
 }  // namespace player

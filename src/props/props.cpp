@@ -11,6 +11,7 @@ void register_objects(rt::Registry& registry) {
     register_stage_props(registry);
     register_jars(registry);
     register_chests(registry);
+    register_weather(registry);
 }
 
 }  // namespace props

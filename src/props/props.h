@@ -12,5 +12,7 @@ void register_stage_props(rt::Registry& registry);
 // The jars, and the chests with their triggers, indicators and timelines.
 void register_jars(rt::Registry& registry);
 void register_chests(rt::Registry& registry);
+// Rain, snow, clouds, butterflies and the rain's sound.
+void register_weather(rt::Registry& registry);
 
 }  // namespace props

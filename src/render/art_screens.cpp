@@ -24,6 +24,22 @@ const std::vector<Stroke>& glyph(char ch) {
     static const std::vector<Stroke> c = {{{4, 0.9}, {3, 0}, {1, 0}, {0, 1}, {0, 5}, {1, 6}, {3, 6}, {4, 5.1}}};
     static const std::vector<Stroke> d = {{{0, 0}, {0, 6}, {2.4, 6}, {4, 4.4}, {4, 1.6}, {2.4, 0}, {0, 0}}};
     static const std::vector<Stroke> e = {{{4, 0}, {0, 0}, {0, 6}, {4, 6}}, {{0, 3}, {3, 3}}};
+    static const std::vector<Stroke> f = {{{4, 0}, {0, 0}, {0, 6}}, {{0, 3}, {3, 3}}};
+    static const std::vector<Stroke> j = {{{1.2, 0}, {4, 0}}, {{3, 0}, {3, 5}, {2, 6}, {1, 6}, {0, 5}}};
+    static const std::vector<Stroke> z = {{{0, 0}, {4, 0}, {0, 6}, {4, 6}}};
+    static const std::vector<Stroke> zero = {{{1, 0}, {3, 0}, {4, 1}, {4, 5}, {3, 6}, {1, 6}, {0, 5}, {0, 1}, {1, 0}},
+                                             {{3.6, 1}, {0.4, 5}}};
+    static const std::vector<Stroke> four = {{{3, 6}, {3, 0}, {0, 4}, {4, 4}}};
+    static const std::vector<Stroke> five = {
+        {{4, 0}, {0.4, 0}, {0, 2.8}, {3, 2.8}, {4, 3.8}, {4, 5}, {3, 6}, {1, 6}, {0, 5.1}}};
+    static const std::vector<Stroke> six = {
+        {{3.6, 0.3}, {2, 0}, {1, 0.6}, {0, 2.4}, {0, 5}, {1, 6}, {3, 6}, {4, 5}, {4, 4}, {3, 3}, {1, 3}, {0, 4}}};
+    static const std::vector<Stroke> seven = {{{0, 0}, {4, 0}, {1.6, 6}}};
+    static const std::vector<Stroke> eight = {
+        {{1, 0}, {3, 0}, {4, 0.9}, {4, 2.1}, {3, 3}, {1, 3}, {0, 2.1}, {0, 0.9}, {1, 0}},
+        {{1, 3}, {0, 4}, {0, 5}, {1, 6}, {3, 6}, {4, 5}, {4, 4}, {3, 3}}};
+    static const std::vector<Stroke> nine = {
+        {{4, 2}, {3, 3}, {1, 3}, {0, 2}, {0, 1}, {1, 0}, {3, 0}, {4, 1}, {4, 4}, {3.2, 5.6}, {2, 6}, {0.6, 5.7}}};
     static const std::vector<Stroke> g = {
         {{4, 0.9}, {3, 0}, {1, 0}, {0, 1}, {0, 5}, {1, 6}, {3, 6}, {4, 5}, {4, 3.3}, {2.2, 3.3}}};
     static const std::vector<Stroke> hh = {{{0, 0}, {0, 6}}, {{4, 0}, {4, 6}}, {{0, 3}, {4, 3}}};
@@ -61,12 +77,16 @@ const std::vector<Stroke>& glyph(char ch) {
             return d;
         case 'E':
             return e;
+        case 'F':
+            return f;
         case 'G':
             return g;
         case 'H':
             return hh;
         case 'I':
             return i;
+        case 'J':
+            return j;
         case 'K':
             return k;
         case 'L':
@@ -97,12 +117,28 @@ const std::vector<Stroke>& glyph(char ch) {
             return x;
         case 'Y':
             return y;
+        case 'Z':
+            return z;
+        case '0':
+            return zero;
         case '1':
             return one;
         case '2':
             return two;
         case '3':
             return three;
+        case '4':
+            return four;
+        case '5':
+            return five;
+        case '6':
+            return six;
+        case '7':
+            return seven;
+        case '8':
+            return eight;
+        case '9':
+            return nine;
         default:
             return none;
     }
@@ -228,8 +264,7 @@ void title(Canvas& c, const rt::SpriteDef& d, int frame) {
     const std::vector<Point> near = {{0, 560},   {120, 540}, {230, 520}, {330, 470}, {410, 455},
                                      {480, 470}, {540, 520}, {640, 560}, {800, 585}, {1000, 570}};
     c.skyline(near, h, Fill(rgb(36, 20, 44), 0, 450, rgb(10, 6, 14), 0, h));
-    // The hero, larger than in play, standing on the crag's top.
-    paint_hero_figure(c, 405, 466 - 76 * 1.5, 1.5, false);
+    // The hero stands on the crag's top as a screen object of his own, so that he breathes.
     // Name, with a faint glow behind it.
     c.glow(500, 118, 300, rgb(120, 40, 60, 0.35));
     paint_text(c, "DUSKBLADE", 502, 122, 86, rgb(40, 10, 20, 0.6), rgb(0, 0, 0, 0));

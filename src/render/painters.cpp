@@ -36,6 +36,8 @@ std::vector<PainterRow> hand_painters();  // art_hands.cpp
 std::vector<RecipeRow> hand_recipes();
 std::vector<PainterRow> chest_painters();  // art_chests.cpp
 std::vector<RecipeRow> chest_recipes();
+std::vector<PainterRow> scene_painters();  // art_scenes.cpp
+std::vector<RecipeRow> scene_recipes();
 
 namespace {
 
@@ -50,6 +52,7 @@ constexpr ArtFile kArtFiles[] = {
     {hound_painters, hound_recipes}, {spider_painters, spider_recipes}, {archer_painters, archer_recipes},
     {fairy_painters, fairy_recipes}, {fly_painters, fly_recipes},       {hand_painters, hand_recipes},
     {chest_painters, chest_recipes},
+    {scene_painters, scene_recipes},
 };
 
 // Every row of one kind from every art file, found by name.

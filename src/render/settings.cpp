@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 #include "runtime/text_file.h"
 
@@ -21,9 +22,11 @@ bool safe_web_address(const std::string& a) {
     if (!http && !https) return false;
     const size_t host = a.find("//") + 2;
     if (host >= a.size() || a[host] == '/' || a[host] == ':' || a[host] == '@') return false;
+    // No blanks, controls or quotes, and none of the characters that a shell
+    // would act on: the address is handed to the system's opener as it stands.
+    static constexpr std::string_view refused = "\"'`\\<>$;|&(){}*!";
     for (unsigned char ch : a)
-        if (ch <= 0x20 || ch >= 0x7F || ch == '"' || ch == '\'' || ch == '`' || ch == '\\' || ch == '<' || ch == '>')
-            return false;
+        if (ch <= 0x20 || ch >= 0x7F || refused.find(static_cast<char>(ch)) != std::string_view::npos) return false;
     return a.size() <= 2048;
 }
 

@@ -34,7 +34,8 @@ bool parse_links(const std::string& text, Links& links, std::string& error, Volu
 std::filesystem::path settings_path();
 // Reads the settings file; a missing file gives the defaults silently.
 Links load_links(std::string& error, Volumes* volumes = nullptr);
-// Only plain http and https addresses may be opened.
+// Only plain http and https addresses may be opened, and none with a
+// character that a shell would act on.
 bool safe_web_address(const std::string& address);
 
 }  // namespace render

@@ -85,6 +85,17 @@ void render_music(std::vector<double>& out, std::string_view name, int rate) {
     const double root = 110.0 * std::pow(2.0, static_cast<double>(r.next() * 5) / 12.0);
     static const int chords[] = {0, 5, 3, 4};  // scale degrees of the bars' chords
     Noise n{static_cast<std::uint32_t>(hash_name(name.data())) | 1u};
+    if (style == MusicStyle::climb) {  // a hum that rises an octave through each pass
+        double phase = 0;
+        for (size_t i = 0; i < out.size(); ++i) {
+            const double u = static_cast<double>(i) / static_cast<double>(out.size());
+            phase += 180 * std::pow(2.0, u) / rate;
+            // A short fade at both ends, so that the loop's seam does not click.
+            const double edge = std::min(1.0, static_cast<double>(std::min(i, out.size() - i)) / (rate * 0.01));
+            out[i] += edge * (0.22 * std::sin(kTau * phase) + 0.08 * std::sin(kTau * phase * 2.01));
+        }
+        return;
+    }
     if (style == MusicStyle::rain) {  // soft filtered noise with a slow swell
         double lp = 0;
         for (size_t i = 0; i < out.size(); ++i) {
@@ -187,6 +198,7 @@ std::vector<RecipeRow> shared_recipes() {
 MusicStyle music_style(std::string_view name) {
     if (name == "bad") return MusicStyle::drone;  // the ambient drone of the playing rooms
     if (name == "baron") return MusicStyle::rain;
+    if (name == "levelporseda") return MusicStyle::climb;  // the level board's gauge filling
     return MusicStyle::tune;
 }
 

@@ -47,7 +47,7 @@ struct RecipeRow {
 const Recipe* find_recipe(std::string_view sound);
 
 // Music is a tune, unless its name is given another style.
-enum class MusicStyle { tune, drone, rain };
+enum class MusicStyle { tune, drone, rain, climb };
 MusicStyle music_style(std::string_view name);
 
 // Makes one sound of the table.

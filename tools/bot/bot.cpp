@@ -302,8 +302,10 @@ private:
         const std::string& room = world.room_name();
         if (world.first("saia1o")) return fight();
         // Screens: tap what leads on.
-        for (const char* object : {"zuro", "skipo"})
-            if (auto p = instance_point(world, object)) return tap(*p);
+        if (auto p = instance_point(world, "zuro")) return tap(*p);
+        // A second tap on the skip button would start its wait over again.
+        if (const rt::Instance* skip = world.first("skipo"); skip && skip->timeline == rt::kNoTimeline)
+            if (auto p = instance_point(world, "skipo")) return tap(*p);
         if (world.first("pwaction1o")) {
             if (auto p = instance_point(world, "pwaction1o")) {
                 game_.step(with(Hand{}, kStrikeFinger, *p));

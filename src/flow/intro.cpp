@@ -1,0 +1,186 @@
+// The opening scenes and the speech: a pan object drifts left across the room
+// while a placeholder figure `jasaiao` stands in for the hidden hero, and
+// control comes back when the pan arrives. `test12o` ends its scene when it
+// reaches the placeholder; `dor1o` runs the opening timeline `shorot` and
+// ends its scene when it reaches the hero (the hero's side of that contact is
+// with his other contacts). Speech is the portrait frame `jakhono`, the speech
+// frame `jaharfo` and the line `s1o`, drawn at fixed places on the view; the
+// tutorial panel `mtozi1o` turns its pages at markers.
+#include <array>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "data/moments.h"
+#include "flow/flow.h"
+#include "runtime/world.h"
+
+namespace flow {
+
+namespace {
+
+// ---- sprites
+
+// clang-format off
+const rt::SpriteRows kSprites("intro", {
+    // name  frames  w  h  origin  collision box (l, t, r, b)
+    {"jakhons", 4, 280, 90, 128, 34, 0, 0, 280, 90},
+    {"jaharfs", 4, 570, 96, 130, 38, 0, 0, 570, 96},
+    {"s1s", 3, 480, 64, 107, 28, 0, 0, 480, 64},
+    {"jasaias", 4, 240, 240, 120, 160, 95, 60, 145, 240},
+    {"mtozi1s", 4, 320, 220, 160, 110, 0, 0, 320, 220},
+});
+// clang-format on
+
+using Actions = std::vector<rt::Action>;
+namespace act = rt::act;
+
+// The hero's buttons that a pan scene hides and shows again.
+constexpr std::array<const char*, 13> kButtonSet = {"jadoo",     "jaraado", "jazamino",  "panjkobo", "saharo",
+                                                    "charcahro", "morba1o", "mos1o",     "dayereo",  "jadoezo",
+                                                    "khonezo",   "zabdaro", "chaosrageo"};
+
+constexpr double kPanSpeed = 5;
+constexpr double kFigureAnimation = 0.3;
+
+// Objects drawn at a fixed place on the view, in the ordinary draw pass.
+struct ViewFixed {
+    const char* object;
+    const char* sprite;
+    double dx, dy;  // from the view's top-left corner
+    double image_speed;
+    bool starts_visible;
+};
+constexpr std::array kViewFixed = {
+    ViewFixed{"jakhono", "jakhons", 148, 54, 0.3, true},
+    ViewFixed{"jaharfo", "jaharfs", 450, 54, 0.3, false},
+    ViewFixed{"s1o", "s1s", 507, 54, 0, false},
+};
+// In front of the bars that the portrait frame surrounds.
+constexpr int kSpeechDepth = -10001;
+
+// The pages of the tutorial panel, by the marker that turns to them.
+struct Page {
+    const char* marker;
+    int frame;
+};
+constexpr std::array kPages = {Page{"trigger1o", 1}, Page{"test2o", 2}, Page{"test3o", 3}};
+
+// The panel stands behind the fight.
+constexpr int kPanelDepth = 100;
+
+// Zoom markers are made where `zoomo` stands.
+constexpr double kZoomAt = 40;
+
+// `harft`: a line of speech held long enough to read.
+constexpr int kLineShown = 0, kLineGone = 75;
+
+// `shorot`: the view closes in on the placeholder for as long as it opens out
+// again, then two lines of speech while the pan starts towards the hero.
+constexpr int kCloseIn = 0, kOpenOut = 30, kFirstLine = 60, kPanStarts = 75, kSecondLine = 135, kLastWords = 210;
+
+rt::Action create_at(const char* object, double x, double y) {
+    return act::call([object, x, y](rt::World& world, rt::Instance&, int) { world.create(object, x, y); });
+}
+
+rt::TimelineDef harft() {
+    return data::timeline(
+        "harft", {
+                     {kLineShown, {act::show(""), act::show("jaharfo"), act::hide("jakhono"), act::play("zarbsord")}},
+                     {kLineGone, {act::hide(""), act::hide("jaharfo"), act::show("jakhono"), act::play("ghalaf")}},
+                 });
+}
+
+rt::TimelineDef shorot() {
+    return data::timeline(
+        "shorot", {
+                      {kCloseIn,
+                       {act::show("dajapao"), act::hide("saia1o"), act::show("jasaiao"),
+                        create_at("zoomino", kZoomAt, kZoomAt), act::hide("jakhono"), act::hide("khabo")}},
+                      {kOpenOut,
+                       {act::show("jakhono"), act::destroy_all("zoomino"), create_at("zoomouto", kZoomAt, kZoomAt),
+                        act::destroy_all("dajapao"), act::show("khabo"), act::play("saghar")}},
+                      {kFirstLine,
+                       {act::destroy_all("zoomouto"), act::play("zarbsord"), act::show("jaharfo"), act::show("s1o"),
+                        act::hide("jakhono")}},
+                      {kPanStarts, {act::motion(rt::dir::left, 3)}},
+                      {kSecondLine, {act::call([](rt::World& world, rt::Instance&, int) {
+                           world.each("s1o", [](rt::Instance& line) { line.frame = 1; });
+                       })}},
+                      {kLastWords,
+                       {act::play("bee"), act::hide("jaharfo"), act::hide("s1o"), act::show("jakhono"),
+                        act::motion(rt::dir::left, 9), act::play("ghalaf")}},
+                  });
+}
+
+void set_button_set_visible(rt::World& world, bool visible) {
+    for (const char* object : kButtonSet) world.set_visible(object, visible);
+}
+
+}  // namespace
+
+void register_intro(rt::Registry& registry) {
+    registry.add_timeline(harft());
+    registry.add_timeline(shorot());
+
+    for (const ViewFixed& row : kViewFixed) {
+        rt::ObjectKind& kind = registry.object(row.object);
+        kind.sprite = rt::find_sprite(row.sprite);
+        kind.visible = row.starts_visible;
+        kind.depth = kSpeechDepth;
+        kind.create = [&row](rt::World&, rt::Instance& self) { self.image_speed = row.image_speed; };
+        kind.draw = [&row](rt::World& world, rt::Instance& self) {
+            const int frames = std::max(1, rt::sprite_def(self.sprite).frames);
+            world.draw_sprite(self.sprite, static_cast<int>(self.frame) % frames, world.view().x + row.dx,
+                              world.view().y + row.dy, &self);
+        };
+    }
+
+    // The placeholder stands where the hero would, hidden until a scene shows it.
+    rt::ObjectKind& figure = registry.object("jasaiao");
+    figure.sprite = rt::find_sprite("jasaias");
+    figure.visible = false;
+    figure.create = [](rt::World&, rt::Instance& self) { self.image_speed = kFigureAnimation; };
+    figure.leave_room = [](rt::World& world, rt::Instance& self) { world.destroy(self); };
+    registry.on_contact("jasaiao", "test12o", [](rt::World& world, rt::Instance& self, rt::Instance&) {
+        world.set_visible("saia1o", true);
+        set_button_set_visible(world, true);
+        world.view_follow("sador1o");
+        world.destroy_all("test12o");
+        world.destroy(self);
+    });
+
+    // The pan that ends at the placeholder. The view rides along with it.
+    rt::ObjectKind& pan = registry.object("test12o");
+    pan.sprite = rt::find_sprite("markers");
+    pan.visible = false;
+    pan.create = [](rt::World& world, rt::Instance& self) {
+        self.set_motion(rt::dir::left, kPanSpeed);
+        world.set_visible("jasaiao", true);
+        world.set_visible("saia1o", false);
+        set_button_set_visible(world, false);
+        world.view_follow("test12o");
+    };
+
+    // The opening scene's pan, which ends at the hero.
+    rt::ObjectKind& opening = registry.object("dor1o");
+    opening.sprite = rt::find_sprite("markers");
+    opening.visible = false;
+    opening.create = [](rt::World& world, rt::Instance& self) {
+        world.start_timeline(self, "shorot");
+        world.view_follow("dor1o");
+    };
+
+    rt::ObjectKind& panel = registry.object("mtozi1o");
+    panel.sprite = rt::find_sprite("mtozi1s");
+    panel.depth = kPanelDepth;
+    panel.create = [](rt::World&, rt::Instance& self) { self.image_speed = 0; };
+    for (const Page& page : kPages)
+        registry.on_contact("mtozi1o", page.marker,
+                            [&page](rt::World& world, rt::Instance& self, rt::Instance& marker) {
+                                world.destroy(marker);
+                                self.frame = page.frame;
+                            });
+}
+
+}  // namespace flow

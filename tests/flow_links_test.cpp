@@ -1,0 +1,68 @@
+// The menu's link buttons ask the platform for the maker's links, and the
+// front end opens only plain web addresses that no shell would act on.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/session.h"
+#include "render/settings.h"
+#include "test_support.h"
+
+namespace {
+
+// A touch on each link button, released over it, asks for its own link once;
+// a touch elsewhere asks for none.
+TEST(FlowLinks, EachButtonAsksForItsOwnLink) {
+    TempDir saves;
+    app::Session session(saves.path().string());
+    ASSERT_TRUE(session.start("roommeno"));
+    rt::World& world = session.world();
+    const struct {
+        const char* object;
+        rt::WebLink link;
+    } buttons[] = {{"teleo", rt::WebLink::messaging}, {"instao", rt::WebLink::photos}, {"webo", rt::WebLink::weblog}};
+    for (const auto& b : buttons) {
+        const rt::Instance* button = world.first(b.object);
+        ASSERT_NE(button, nullptr) << b.object;
+        const rt::Box box = rt::collision_box(*button);
+        world.set_touch(0, true, (box.left + box.right) / 2 - world.view().x,
+                        (box.top + box.bottom) / 2 - world.view().y);
+        world.step();
+        EXPECT_TRUE(world.take_link_requests().empty()) << b.object << ": only a release opens a link";
+        world.set_touch(0, false, 0, 0);
+        world.step();
+        EXPECT_EQ(world.take_link_requests(), std::vector<rt::WebLink>{b.link}) << b.object;
+    }
+    world.set_touch(0, true, 20, 20);
+    world.step();
+    world.set_touch(0, false, 0, 0);
+    world.step();
+    EXPECT_TRUE(world.take_link_requests().empty());
+    EXPECT_EQ(world.room_name(), "roommeno");
+}
+
+// The gate that every link passes before the system's opener sees it.
+TEST(FlowLinks, OnlyPlainWebAddressesAreOpened) {
+    const struct {
+        const char* address;
+        bool opened;
+        const char* why;
+    } cases[] = {
+        {"https://channel.example/duskblade", true, "https"},
+        {"http://log.example/", true, "http"},
+        {"https://photos.example/u/dusk?tab=all", true, "a query"},
+        {"javascript:alert(1)", false, "script"},
+        {"file:///etc/passwd", false, "a local file"},
+        {"ftp://files.example/", false, "another scheme"},
+        {"https://", false, "no host"},
+        {"https://a.example/$(rm -rf ~)", false, "a command substitution"},
+        {"https://a.example/x;reboot", false, "a command separator"},
+        {"https://a.example/x|sh", false, "a pipe"},
+        {"https://a.example/x&&id", false, "an and-list"},
+        {"https://a.example/`id`", false, "backquotes"},
+        {"https://a.example/x y", false, "a blank"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(render::safe_web_address(c.address), c.opened) << c.why;
+}
+
+}  // namespace
