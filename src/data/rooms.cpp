@@ -373,7 +373,7 @@ void register_rooms(rt::Registry& registry) {
     // top, the second drops from above and the third slides in from the left,
     // each to a marker of its own that no other caption passes.
     registry.add_room(screen("roomsplash", {{"stopseda", 0, 0},
-                                            {"test2o", 500, -170},
+                                            {"test2o", 500, 30},
                                             {"trigger1o", 500, 450},
                                             {"trigger1o", 540, 660},
                                             {"tarvo", 500, -100},
