@@ -236,9 +236,9 @@ void register_board(rt::Registry& registry) {
         self.image_speed = 0;
     };
     for (const auto& [marker, frame] : {std::pair{"trigger4o", 1}, std::pair{"trigger5o", 2}})
-        registry.on_contact("levgoo", marker, [frame](rt::World& world, rt::Instance& self, rt::Instance& m) {
+        registry.on_contact("levgoo", marker, [turn_to = frame](rt::World& world, rt::Instance& self, rt::Instance& m) {
             world.destroy(m);
-            self.frame = frame;
+            self.frame = turn_to;
         });
 
     rt::ObjectKind& needle = registry.object("jjalevporo");
