@@ -41,6 +41,9 @@ constexpr double kStepSeconds = 1.0 / 30.0;
 // from where it was instead of racing through the missed steps.
 constexpr double kStallSeconds = 0.25;
 constexpr int kMaxStepsPerFrame = 2;
+// A present that waits less than this did not wait for a refresh (240 Hz and up
+// wait at least 4 ms).
+constexpr double kNoWaitSeconds = 0.002;
 
 bool run_script_file(app::ScriptRunner& runner, const std::string& path, int& code) {
     if (path.empty()) return true;
@@ -197,6 +200,12 @@ private:
     SdlFrame drawer_;
     double wanted_scale_ = 1;
     Uint64 resized_at_ = 0;
+    // With vsync the loop is paced by the display: every refresh is drawn and
+    // the steps fall on refreshes, so each step shows for the same number of
+    // them. A display that does not wait (a virtual one) is found out by
+    // presents that come back at once, and the loop sleeps between steps instead.
+    bool vsync_ = false;
+    int quick_presents_ = 0;
     bool paused_by_player_ = false;
     bool paused_by_focus_ = false;
     bool quit_ = false;
@@ -222,6 +231,9 @@ bool Desktop::open_window() {
         std::cerr << "duskblade: cannot draw in the window: " << SDL_GetError() << '\n';
         return false;
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
     wanted_scale_ = picture_scale_for(letterbox(pw, ph).w);
@@ -491,7 +503,14 @@ bool Desktop::present() {
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
     drawer_.draw(view_->compose(session_.world(), overlay), view_->pictures().atlas(), letterbox(pw, ph));
+    const Uint64 before = SDL_GetPerformanceCounter();
     SDL_RenderPresent(renderer_);
+    if (vsync_) {
+        const double waited = static_cast<double>(SDL_GetPerformanceCounter() - before) /
+                              static_cast<double>(SDL_GetPerformanceFrequency());
+        quick_presents_ = waited < kNoWaitSeconds ? quick_presents_ + 1 : 0;
+        if (quick_presents_ > 60) vsync_ = false;
+    }
     dirty_ = false;
     return true;
 }
@@ -564,6 +583,7 @@ int Desktop::run() {
         // when a step (or the window) changed it, so a still game costs little.
         const double wait = paused() ? 0.1 : std::max(0.0, kStepSeconds - backlog);
         SDL_Event e;
+        if (vsync_ && !paused()) dirty_ = true;
         if (!dirty_ && SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait * 1000)))) handle(e);
         while (SDL_PollEvent(&e)) handle(e);
         const Uint64 now = SDL_GetPerformanceCounter();
