@@ -21,7 +21,7 @@ bool write_dump(const std::string& path, const rt::World& world) {
     out << text;
     out.close();
     if (!out) {
-        std::cerr << "duskblade: cannot write the dump to '" << path << "'\n";
+        std::cerr << "duskblade: cannot write the dump to '" << rt::escaped(path) << "'\n";
         return false;
     }
     return true;
