@@ -1,9 +1,11 @@
 // The painter with far-flung numbers: a sprite scaled or turned beyond any
 // sense is drawn within bounds (or not at all), never with undefined
-// conversions, on the frame list and on the CPU drawer alike.
+// conversions, on the frame list and on the CPU drawer alike. And the notice of
+// a failed save, drawn over the frame for a while.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
 
 #include "app/session.h"
@@ -12,11 +14,16 @@
 
 namespace {
 
+render::GameView& view() {
+    static render::GameView v(0.5);
+    return v;
+}
+
 TEST(PainterBounds, FarFlungScalesAndRotationsDrawWithinBounds) {
     TempDir dir;
     app::Session s(dir.path().string());
     ASSERT_TRUE(s.start("arena"));
-    static render::GameView view(0.5);
+    render::GameView& view = ::view();
     const struct {
         double xscale, yscale, rotation;
     } cases[] = {
@@ -40,6 +47,31 @@ TEST(PainterBounds, FarFlungScalesAndRotationsDrawWithinBounds) {
         const render::Image& image = view.paint(s.world(), 200);
         EXPECT_EQ(image.width, 200);
     }
+}
+
+// A save that fails shows its reason's panel for five seconds of steps.
+TEST(Notice, AFailedSaveShowsItsPanelForAWhile) {
+    TempDir dir;
+    std::ofstream(dir.path() / "file") << "x";
+    app::Session s((dir.path() / "file").string());  // not a directory: no save can be made
+    ASSERT_TRUE(s.start("arena"));
+    auto shown = [&] {
+        render::Overlay overlay;
+        overlay.notice = render::notice_to_show(s.world());
+        const render::PictureId panel = view().pictures().notice_label(overlay.notice);
+        if (panel == render::kNoPicture) return false;
+        for (const render::Draw& d : view().compose(s.world(), overlay).draws)
+            if (d.picture == panel) return true;
+        return false;
+    };
+    s.world().step();
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(s.world().save_slot("zur"));
+    s.world().step();
+    EXPECT_TRUE(shown());
+    EXPECT_NE(view().pictures().notice_label("disk-full"), view().pictures().notice_label("read-only"));
+    for (std::uint64_t i = 0; i < render::kNoticeSteps; ++i) s.world().step();
+    EXPECT_FALSE(shown());
 }
 
 }  // namespace

@@ -619,6 +619,7 @@ int run_screenshot(const app::Options& options) {
         render::GameView view(1);
         render::Overlay overlay;
         if (options.show_boxes) overlay.boxes = render::collision_boxes(world);
+        overlay.notice = render::notice_to_show(world);  // as the window shows it
         render::Image image;
         std::string error;
         if (!render_to_image(view.compose(world, overlay), view.pictures().atlas(),
