@@ -142,9 +142,14 @@ rt::RoomDef chests() {
                                    {"jabe2o", 4758, kChestGround - 60},
                                    {"jajadoamal2o", 4758, 507},
                                    {"cheshjadoo", 4758, 440}});
+    // The hero group starts just before the jars, not at the far left.
+    constexpr double kStartShift = 2600;
     for (rt::Placement& p : room.placements)
         for (const char* member : data::kGroup)
-            if (p.object == member) p.y = kChestGround - 80;
+            if (p.object == member) {
+                p.x += kStartShift;
+                p.y = kChestGround - 80;
+            }
     room.ground_y = kChestGround;
     return room;
 }
