@@ -69,6 +69,10 @@ rt::Action create_in_room(const std::string& object, double x, double y) {
     return rt::act::call([object, x, y](rt::World& world, rt::Instance&, int) { world.create(object, x, y); });
 }
 
+rt::Action sprite_only(const std::string& sprite) {
+    return rt::act::call([sprite](rt::World& world, rt::Instance& self, int) { world.set_sprite(self, sprite); });
+}
+
 Actions as(const std::string& object, Actions actions) {
     return {rt::act::call([object, actions = std::move(actions)](rt::World& world, rt::Instance&, int sign) {
         world.each(object, [&](rt::Instance& other) {

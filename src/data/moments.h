@@ -49,5 +49,8 @@ rt::Action create_in_room(const std::string& object, double x, double y);
 // The actions run as every instance of object in turn, each with its own
 // position for offsets: a sequence moving, turning or replacing a creature.
 Actions as(const std::string& object, Actions actions);
+// A sprite change that leaves the animation speed as it is (rt::act::sprite
+// always sets one).
+rt::Action sprite_only(const std::string& sprite);
 
 }  // namespace data

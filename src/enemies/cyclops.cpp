@@ -138,7 +138,7 @@ rt::TimelineDef cyzarbt() {
             {kRaise, {sprite("cyups", -1, 0.2)}},
             {kSmash,
              data::join({
-                 {sprite("cycobs", -1, 0.2), shake_on("zoomo"), play("boom", 2), play("zrb2", 2)},
+                 {data::sprite_only("cycobs"), shake_on("zoomo"), play("boom", 2), play("zrb2", 2)},
                  data::effect_below(EffectKind::cloud, EffectSize::medium, dust_dx, dust_dy, kGrey),
                  data::effect_below(EffectKind::cloud, EffectSize::medium, dust_dx, dust_dy, kGrey),
                  data::effect_below(EffectKind::smokeup, EffectSize::medium, dust_dx, dust_dy, kGrey),

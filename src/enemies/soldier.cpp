@@ -65,9 +65,9 @@ rt::TimelineDef sarhamt() {
     using namespace rt::act;
     return data::timeline("sarhamt",
                           {
-                              {kLunge, {motion(rt::dir::left, 25), play("mon1"), sprite("sarzarbs", -1, 0.3)}},
+                              {kLunge, {motion(rt::dir::left, 25), play("mon1"), data::sprite_only("sarzarbs")}},
                               {kThrust, {stop_motion(), create("enemyasaro", -270, 0)}},
-                              {kBack, {sprite("sarbazs", -1, 0.3), motion(rt::dir::right, 10)}},
+                              {kBack, {data::sprite_only("sarbazs"), motion(rt::dir::right, 10)}},
                               {kClear, {motion(rt::dir::right, 3), destroy_all("enemyasaro")}},
                               {kHalt, {stop_motion()}},
                           });

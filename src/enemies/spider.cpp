@@ -124,14 +124,15 @@ rt::TimelineDef ankhamt() {
     for (int i = 1; i <= 9; ++i) m.push_back({at++, {rotation(-10.0 * i)}});  // moments 0 to 8
     at += 6;                                                                  // poised
     m.push_back(
-        {at, {sprite("pazarbs", -1, 1), rotation(0), play("tirseda"), call([](rt::World& world, rt::Instance&, int) {
-                  // Every striking leg in the room strikes at once.
-                  world.each("paanro", [&](rt::Instance& leg) { world.create("enemyasaro", leg.x - 280, leg.y); });
-              })}});
+        {at,
+         {data::sprite_only("pazarbs"), rotation(0), play("tirseda"), call([](rt::World& world, rt::Instance&, int) {
+              // Every striking leg in the room strikes at once.
+              world.each("paanro", [&](rt::Instance& leg) { world.create("enemyasaro", leg.x - 280, leg.y); });
+          })}});
     at += 4;
     m.push_back({at++, {destroy_all("enemyasaro")}});
     at += 4;
-    m.push_back({at++, {sprite("paans", -1, 1), rotation(-90)}});
+    m.push_back({at++, {data::sprite_only("paans"), rotation(-90)}});
     for (int i = 8; i >= 0; --i) m.push_back({at++, {rotation(-10.0 * i)}});  // moments 12 to 20
     at += 10;                                                                 // at rest
     m.push_back({at, {rotation(-5)}});
@@ -189,10 +190,14 @@ void quirks(rt::Registry& registry) {
     rt::ObjectKind& holder = registry.object("jaandayo");
     holder.sprite = rt::find_sprite("jaandays");
     holder.visible = false;
-    // Its remover goes where the ring was made, 40 above the head as it hung:
-    // the head has dropped since, and a remover 40 above it now would miss.
+    // Its remover is made 40 above the head, as the ring was; the head has
+    // dropped 50 since, so the remover takes the markers' tall shape, which
+    // reaches up to the ring. Without a head it is made where the ring hangs.
     registry.on_contact("jaandayo", "dayerasaro", [](rt::World& world, rt::Instance& self, rt::Instance&) {
-        world.create("jadayere2o", self.x, self.y - kHolderDy + kMarkerDy);
+        const rt::Instance* head = world.first("ansaro");
+        const double x = head ? head->x : self.x;
+        const double y = head ? head->y + kMarkerDy : self.y - kHolderDy + kMarkerDy;
+        if (rt::Instance* remover = world.create("jadayere2o", x, y)) remover->mask = rt::find_sprite("markers");
         finishers::start(world, "anfint", self.x, self.y);
         world.destroy(self);
     });

@@ -92,7 +92,7 @@ rt::TimelineDef gorghamlet() {
     const data::Actions bite = data::create_at("enemyasaro", {{-190, 0}, {-190, 0}});
     return data::timeline("gorghamlet",
                           {
-                              {kPause, {sprite("gorgs", -1, 0.3)}},
+                              {kPause, {data::sprite_only("gorgs")}},
                               {kLunge, {motion(rt::dir::left, 15), play("temseda"), sprite("gorgzarbs", -1, 0.3)}},
                               {kBite1, bite},
                               {kBite2, bite},

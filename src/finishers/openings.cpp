@@ -28,9 +28,7 @@ rt::Action view_follows(const char* object) {
     return rt::act::call([object](rt::World& world, rt::Instance&, int) { world.view_follow(object); });
 }
 
-rt::Action sprite_only(const char* sprite) {
-    return rt::act::call([sprite](rt::World& world, rt::Instance& self, int) { world.set_sprite(self, sprite); });
-}
+rt::Action sprite_only(const char* sprite) { return data::sprite_only(sprite); }
 
 // The step back lasts 8 steps at 8; the seizing frames come two steps apart.
 // The second hiding moment falls 6 steps after the first: the circle strike's
