@@ -169,6 +169,8 @@ std::vector<rt::Placement> rain(double width) {
     sheets(out, "bar2o", width, 130);
     sheets(out, "bar3o", width, 260);
     for (double x = 500; x < width; x += 1400) out.push_back({"abrbar4o", x, 420});
+    // Puddles on the ground line, rippling under the drops.
+    for (double x = 900; x < width; x += 1600) out.push_back({"jabar3o", x, kGroundY});
     out.push_back({"barsedao", 0, 0});
     return out;
 }
