@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -170,7 +171,7 @@ private:
     }
     std::optional<render::TouchPlace> place_at(double wx, double wy, bool clamp) const;
     void open_links();
-    bool paint_pictures();
+    bool repaint_pictures();
     render::Listener listener() {
         const rt::View& v = session_.world().view();
         return {v.x, v.y, v.width, v.height};
@@ -250,18 +251,26 @@ bool Desktop::open_window() {
     return true;
 }
 
-// Paints every picture for the window's size and hands the atlas to the GPU;
-// the textures then hold the pixels, so the atlas lets go of its own.
-bool Desktop::paint_pictures() {
-    drawer_.release();
-    view_.reset();
-    view_ = std::make_unique<render::GameView>(wanted_scale_);
-    std::string error;
-    if (!drawer_.upload(renderer_, view_->pictures().atlas(), error, true)) {
-        std::cerr << "duskblade: " << error << '\n';
-        return false;
+// Once a new window size has settled, the pictures are painted again for it in
+// the background while the old ones go on, scaled; when they are done they
+// replace the old ones on the GPU and the atlas lets go of its pixels.
+bool Desktop::repaint_pictures() {
+    if (painting_.valid()) {
+        if (painting_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
+        drawer_.release();
+        view_ = painting_.get();
+        std::string error;
+        if (!drawer_.upload(renderer_, view_->pictures().atlas(), error, true)) {
+            std::cerr << "duskblade: " << error << '\n';
+            return false;
+        }
+        dirty_ = true;
+        return true;
     }
-    dirty_ = true;
+    if (wanted_scale_ != view_->pictures().scale() && SDL_GetTicks64() - resized_at_ > 250) {
+        const double scale = wanted_scale_;
+        painting_ = std::async(std::launch::async, [scale] { return std::make_unique<render::GameView>(scale); });
+    }
     return true;
 }
 
@@ -490,9 +499,7 @@ void Desktop::step() {
 }
 
 bool Desktop::present() {
-    // Repaint the pictures for a new window size once the size has settled.
-    if (wanted_scale_ != view_->pictures().scale() && SDL_GetTicks64() - resized_at_ > 250 && !paint_pictures())
-        return false;
+    if (!repaint_pictures()) return false;
     if (!dirty_) return true;
     render::Overlay overlay;
     overlay.paused = paused();
