@@ -1,5 +1,6 @@
 // duskblade: the game in a window, or headless with --headless.
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,11 @@ int main(int argc, char** argv) {
         std::cout << app::usage();
         return 0;
     }
-    // A game whose rooms place objects that it does not define does not start.
-    if (const std::string problem = app::check_game(); !problem.empty()) {
-        std::cerr << "duskblade: " << problem << '\n';
+    // A game that names something it does not define does not start: one line
+    // for each such name.
+    if (const std::string problems = app::check_game(); !problems.empty()) {
+        std::istringstream lines(problems);
+        for (std::string line; std::getline(lines, line);) std::cerr << "duskblade: " << line << '\n';
         return 2;
     }
 #ifdef DUSKBLADE_DESKTOP

@@ -8,13 +8,20 @@ namespace app {
 std::string check_game() {
     rt::Registry registry;
     game::register_game(registry);
-    return game::check_rooms(registry);
+    try {
+        registry.link();
+    } catch (const rt::LinkError& e) {
+        return e.what();
+    }
+    return "";
 }
 
 Session::Session(const std::string& save_dir)
     : registry_(std::make_unique<rt::Registry>()),
       store_(save_dir.empty() ? rt::SaveStore::default_directory() : std::filesystem::path(save_dir)) {
     game::register_game(*registry_);
+    // Every name is checked here, once: a fault stops the start with LinkError.
+    registry_->link();
     world_ = std::make_unique<rt::World>(*registry_);
     world_->set_save_store(&store_);
     world_->global(data::kHp) = 100;

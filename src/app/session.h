@@ -10,13 +10,14 @@
 
 namespace app {
 
-// The start-up check of the whole game (its rooms place only objects that the
-// game defines): "" when all is well, else one line naming the fault.
+// The start-up check of the whole game, its link pass: "" when every name
+// that it uses is defined, else one line for each fault.
 std::string check_game();
 
 class Session {
 public:
-    // save_dir empty: the default save directory.
+    // save_dir empty: the default save directory. Throws rt::LinkError when
+    // the game names something that nothing defines.
     explicit Session(const std::string& save_dir = {});
     rt::Registry& registry() { return *registry_; }
     rt::World& world() { return *world_; }

@@ -55,10 +55,9 @@ Actions show(std::initializer_list<const char*> objects) {
 }
 
 Actions create_buttons(std::initializer_list<const char*> objects) {
-    std::vector<std::string> names(objects.begin(), objects.end());
-    return {rt::act::call([names](rt::World& world, rt::Instance&, int) {
-        for (const std::string& name : names) world.create(name, 200, 200);
-    })};
+    Actions out;
+    for (const char* object : objects) out.push_back(rt::act::create_absolute(object, 200, 200));
+    return out;
 }
 
 Actions effect_below(rt::EffectKind kind, rt::EffectSize size, double dx, double dy, rt::Rgb colour) {

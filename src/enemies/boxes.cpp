@@ -32,13 +32,13 @@ const std::vector<EnemyBox>& enemy_boxes() {
 void register_alert_and_boxes(rt::Registry& registry) {
     // The alert marker flies off when the hero reaches it and is gone once it
     // has left the room.
-    rt::ObjectKind& alert = registry.object("test4o");
-    alert.sprite = rt::find_sprite("test4s");
+    rt::ObjectKind& alert = registry.define("test4o");
+    alert.sprite = registry.sprite("test4s");
     alert.visible = false;
     alert.leave_room = [](rt::World& world, rt::Instance& self) { world.destroy(self); };
     for (const Shape& shape : kBoxShapes) {
-        rt::ObjectKind& kind = registry.object(shape.object);
-        if (kind.sprite == rt::kNoSprite) kind.sprite = rt::find_sprite(shape.sprite);
+        rt::ObjectKind& kind = registry.define(shape.object);
+        if (kind.sprite == rt::kNoSprite) kind.sprite = registry.sprite(shape.sprite);
     }
 }
 

@@ -20,19 +20,19 @@ bool below_zero(const rt::Instance& self, const Form& form) {
 
 // The box contacts, creation and alarm 0 that both forms share.
 void register_form(rt::Registry& registry, const Form& form, const Hook& on_create) {
-    rt::ObjectKind& kind = registry.object(form.object);
-    kind.sprite = rt::find_sprite(form.sprite);
+    rt::ObjectKind& kind = registry.define(form.object);
+    kind.sprite = registry.sprite(form.sprite);
     kind.create = [form, on_create](rt::World& world, rt::Instance& self) {
         if (!form.health_var.empty()) self.var(form.health_var) = form.health;
         self.image_speed = form.image_speed;
-        if (!form.mask.empty()) self.mask = rt::find_sprite(form.mask);
+        if (!form.mask.empty()) self.mask = form.mask_id;
         if (on_create) on_create(world, self);
     };
     if (form.alarm0.empty())
         kind.alarm[0] = [](rt::World&, rt::Instance& self) { self.rotation = 0; };
     else
-        kind.alarm[0] = [actions = form.alarm0](rt::World& world, rt::Instance& self) {
-            for (const rt::Action& a : actions) world.run_action(a, self, 1);
+        kind.alarm[0] = [actions = form.alarm0_list](rt::World& world, rt::Instance& self) {
+            world.run_actions(actions, self, 1);
         };
     if (form.destroyed_outside_room)
         kind.leave_room = [](rt::World& world, rt::Instance& self) { world.destroy(self); };
@@ -92,7 +92,7 @@ void hit(rt::World& world, rt::Instance& self, rt::Instance& box, const Hurt& hu
     if (hurt.sparks)
         world.effect(rt::EffectKind::firework, hurt.spark, rt::EffectLayer::below, box.x + hurt.spark_dx,
                      box.y + hurt.spark_dy, kRed);
-    world.play(hurt.sound);
+    world.play(hurt.sound_id);
     world.flash(self);
     if (hurt.box_scale > 0) box.xscale = box.yscale = hurt.box_scale;
     // Every box strikes once, unless it is one that stays.
@@ -101,7 +101,7 @@ void hit(rt::World& world, rt::Instance& self, rt::Instance& box, const Hurt& hu
 }
 
 void die(rt::World& world, rt::Instance& self, const Form& form, const Hook& on_death) {
-    for (const rt::Action& action : form.death) world.run_action(action, self, 1);
+    world.run_actions(form.death_list, self, 1);
     if (on_death) on_death(world, self);
     world.destroy(self);
 }
@@ -133,7 +133,27 @@ void start_finisher(rt::World& world, rt::Instance& self, const Creature& c) {
     if (c.hooks.on_finisher) c.hooks.on_finisher(world, self);
 }
 
-void register_creature(rt::Registry& registry, const Creature& c) {
+namespace {
+// The form as the registry keeps it: its sprite, sounds and death linked.
+void link_form(rt::Registry& registry, Form& form) {
+    if (form.object.empty()) return;
+    registry.sprite(form.sprite);
+    for (Hurt& hurt : form.hurt) hurt.sound_id = registry.sound(hurt.sound);
+    for (auto& other : form.other_hurts) other.second.sound_id = registry.sound(other.second.sound);
+    form.death_list = registry.add_actions("death of " + form.object, form.death);
+    form.alarm0_list = registry.add_actions("alarm 0 of " + form.object, form.alarm0);
+    if (!form.mask.empty()) form.mask_id = registry.sprite(form.mask);
+    for (Hurt& hurt : form.hurt)
+        if (!hurt.sprite.empty()) registry.sprite(hurt.sprite);
+}
+}  // namespace
+
+void register_creature(rt::Registry& registry, const Creature& row) {
+    Creature c = row;
+    link_form(registry, c.normal);
+    link_form(registry, c.stunned);
+    if (!c.attack.empty()) registry.refer_timeline(c.attack, "creature " + c.normal.object);
+    if (!c.finisher.empty()) registry.refer_timeline(c.finisher, "creature " + c.normal.object);
     Hook on_create = c.hooks.on_create;
     if (c.attack_start == AttackStart::at_creation) {
         const std::string attack = c.attack;

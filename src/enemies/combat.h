@@ -13,14 +13,15 @@
 namespace enemies {
 
 // Gives both forms of the creature their creation, step, alarm 0 and contact
-// events, from its table row.
+// events, from its table row, with every name of the row checked at link.
 void register_creature(rt::Registry& registry, const Creature& creature);
 
 // The creature's own side of a body: it shoves a running hero's group back,
 // and a guarding hero shoves it.
 void register_body(rt::Registry& registry, const std::string& object, const Body& body);
 
-// The pieces, for family files that need them outside the usual events.
+// The pieces, for family files that need them outside the usual events; they
+// take the row as register_creature keeps it (sounds and death linked).
 // One box's hit: health lost, wobble, spark, sound; the box is destroyed
 // unless the hurt leaves it standing.
 void hit(rt::World& world, rt::Instance& self, rt::Instance& box, const Hurt& hurt, const std::string& health_var);

@@ -31,6 +31,7 @@ struct Hurt {
     std::optional<double> rotation;  // the wobble; none leaves the rotation as it is
     int alarm = 3;                   // steps until alarm 0 puts the rotation back to 0; 0 sets none
     std::string sound = "zarb1";
+    rt::SoundId sound_id = rt::kNoSound;            // filled in at registration
     rt::EffectSize spark = rt::EffectSize::medium;  // red firework below instances
     double spark_dx = 0;                            // from the box
     double spark_dy = 0;
@@ -96,6 +97,10 @@ struct Form {
     int facing = 0;                  // a stunned form's own facing (0: the normal form's)
     // A collision shape that stays while timelines change its sprite ("" its sprite's).
     std::string mask;
+    rt::SpriteId mask_id = rt::kNoSprite;  // filled in at registration
+    // The death's and alarm 0's actions as the registry keeps them, filled in at registration.
+    rt::ActionListId death_list = -1;
+    rt::ActionListId alarm0_list = -1;
     Body body;
     bool destroyed_outside_room = false;  // destroys itself once it has left the room (no drops)
 };

@@ -74,7 +74,10 @@ void register_objects(rt::Registry& registry) {
         for (const rt::TimelineDef& def : family.timelines) registry.add_timeline(def);
         for (const auto& [twin, base] : family.mirrors) registry.add_mirror(twin, base);
         for (const Creature& c : family.creatures) register_creature(registry, c);
-        for (const BodyRow& row : family.bodies) register_body(registry, row.object, row.body);
+        for (const BodyRow& row : family.bodies) {
+            registry.define(row.object);
+            register_body(registry, row.object, row.body);
+        }
         if (family.quirks) family.quirks(registry);
     }
 }

@@ -20,8 +20,8 @@ void destroy_self(rt::World& world, rt::Instance& self) { world.destroy(self); }
 }  // namespace
 
 void register_missiles(rt::Registry& registry) {
-    rt::ObjectKind& arrow = registry.object("tiro");
-    arrow.sprite = rt::find_sprite("tirs");
+    rt::ObjectKind& arrow = registry.define("tiro");
+    arrow.sprite = registry.sprite("tirs");
     arrow.create = [](rt::World& world, rt::Instance& self) {
         self.set_motion(rt::dir::left, kArrowSpeed);
         world.play("tirseda");
@@ -29,8 +29,8 @@ void register_missiles(rt::Registry& registry) {
     };
     arrow.leave_room = destroy_self;
 
-    rt::ObjectKind& dart = registry.object("tiranko");
-    dart.sprite = rt::find_sprite("tirankos");
+    rt::ObjectKind& dart = registry.define("tiranko");
+    dart.sprite = registry.sprite("tirankos");
     dart.create = [](rt::World& world, rt::Instance& self) {
         self.image_speed = 0.4;
         self.alarm[0] = kDartAimSteps;

@@ -15,12 +15,8 @@ constexpr int kPause = 20;
 }
 
 rt::TimelineDef dajapaendt() {
-    const data::Actions showing = closing(false, true), hidden = closing(false, false);
-    const rt::Action give_back = rt::act::call([showing, hidden](rt::World& world, rt::Instance& self, int sign) {
-        const bool scene = world.exists("dor1o") || world.exists("jasaiao");
-        for (const rt::Action& a : scene ? hidden : showing) world.run_action(a, self, sign);
-    });
-    return data::timeline("dajapaendt", {{kPause, {give_back}}, {kPause + 1, {rt::act::destroy_self()}}});
+    return data::timeline(
+        "dajapaendt", {{kPause, closing(false, true, {"dor1o", "jasaiao"})}, {kPause + 1, {rt::act::destroy_self()}}});
 }
 
 }  // namespace finishers

@@ -17,8 +17,8 @@ void start(rt::World& world, const std::string& timeline, double x, double y) {
 }
 
 void register_actor(rt::Registry& registry) {
-    rt::ObjectKind& actor = registry.object("safinishero");
-    actor.sprite = rt::find_sprite("saiaists");
+    rt::ObjectKind& actor = registry.define("safinishero");
+    actor.sprite = registry.sprite("saiaists");
     actor.create = [](rt::World&, rt::Instance& self) {
         self.image_speed = 0.3;
         self.facing = 1;
@@ -29,8 +29,8 @@ void register_actor(rt::Registry& registry) {
             props::collect_orb(world, self, other);
         });
 
-    rt::ObjectKind& stop = registry.object("stopsaiao");
-    stop.sprite = rt::find_sprite("markers");
+    rt::ObjectKind& stop = registry.define("stopsaiao");
+    stop.sprite = registry.sprite("markers");
     stop.visible = false;
 }
 
@@ -40,18 +40,18 @@ std::vector<rt::Action> hide_combat_buttons() {
     return out;
 }
 
-std::vector<rt::Action> closing(bool view_to_camera, bool show_hero) {
+std::vector<rt::Action> closing(bool view_to_camera, bool show_hero, const std::vector<std::string>& hero_waits_for) {
     std::vector<rt::Action> out;
     for (const char* button : kCombatButtons) out.push_back(rt::act::show(button));
     if (show_hero) {
-        out.push_back(rt::act::show(data::kHero));
         // The idle sprite, at the animation speed he has.
-        out.push_back(rt::act::call([](rt::World& world, rt::Instance&, int) {
-            world.each(data::kHero, [&](rt::Instance& hero) { world.set_sprite(hero, "saiaists"); });
-        }));
+        std::vector<rt::Action> hero = {rt::act::show(data::kHero),
+                                        rt::act::as_each(data::kHero, {rt::act::sprite_only("saiaists")})};
+        for (auto it = hero_waits_for.rbegin(); it != hero_waits_for.rend(); ++it)
+            hero = {rt::act::if_none(*it, std::move(hero))};
+        out.insert(out.end(), hero.begin(), hero.end());
     }
-    if (view_to_camera)
-        out.push_back(rt::act::call([](rt::World& world, rt::Instance&, int) { world.view_follow(data::kCamera); }));
+    if (view_to_camera) out.push_back(rt::act::view_follow(data::kCamera));
     out.push_back(rt::act::destroy_all("stopsaiao"));
     return out;
 }

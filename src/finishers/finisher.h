@@ -26,8 +26,10 @@ void register_actor(rt::Registry& registry);
 
 // The frame: a moment's actions that hide the four combat buttons, and the
 // closing that shows them and the idle hero again and removes `stopsaiao`
-// (the view goes back to the camera target if asked).
+// (the view goes back to the camera target if asked). The hero stays hidden
+// while an instance of any of `hero_waits_for` is there.
 std::vector<rt::Action> hide_combat_buttons();
-std::vector<rt::Action> closing(bool view_to_camera, bool show_hero = true);
+std::vector<rt::Action> closing(bool view_to_camera, bool show_hero = true,
+                                const std::vector<std::string>& hero_waits_for = {});
 
 }  // namespace finishers

@@ -32,7 +32,7 @@ rt::TimelineDef gameover150() {
 }  // namespace
 
 void register_back_button(rt::Registry& registry) {
-    rt::ObjectKind& back = registry.object("khabo");
+    rt::ObjectKind& back = registry.define("khabo");
     back.create = [](rt::World& world, rt::Instance&) { world.keep_display_awake(); };
     back.user[0] = [](rt::World& world, rt::Instance& self) { world.start_timeline(self, "backt"); };
     registry.add_timeline(backt());

@@ -80,8 +80,8 @@ rt::TimelineDef next3s() {
 void register_menus(rt::Registry& registry) {
     registry.add_timeline(next3s());
     for (const MenuButton& button : menu_buttons()) {
-        rt::ObjectKind& kind = registry.object(button.object);
-        kind.sprite = rt::find_sprite(button.sprite);
+        rt::ObjectKind& kind = registry.define(button.object);
+        kind.sprite = registry.sprite(button.sprite);
         kind.depth = -10;
         kind.step = [&button](rt::World& world, rt::Instance& self) {
             const bool on = button.trigger == Trigger::held ? world.held_on(self) : world.released_on(self);

@@ -11,13 +11,36 @@ namespace {
 
 constexpr std::string_view kTitleMusic = "beginends";
 
-// Gives a marker a shape unless the code that reacts to it already has.
-void set_shape(rt::Registry& registry, const char* object, const char* sprite, bool visible) {
-    rt::ObjectKind& kind = registry.object(object);
-    if (kind.sprite != rt::kNoSprite) return;
-    kind.sprite = rt::find_sprite(sprite);
-    kind.visible = visible;
-}
+// A marker: an object without behaviour of its own that others react to.
+// Its sprite has no picture, so it is never seen, shown or not. The spider's
+// messengers `test2o` and `test3o` are the spiders' own; `test4o` is the
+// alert marker.
+struct Marker {
+    const char* object;
+    const char* sprite;  // its collision shape
+    bool visible;
+};
+constexpr Marker kMarkers[] = {
+    {"test5o", "markers", false},  // the title's effect source
+    {"leftwallo", "walls", true},
+    {"rightwallo", "walls", true},
+    {"blocko", "blocks", true},
+    {"groundo", "blocks", true},
+    {"trigger1o", "markers", true},
+    {"trigger4o", "markers", false},
+    {"trigger5o", "markers", false},
+    {"trigger6o", "markers", true},
+    {"trigger7o", "markers", true},
+    {"trigger8o", "markers", true},
+    {"trigger9o", "markers", true},
+    // The opening scene's pan, which the hero's touch ends.
+    {"dor1o", "markers", true},
+};
+
+// Objects of scenes still to be built that the hero's contacts already name:
+// the story cue `s1o` and the opening scene's placeholder `jasaiao`. Defined
+// here without a shape until their scenes come.
+constexpr const char* kToCome[] = {"s1o", "jasaiao"};
 
 }  // namespace
 
@@ -26,7 +49,7 @@ void register_screens(rt::Registry& registry) {
     // track stop, except the title music, which plays on from the title into
     // the screens after it until the stage button, the back timeline or the
     // silencer `zur2o` stops it.
-    rt::ObjectKind& silence = registry.object("stopseda");
+    rt::ObjectKind& silence = registry.define("stopseda");
     silence.visible = false;
     silence.create = [](rt::World& world, rt::Instance&) {
         world.keep_display_awake();
@@ -37,8 +60,8 @@ void register_screens(rt::Registry& registry) {
     };
 
     // The title: music on creation; a touch released on it leads on.
-    rt::ObjectKind& title = registry.object("zuro");
-    title.sprite = rt::find_sprite("zuros");
+    rt::ObjectKind& title = registry.define("zuro");
+    title.sprite = registry.sprite("zuros");
     title.depth = 10;
     title.create = [](rt::World& world, rt::Instance&) {
         world.start_timeline_on("zoomo", "zoombpt", true);
@@ -52,17 +75,12 @@ void register_screens(rt::Registry& registry) {
 }
 
 void register_markers(rt::Registry& registry) {
-    // The title's effect sources; `test4o` has its shape from the alert marker.
-    set_shape(registry, "test5o", "markers", false);
-    set_shape(registry, "test2o", "markers", false);
-    set_shape(registry, "test3o", "markers", false);
-    set_shape(registry, "leftwallo", "walls", false);
-    set_shape(registry, "rightwallo", "walls", false);
-    set_shape(registry, "blocko", "blocks", true);
-    set_shape(registry, "groundo", "blocks", true);
-    for (const char* trigger :
-         {"trigger1o", "trigger4o", "trigger5o", "trigger6o", "trigger7o", "trigger8o", "trigger9o"})
-        set_shape(registry, trigger, "markers", false);
+    for (const Marker& marker : kMarkers) {
+        rt::ObjectKind& kind = registry.define(marker.object);
+        kind.sprite = registry.sprite(marker.sprite);
+        kind.visible = marker.visible;
+    }
+    for (const char* object : kToCome) registry.define(object);
 }
 
 }  // namespace flow

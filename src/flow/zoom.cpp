@@ -76,13 +76,13 @@ void apply_zoom(rt::World& world, rt::Instance& self) {
 
 void register_zoom(rt::Registry& registry) {
     registry.add_timeline(zoombpt());
-    rt::ObjectKind& zoom = registry.object("zoomo");
-    zoom.sprite = rt::find_sprite("zooms");
+    rt::ObjectKind& zoom = registry.define("zoomo");
+    zoom.sprite = registry.sprite("zooms");
     zoom.visible = false;
     zoom.create = [](rt::World&, rt::Instance& self) { self.var("zoom_factor") = 1; };
     for (const ZoomMarker& marker : kZoomMarkers) {
-        rt::ObjectKind& kind = registry.object(marker.object);
-        kind.sprite = rt::find_sprite("zooms");
+        rt::ObjectKind& kind = registry.define(marker.object);
+        kind.sprite = registry.sprite("zooms");
         kind.visible = false;
         const double step = marker.step;
         registry.on_contact("zoomo", marker.object, [step](rt::World& world, rt::Instance& self, rt::Instance&) {

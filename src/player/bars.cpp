@@ -23,7 +23,7 @@ constexpr int kBarDepth = -10000;
 }  // namespace
 
 void register_bars(rt::Registry& registry) {
-    rt::ObjectKind& health = registry.object("khono");
+    rt::ObjectKind& health = registry.define("khono");
     health.depth = kBarDepth;
     // A pickup in the contact phase may lift hp past 100 until this next step.
     health.step = [](rt::World& world, rt::Instance&) {
@@ -35,8 +35,8 @@ void register_bars(rt::Registry& registry) {
         draw_bar(world, b.x1, b.y1, b.x2, b.y2, world.global(data::kHp), b.background, b.at_empty, b.at_full);
     };
 
-    registry.object("jado100o").create = [](rt::World& world, rt::Instance&) { world.global(data::kJado) = kFull; };
-    registry.object("jahelpo").create = [](rt::World& world, rt::Instance&) {
+    registry.define("jado100o").create = [](rt::World& world, rt::Instance&) { world.global(data::kJado) = kFull; };
+    registry.define("jahelpo").create = [](rt::World& world, rt::Instance&) {
         world.global(data::kHp) = kFull;
         world.global(data::kJado) = kFull;
     };

@@ -129,13 +129,6 @@ void opening_ends(World& world, Instance& hero, Instance&) {
         world.create(object, 200, 200);
 }
 
-// Objects that the hero reacts to but whose own behaviour belongs elsewhere:
-// a shape to touch until their owners give them their own.
-void give_shape(rt::Registry& registry, const char* object, const char* sprite) {
-    rt::ObjectKind& kind = registry.object(object);
-    if (kind.sprite == rt::kNoSprite) kind.sprite = rt::find_sprite(sprite);
-}
-
 }  // namespace
 
 void register_contacts(rt::Registry& registry) {
@@ -195,14 +188,6 @@ void register_contacts(rt::Registry& registry) {
     registry.on_contact(data::kHero, "dasmojo",
                         [](World&, Instance&, Instance& hand) { hand.set_motion(rt::dir::right, kHandFlightSpeed); });
     registry.on_contact(data::kHero, "dor1o", opening_ends);
-
-    for (const char* object : {"s1o", "jasaiao"}) registry.object(object);
-    // Shapes for the objects above that have no owner of their own yet.
-    for (const char* object : {"trigger1o", "trigger6o", "trigger7o", "trigger8o", "trigger9o", "dor1o"})
-        give_shape(registry, object, "markers");
-    for (const char* object : {"leftwallo", "rightwallo"}) give_shape(registry, object, "walls");
-    give_shape(registry, "blocko", "blocks");
-    give_shape(registry, "test4o", "test4s");
 }
 
 }  // namespace player

@@ -85,8 +85,8 @@ void on_leave(rt::World& world, rt::Instance&) {
 }  // namespace
 
 void register_hero(rt::Registry& registry) {
-    rt::ObjectKind& hero = registry.object(data::kHero);
-    hero.sprite = rt::find_sprite(kIdle);
+    rt::ObjectKind& hero = registry.define(data::kHero);
+    hero.sprite = registry.sprite(kIdle);
     hero.create = on_create;
     hero.user[1] = [](rt::World& world, rt::Instance& self) { walk(world, self, -1); };
     hero.user[2] = [](rt::World& world, rt::Instance& self) { walk(world, self, +1); };
@@ -99,8 +99,8 @@ void register_hero(rt::Registry& registry) {
     const std::array<std::pair<const char*, const char*>, 3> group = {
         {{data::kLeftFollower, "sachaps"}, {data::kRightFollower, "sarastos"}, {data::kCamera, "sador1s"}}};
     for (const auto& [object, sprite] : group) {
-        rt::ObjectKind& kind = registry.object(object);
-        kind.sprite = rt::find_sprite(sprite);
+        rt::ObjectKind& kind = registry.define(object);
+        kind.sprite = registry.sprite(sprite);
         kind.visible = false;
     }
     // The camera target runs ahead at 30 a step; touching a follower takes back
@@ -113,8 +113,8 @@ void register_hero(rt::Registry& registry) {
     // What the death removes and makes, known by name before its owners add behaviour.
     for (const char* object : kGoneAtDeath) registry.object(object);
     registry.object("zoomin2o");
-    rt::ObjectKind& fallen = registry.object("samargo");
-    fallen.sprite = rt::find_sprite("samargs");
+    rt::ObjectKind& fallen = registry.define("samargo");
+    fallen.sprite = registry.sprite("samargs");
 }
 
 }  // namespace player

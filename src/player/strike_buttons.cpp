@@ -52,8 +52,8 @@ constexpr rt::Rgb kRed{255, 0, 0};
 constexpr int kMediumBoxSteps = 10;
 
 void register_boxes(rt::Registry& registry) {
-    rt::ObjectKind& light = registry.object("chaosasaro");
-    light.sprite = rt::find_sprite("chaosasars");
+    rt::ObjectKind& light = registry.define("chaosasaro");
+    light.sprite = registry.sprite("chaosasars");
     // Some creatures make the light box spark at every step that it touches them.
     for (const enemies::BodyOf& b : enemies::bodies())
         if (b.body.sparks_light_box)
@@ -62,17 +62,17 @@ void register_boxes(rt::Registry& registry) {
                              kRed);
             });
 
-    rt::ObjectKind& medium = registry.object("chaosasar2o");
-    medium.sprite = rt::find_sprite("chaosasar2s");
+    rt::ObjectKind& medium = registry.define("chaosasar2o");
+    medium.sprite = registry.sprite("chaosasar2s");
     medium.create = [](World&, Instance& self) { self.alarm[0] = kMediumBoxSteps; };
     medium.alarm[0] = [](World& world, Instance& self) { world.destroy(self); };
     medium.leave_room = [](World& world, Instance& self) { world.destroy(self); };
 
-    rt::ObjectKind& earth = registry.object("chaosasar3o");
-    if (earth.sprite == rt::kNoSprite) earth.sprite = rt::find_sprite("chaosasar3s");
+    rt::ObjectKind& earth = registry.define("chaosasar3o");
+    if (earth.sprite == rt::kNoSprite) earth.sprite = registry.sprite("chaosasar3s");
 
-    rt::ObjectKind& circle = registry.object("dayerasaro");
-    circle.sprite = rt::find_sprite("dayerasars");
+    rt::ObjectKind& circle = registry.define("dayerasaro");
+    circle.sprite = registry.sprite("dayerasars");
 }
 
 // The strike target takes every box but the circle box without harm.
@@ -88,7 +88,7 @@ constexpr std::array kTargetHits = {
 };
 
 void register_target(rt::Registry& registry) {
-    registry.object("jazarbo").sprite = rt::find_sprite("jazarbs");
+    registry.define("jazarbo").sprite = registry.sprite("jazarbs");
     for (const TargetHit& hit : kTargetHits)
         registry.on_contact("jazarbo", hit.box, [&hit](World& world, Instance&, Instance& box) {
             world.effect(rt::EffectKind::firework, hit.size, rt::EffectLayer::below, box.x, box.y, kRed);
@@ -101,8 +101,8 @@ void register_target(rt::Registry& registry) {
 
 void register_strike_buttons(rt::Registry& registry) {
     for (const StrikeButton& b : kStrikeButtons)
-        registry.object(b.object).user[1] = [&b](World& world, Instance&) { press(world, b); };
-    registry.object("zabdaro").user[1] = guard;
+        registry.define(b.object).user[1] = [&b](World& world, Instance&) { press(world, b); };
+    registry.define("zabdaro").user[1] = guard;
     register_boxes(registry);
     register_target(registry);
 }

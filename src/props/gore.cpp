@@ -55,12 +55,12 @@ void register_gore(rt::Registry& registry) {
     registry.add_timeline(destroy30());
     registry.add_timeline(chrkh2t());
 
-    rt::ObjectKind& marker = registry.object("jadayere1o");
-    marker.sprite = rt::find_sprite("jadayere1s");
+    rt::ObjectKind& marker = registry.define("jadayere1o");
+    marker.sprite = registry.sprite("jadayere1s");
     marker.create = [](rt::World&, rt::Instance& self) { self.image_speed = 0.7; };
 
-    rt::ObjectKind& remover = registry.object("jadayere2o");
-    remover.sprite = rt::find_sprite("jadayere2s");
+    rt::ObjectKind& remover = registry.define("jadayere2o");
+    remover.sprite = registry.sprite("jadayere2s");
     remover.visible = false;
     remover.create = [](rt::World& world, rt::Instance& self) {
         self.image_speed = 0.7;
@@ -73,8 +73,8 @@ void register_gore(rt::Registry& registry) {
 
     // Nothing pulls a chunk down: it flies on until it has left the room.
     for (const Chunk& chunk : kChunks) {
-        rt::ObjectKind& kind = registry.object(chunk.object);
-        kind.sprite = rt::find_sprite("tikegoshts");
+        rt::ObjectKind& kind = registry.define(chunk.object);
+        kind.sprite = registry.sprite("tikegoshts");
         kind.create = [chunk](rt::World& world, rt::Instance& self) {
             self.xscale = self.yscale = chunk.scale;
             self.set_motion(chunk.direction, chunk.speed);
@@ -85,8 +85,8 @@ void register_gore(rt::Registry& registry) {
 
     // Remains and blood pools stay where they fall.
     for (const Picture& picture : kRemains) {
-        rt::ObjectKind& kind = registry.object(picture.object);
-        kind.sprite = rt::find_sprite(picture.sprite);
+        rt::ObjectKind& kind = registry.define(picture.object);
+        kind.sprite = registry.sprite(picture.sprite);
     }
 }
 

@@ -81,8 +81,8 @@ bool collect_orb(rt::World& world, const rt::Instance& collector, rt::Instance& 
 void register_orbs(rt::Registry& registry) {
     registry.add_timeline(orbsgoo());
     for (const Orb& orb : orb_table()) {
-        rt::ObjectKind& kind = registry.object(orb.object);
-        kind.sprite = rt::find_sprite(orb.sprite);
+        rt::ObjectKind& kind = registry.define(orb.object);
+        kind.sprite = registry.sprite(orb.sprite);
         if (!orb.flies) continue;
         kind.create = [orb](rt::World& world, rt::Instance& self) {
             self.image_speed = 0.4;

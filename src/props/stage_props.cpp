@@ -11,8 +11,8 @@ constexpr rt::Rgb kRed{255, 0, 0};
 
 void register_stage_props(rt::Registry& registry) {
     // The alert stopper ends the alert marker's flight, and itself with it.
-    rt::ObjectKind& stopper = registry.object("ghrnabodo");
-    stopper.sprite = rt::find_sprite("markers");
+    rt::ObjectKind& stopper = registry.define("ghrnabodo");
+    stopper.sprite = registry.sprite("markers");
     stopper.visible = false;
     registry.on_contact("ghrnabodo", "test4o", [](rt::World& world, rt::Instance& self, rt::Instance& marker) {
         world.destroy(marker);
@@ -20,7 +20,7 @@ void register_stage_props(rt::Registry& registry) {
     });
 
     // The intro prop takes light and medium strikes without harm.
-    registry.object("dajapao").sprite = rt::find_sprite("dajapas");
+    registry.define("dajapao").sprite = registry.sprite("dajapas");
     for (const char* box : {"chaosasaro", "chaosasar2o"})
         registry.on_contact("dajapao", box, [](rt::World& world, rt::Instance&, rt::Instance& other) {
             world.effect(rt::EffectKind::firework, rt::EffectSize::medium, rt::EffectLayer::below, other.x, other.y,

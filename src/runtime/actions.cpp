@@ -55,19 +55,48 @@ void World::advance_timeline(Instance& inst) {
     }
 }
 
+bool World::start_timeline(Instance& inst, TimelineId timeline, bool loop) {
+    if (timeline == kNoTimeline) return false;
+    inst.timeline = timeline;
+    inst.timeline_position = 0;
+    inst.timeline_loop = loop;
+    inst.timeline_fresh = true;
+    return true;
+}
+
+void World::run_actions(const std::vector<Action>& actions, Instance& self, int sign) {
+    for (const Action& a : actions) {
+        if (!self.alive) return;
+        run_action(a, self, sign);
+    }
+}
+
+// A linked registry's actions hold ids; a registry that was never linked (a
+// test's small one) has its actions find their names as they run.
 void World::run_action(const Action& a, Instance& self, int sign) {
     using Op = Action::Op;
+    const bool linked = registry_->linked();
+    const auto object = [&] {
+        if (linked) return a.object;
+        auto id = registry_->find_object(a.name);
+        return id ? *id : ObjectId{-1};
+    };
+    const auto sound = [&] { return linked ? a.sound : find_sound(a.name); };
+    const auto sprite = [&] { return linked ? a.sprite_id : find_sprite(a.name); };
     auto targets = [&](const std::function<void(Instance&)>& f) {
         if (a.name.empty())
             f(self);
         else
-            each(a.name, f);
+            each(object(), f);
     };
     switch (a.op) {
         case Op::sprite:
-            set_sprite(self, a.name);
+            set_sprite(self, sprite());
             if (a.value2 >= 0) self.frame = a.value2;
             self.image_speed = a.value;
+            break;
+        case Op::sprite_only:
+            set_sprite(self, sprite());
             break;
         case Op::frame:
             self.frame = a.value;
@@ -82,26 +111,29 @@ void World::run_action(const Action& a, Instance& self, int sign) {
             self.rotation = a.value;
             break;
         case Op::create:
-            create(a.name, self.x + a.x * sign, self.y + a.y);
+            create(object(), self.x + a.x * sign, self.y + a.y);
+            break;
+        case Op::create_absolute:
+            create(object(), a.x, a.y);
             break;
         case Op::destroy_all:
             if (a.name.empty())
                 destroy(self);
             else
-                destroy_all(a.name);
+                each(object(), [&](Instance& inst) { destroy(inst); });
             break;
         case Op::play: {
             Acting acting(*this, self);
-            play(a.name, std::max(1, static_cast<int>(a.value)));
+            play(sound(), std::max(1, static_cast<int>(a.value)));
             break;
         }
         case Op::loop_sound: {
             Acting acting(*this, self);
-            loop_sound(a.name);
+            sounds_.play(sound(), true, sound_source());
             break;
         }
         case Op::stop_sound:
-            stop_sound(a.name);
+            sounds_.stop(sound());
             break;
         case Op::effect:
             effect(a.effect, a.size, a.layer, self.x + a.x * sign, self.y + a.y, a.colour);
@@ -127,11 +159,14 @@ void World::run_action(const Action& a, Instance& self, int sign) {
             break;
         case Op::start_timeline: {
             // A mirrored timeline starts the mirrored twin of the one it names.
-            std::string name = a.name2;
-            if (sign < 0)
-                if (auto id = registry_->find_timeline(a.name2))
-                    if (auto twin = registry_->mirror_of(*id)) name = registry_->timeline_name(*twin);
-            targets([&](Instance& i) { start_timeline(i, name, a.value != 0); });
+            TimelineId timeline = kNoTimeline;
+            if (linked) {
+                timeline = sign < 0 ? a.twin : a.timeline;
+            } else if (auto id = registry_->find_timeline(a.name2)) {
+                timeline = *id;
+                if (sign < 0) timeline = registry_->mirror_of(*id).value_or(*id);
+            }
+            targets([&](Instance& i) { start_timeline(i, timeline, a.value != 0); });
             break;
         }
         case Op::goto_room:
@@ -139,6 +174,25 @@ void World::run_action(const Action& a, Instance& self, int sign) {
             break;
         case Op::next_room:
             next_room();
+            break;
+        case Op::view_follow:
+            view_follow(a.name);
+            break;
+        case Op::as_first:
+            if (Instance* as = nth(object(), 0)) run_actions(a.then, *as, sign);
+            break;
+        case Op::as_each:
+            each(object(), [&](Instance& as) { run_actions(a.then, as, sign); });
+            break;
+        case Op::if_faces:
+            if (const Instance* other = nth(object(), 0))
+                if (other->facing == static_cast<int>(a.value)) run_actions(a.then, self, sign);
+            break;
+        case Op::face_as:
+            if (const Instance* other = nth(object(), 0)) self.facing = other->facing < 0 ? -1 : 1;
+            break;
+        case Op::if_none:
+            if (!nth(object(), 0)) run_actions(a.then, self, sign);
             break;
         case Op::call:
             if (a.fn) {

@@ -1,10 +1,50 @@
+// The registry: object kinds, timelines, paths, rooms and buttons, and the
+// link pass that checks every name once, at start.
 #include "runtime/registry.h"
 
+#include <set>
 #include <stdexcept>
 
 namespace rt {
 
+namespace {
+std::string join_lines(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines) all += (all.empty() ? "" : "\n") + line;
+    return all;
+}
+}  // namespace
+
+LinkError::LinkError(const std::vector<std::string>& f) : std::runtime_error(join_lines(f)), faults(f) {}
+
 ObjectKind& Registry::object(std::string_view name) { return kind(object_id(name)); }
+
+ObjectKind& Registry::define(std::string_view name) {
+    const ObjectId id = object_id(name);
+    ++definitions_[static_cast<size_t>(id)];
+    return kind(id);
+}
+
+SpriteId Registry::sprite(std::string_view name) {
+    const SpriteId id = find_sprite(name);
+    if (id == kNoSprite) unknown_.push_back("unknown sprite '" + std::string(name) + "'");
+    return id;
+}
+
+SoundId Registry::sound(std::string_view name) {
+    const SoundId id = find_sound(name);
+    if (id == kNoSound) unknown_.push_back("unknown sound '" + std::string(name) + "'");
+    return id;
+}
+
+void Registry::refer_timeline(std::string_view name, std::string_view by) {
+    timeline_refs_.emplace_back(std::string(name), std::string(by));
+}
+
+ActionListId Registry::add_actions(std::string owner, std::vector<Action> actions) {
+    action_lists_.emplace_back(std::move(owner), std::move(actions));
+    return static_cast<ActionListId>(action_lists_.size() - 1);
+}
 
 ObjectId Registry::object_id(std::string_view name) {
     auto it = object_ids_.find(std::string(name));
@@ -15,6 +55,7 @@ ObjectId Registry::object_id(std::string_view name) {
     objects_.push_back(std::move(kind));
     object_ids_.emplace(std::string(name), id);
     contact_targets_.push_back(false);
+    definitions_.push_back(0);
     return id;
 }
 
@@ -46,7 +87,8 @@ TimelineId Registry::add_mirror(std::string_view name, std::string_view base) {
     auto base_id = find_timeline(base);
     if (!base_id) throw std::logic_error("mirror " + std::string(name) + " of unknown timeline " + std::string(base));
     const auto id = static_cast<TimelineId>(timelines_.size());
-    timelines_.push_back({std::string(name), timeline_entry(*base_id).base, -timeline_entry(*base_id).sign});
+    timelines_.push_back({std::string(name), timeline_entry(*base_id).base, -timeline_entry(*base_id).sign, *base_id});
+    timelines_[static_cast<size_t>(*base_id)].twin = id;
     timeline_ids_[std::string(name)] = id;
     return id;
 }
@@ -202,6 +244,36 @@ Action start_timeline(std::string object, std::string timeline, bool loop) {
 }
 Action goto_room(std::string room) { return make(Action::Op::goto_room, std::move(room)); }
 Action next_room() { return make(Action::Op::next_room); }
+Action create_absolute(std::string object, double x, double y) {
+    Action a = make(Action::Op::create_absolute, std::move(object));
+    a.x = x;
+    a.y = y;
+    return a;
+}
+Action sprite_only(std::string name) { return make(Action::Op::sprite_only, std::move(name)); }
+Action view_follow(std::string object) { return make(Action::Op::view_follow, std::move(object)); }
+Action as_first(std::string object, std::vector<Action> then) {
+    Action a = make(Action::Op::as_first, std::move(object));
+    a.then = std::move(then);
+    return a;
+}
+Action as_each(std::string object, std::vector<Action> then) {
+    Action a = make(Action::Op::as_each, std::move(object));
+    a.then = std::move(then);
+    return a;
+}
+Action if_faces(std::string object, int facing, std::vector<Action> then) {
+    Action a = make(Action::Op::if_faces, std::move(object));
+    a.value = facing;
+    a.then = std::move(then);
+    return a;
+}
+Action face_as(std::string object) { return make(Action::Op::face_as, std::move(object)); }
+Action if_none(std::string object, std::vector<Action> then) {
+    Action a = make(Action::Op::if_none, std::move(object));
+    a.then = std::move(then);
+    return a;
+}
 Action call(std::function<void(World&, Instance&, int sign)> fn) {
     Action a = make(Action::Op::call);
     a.fn = std::move(fn);
@@ -212,10 +284,127 @@ Action call(std::function<void(World&, Instance&, int sign)> fn) {
 }  // namespace rt
 
 namespace rt {
+
 std::optional<TimelineId> Registry::mirror_of(TimelineId id) const {
-    const TimelineEntry& entry = timeline_entry(id);
-    for (size_t i = 0; i < timelines_.size(); ++i)
-        if (timelines_[i].base == entry.base && timelines_[i].sign == -entry.sign) return static_cast<TimelineId>(i);
-    return std::nullopt;
+    const TimelineId twin = timeline_entry(id).twin;
+    if (twin == kNoTimeline) return std::nullopt;
+    return twin;
 }
+
+// ---- the link pass ------------------------------------------------------------
+
+namespace {
+
+class Linker {
+public:
+    explicit Linker(Registry& r) : r_(r) {}
+
+    ObjectId object(const std::string& name, const std::string& where) {
+        auto id = r_.find_object(name);
+        if (!id || !defined(*id)) {
+            fault(where, "object", name);
+            named_.insert(name);
+            return -1;
+        }
+        return *id;
+    }
+
+    void actions(std::vector<Action>& list, const std::string& where) {
+        using Op = Action::Op;
+        for (Action& a : list) {
+            switch (a.op) {
+                case Op::sprite:
+                case Op::sprite_only:
+                    a.sprite_id = find_sprite(a.name);
+                    if (a.sprite_id == kNoSprite) fault(where, "sprite", a.name);
+                    break;
+                case Op::play:
+                case Op::loop_sound:
+                case Op::stop_sound:
+                    a.sound = find_sound(a.name);
+                    if (a.sound == kNoSound) fault(where, "sound", a.name);
+                    break;
+                case Op::start_timeline:
+                    if (!a.name.empty()) a.object = object(a.name, where);
+                    if (auto id = r_.find_timeline(a.name2)) {
+                        a.timeline = *id;
+                        a.twin = r_.mirror_of(*id).value_or(*id);
+                    } else {
+                        fault(where, "timeline", a.name2);
+                    }
+                    break;
+                case Op::goto_room:
+                    if (!r_.find_room(a.name)) fault(where, "room", a.name);
+                    break;
+                case Op::create:
+                case Op::create_absolute:
+                case Op::destroy_all:
+                case Op::hspeed:
+                case Op::show:
+                case Op::hide:
+                case Op::view_follow:
+                case Op::as_first:
+                case Op::as_each:
+                case Op::if_faces:
+                case Op::face_as:
+                case Op::if_none:
+                    if (!a.name.empty()) a.object = object(a.name, where);
+                    break;
+                default:
+                    break;
+            }
+            actions(a.then, where);
+        }
+    }
+
+    void fault(const std::string& where, const char* what, const std::string& name) {
+        fault(where + ": unknown " + what + " '" + name + "'");
+    }
+    // Each fault once, in the order found.
+    void fault(std::string line) {
+        if (seen_.insert(line).second) faults_.push_back(std::move(line));
+    }
+
+    bool defined(ObjectId id) const { return r_.definitions(id) > 0; }
+    bool named(const std::string& name) const { return named_.count(name) > 0; }
+    std::vector<std::string>& faults() { return faults_; }
+
+private:
+    Registry& r_;
+    std::vector<std::string> faults_;
+    std::set<std::string> named_;  // unknown objects already reported with where they are named
+    std::set<std::string> seen_;
+};
+
+}  // namespace
+
+void Registry::link() {
+    Linker link(*this);
+    for (const std::string& line : unknown_) link.fault(line);
+    for (TimelineDef& def : timeline_defs_)
+        for (Moment& moment : def.moments) link.actions(moment.actions, "timeline " + def.name);
+    for (auto& [owner, list] : action_lists_) link.actions(list, owner);
+    for (const auto& [name, by] : timeline_refs_)
+        if (!find_timeline(name)) link.fault(by, "timeline", name);
+    for (const RoomDef& room : rooms_) {
+        const std::string where = "room " + room.name;
+        for (const Placement& p : room.placements) link.object(p.object, where);
+        if (!room.view_follow.empty()) link.object(room.view_follow, where);
+        if (!room.next.empty() && !find_room(room.next)) link.fault(where, "room", room.next);
+    }
+    for (const ButtonDef& b : buttons_) {
+        const std::string where = "button " + b.sprite + " of " + b.owner;
+        link.object(b.owner, where);
+        if (find_sprite(b.sprite) == kNoSprite) link.fault(where, "sprite", b.sprite);
+    }
+    for (size_t id = 0; id < objects_.size(); ++id) {
+        const std::string& name = objects_[id]->name;
+        const int n = definitions_[id];
+        if (n == 0 && !link.named(name)) link.fault("object '" + name + "' is named but never defined");
+        if (n > 1) link.fault("object '" + name + "' is defined " + std::to_string(n) + " times");
+    }
+    if (!link.faults().empty()) throw LinkError(link.faults());
+    linked_ = true;
+}
+
 }  // namespace rt

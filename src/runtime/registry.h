@@ -6,12 +6,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "runtime/instance.h"
+#include "runtime/sounds.h"
 #include "runtime/types.h"
 
 namespace rt {
@@ -68,7 +70,15 @@ struct Action {
         start_timeline,  // on target (name or self) timeline name2, loop if value != 0
         goto_room,       // name
         next_room,
-        call  // fn
+        create_absolute,  // name at absolute (x, y)
+        sprite_only,      // name; frame and animation speed as they are
+        view_follow,      // the view follows name
+        as_first,         // the actions `then` run as the first instance of name (none: nothing)
+        as_each,          // the actions `then` run as every instance of name, in creation order
+        if_faces,         // the actions `then` run as self if the first instance of name faces value
+        face_as,          // self takes the facing of the first instance of name, if there is one
+        if_none,          // the actions `then` run as self if there is no instance of name
+        call              // fn
     };
     Op op = Op::call;
     std::string name;
@@ -81,6 +91,15 @@ struct Action {
     EffectLayer layer = EffectLayer::below;
     Rgb colour = kWhite;
     std::function<void(World&, Instance& self, int sign)> fn;
+    std::vector<Action> then;
+
+    // What the link pass resolved the names to. An action of a registry that
+    // was never linked (a test's small one) still finds its names as it runs.
+    ObjectId object = -1;
+    TimelineId timeline = kNoTimeline;
+    TimelineId twin = kNoTimeline;  // the timeline a left-facing run starts: its twin, or itself
+    SoundId sound = kNoSound;
+    SpriteId sprite_id = kNoSprite;
 };
 
 // One moment of a timeline: its step offset from the timeline's start beside
@@ -99,8 +118,20 @@ struct TimelineDef {
 
 struct TimelineEntry {
     std::string name;
-    int base;  // index of the table in defs
-    int sign;  // +1 as written, -1 the mirrored twin
+    int base;                       // index of the table in defs
+    int sign;                       // +1 as written, -1 the mirrored twin
+    TimelineId twin = kNoTimeline;  // the same table read with the other sign, if registered
+};
+
+// A list of actions that some handler runs (a creature's death, say), kept
+// in the registry so that the link pass resolves its names like a timeline's.
+using ActionListId = int;
+
+// Start-up found names that nothing defines, or objects defined twice: one
+// line per fault in what().
+struct LinkError : std::runtime_error {
+    explicit LinkError(const std::vector<std::string>& faults);
+    std::vector<std::string> faults;
 };
 
 // ---- Paths and rooms -------------------------------------------------------
@@ -154,8 +185,13 @@ struct ButtonDef {
 
 class Registry {
 public:
-    // Finds a kind by name or adds an empty one, so that any module can refer to
-    // an object before the module that gives it behaviour has run.
+    // Defines an object kind: exactly one module does, the one that gives it its
+    // shape and behaviour. Others refer to it.
+    ObjectKind& define(std::string_view name);
+    // Refers to a kind by name, adding an empty one if it is not there yet, so
+    // that any module can refer to an object (and add handlers to it) before
+    // the module that defines it has run. The link pass finds those that
+    // nothing defines.
     ObjectKind& object(std::string_view name);
     ObjectId object_id(std::string_view name);  // find or add
     std::optional<ObjectId> find_object(std::string_view name) const;
@@ -166,6 +202,24 @@ public:
     // self's handler runs for each instance of other that it overlaps, every step.
     void on_contact(std::string_view self, std::string_view other, ContactHandler handler);
 
+    // A sprite or a sound that a module names, by id; an unknown name gives
+    // kNoSprite or kNoSound and is reported by the link pass.
+    SpriteId sprite(std::string_view name);
+    SoundId sound(std::string_view name);
+    // A timeline that a module starts by name; the link pass reports an unknown one.
+    void refer_timeline(std::string_view name, std::string_view by);
+
+    ActionListId add_actions(std::string owner, std::vector<Action> actions);
+    const std::vector<Action>& actions(ActionListId id) const { return action_lists_[static_cast<size_t>(id)].second; }
+
+    // After all registration: turns every name of the actions, timelines,
+    // rooms and buttons into an id and checks every name referred to. Throws
+    // LinkError listing each unknown name, and each object never or twice
+    // defined.
+    void link();
+    bool linked() const { return linked_; }
+    int definitions(ObjectId id) const { return definitions_[static_cast<size_t>(id)]; }
+
     TimelineId add_timeline(TimelineDef def);
     // A left-facing twin: base read with the sign of x, facing and hspeed flipped.
     TimelineId add_mirror(std::string_view name, std::string_view base);
@@ -175,6 +229,7 @@ public:
     const TimelineEntry& timeline_entry(TimelineId id) const { return timelines_[static_cast<size_t>(id)]; }
     const TimelineDef& timeline_def(TimelineId id) const;
     const std::string& timeline_name(TimelineId id) const { return timeline_entry(id).name; }
+    int timeline_count() const { return static_cast<int>(timelines_.size()); }
 
     PathId add_path(PathDef def);
     std::optional<PathId> find_path(std::string_view name) const;
@@ -210,6 +265,11 @@ private:
     std::vector<ButtonDef> buttons_;
     std::vector<std::vector<OwnedButton>> buttons_by_owner_;  // by owner object
     std::vector<bool> contact_targets_;
+    std::vector<int> definitions_;  // by object: how many times it was defined
+    std::vector<std::pair<std::string, std::vector<Action>>> action_lists_;
+    std::vector<std::string> unknown_;  // sprites and sounds named but not in their tables
+    std::vector<std::pair<std::string, std::string>> timeline_refs_;  // (timeline, by)
+    bool linked_ = false;
 };
 
 // ---- Action builders, so that timeline tables read as data -----------------
@@ -234,6 +294,20 @@ Action hide(std::string object);
 Action start_timeline(std::string object, std::string timeline, bool loop = false);
 Action goto_room(std::string room);
 Action next_room();
+// An instance of object at absolute (x, y).
+Action create_absolute(std::string object, double x, double y);
+// The sprite, keeping the frame rule of sprite changes and the animation speed.
+Action sprite_only(std::string name);
+Action view_follow(std::string object);
+// The actions, run as the first instance of object / as every instance of it.
+Action as_first(std::string object, std::vector<Action> then);
+Action as_each(std::string object, std::vector<Action> then);
+// The actions, run as self, if the first instance of object faces `facing`.
+Action if_faces(std::string object, int facing, std::vector<Action> then);
+// Self takes the facing of the first instance of object (+1 or -1).
+Action face_as(std::string object);
+// The actions, run as self, if there is no instance of object.
+Action if_none(std::string object, std::vector<Action> then);
 Action call(std::function<void(World&, Instance&, int sign)> fn);
 }  // namespace act
 

@@ -65,8 +65,12 @@ Instance* World::first(std::string_view object) { return nth(object, 0); }
 
 Instance* World::nth(std::string_view object, int index) {
     auto id = registry_->find_object(object);
-    if (!id || static_cast<size_t>(*id) >= by_kind_.size()) return nullptr;
-    for (Instance* inst : by_kind_[static_cast<size_t>(*id)])
+    return id ? nth(*id, index) : nullptr;
+}
+
+Instance* World::nth(ObjectId object, int index) {
+    if (object < 0 || static_cast<size_t>(object) >= by_kind_.size()) return nullptr;
+    for (Instance* inst : by_kind_[static_cast<size_t>(object)])
         if (inst->alive && index-- == 0) return inst;
     return nullptr;
 }
@@ -86,9 +90,12 @@ Instance* World::find(InstanceId id) {
 }
 
 void World::each(std::string_view object, const std::function<void(Instance&)>& f) {
-    auto id = registry_->find_object(object);
-    if (!id || static_cast<size_t>(*id) >= by_kind_.size()) return;
-    const auto& list = by_kind_[static_cast<size_t>(*id)];
+    if (auto id = registry_->find_object(object)) each(*id, f);
+}
+
+void World::each(ObjectId object, const std::function<void(Instance&)>& f) {
+    if (object < 0 || static_cast<size_t>(object) >= by_kind_.size()) return;
+    const auto& list = by_kind_[static_cast<size_t>(object)];
     const size_t n = list.size();  // instances that f creates are not visited
     for (size_t i = 0; i < n; ++i)
         if (list[i]->alive) f(*list[i]);
@@ -162,8 +169,9 @@ void World::follow_path(Instance& inst) {
 
 // ---- sprites ------------------------------------------------------------------
 
-bool World::set_sprite(Instance& inst, std::string_view sprite) {
-    const SpriteId id = find_sprite(sprite);
+bool World::set_sprite(Instance& inst, std::string_view sprite) { return set_sprite(inst, find_sprite(sprite)); }
+
+bool World::set_sprite(Instance& inst, SpriteId id) {
     if (id == kNoSprite) return false;
     if (inst.sprite != id) inst.frame = 0;
     inst.sprite = id;
@@ -266,9 +274,10 @@ SoundSource World::sound_source() const {
     return {true, acting_->x, acting_->y};
 }
 
-void World::play(std::string_view sound, int times) {
-    const SoundId id = find_sound(sound);
-    for (int i = 0; i < times; ++i) sounds_.play(id, false, sound_source());
+void World::play(std::string_view sound, int times) { play(find_sound(sound), times); }
+
+void World::play(SoundId sound, int times) {
+    for (int i = 0; i < times; ++i) sounds_.play(sound, false, sound_source());
 }
 
 void World::loop_sound(std::string_view sound) { sounds_.play(find_sound(sound), true, sound_source()); }

@@ -70,12 +70,14 @@ public:
     void destroy_all(std::string_view object);
     Instance* first(std::string_view object);
     Instance* nth(std::string_view object, int index);
+    Instance* nth(ObjectId object, int index);
     int count(std::string_view object) const;
     Instance* find(InstanceId id);
     bool exists(std::string_view object) const { return count(object) > 0; }
     // Calls f for every live instance of the object, in creation order. Instances
     // created by f are not visited; those it destroys are skipped.
     void each(std::string_view object, const std::function<void(Instance&)>& f);
+    void each(ObjectId object, const std::function<void(Instance&)>& f);
     void each_instance(const std::function<void(Instance&)>& f);
     const std::vector<std::unique_ptr<Instance>>& instances() const { return instances_; }
     const ObjectKind& kind_of(const Instance& inst) const { return registry_->kind(inst.object); }
@@ -89,15 +91,20 @@ public:
     // ---- timelines: starting replaces the running one and begins at its first
     // moment, which runs in the next step's timeline phase.
     bool start_timeline(Instance& inst, std::string_view timeline, bool loop = false);
+    bool start_timeline(Instance& inst, TimelineId timeline, bool loop = false);
     void start_timeline_on(std::string_view object, std::string_view timeline, bool loop = false);
     void stop_timeline(Instance& inst);
     void run_action(const Action& action, Instance& self, int sign);
+    // Runs the actions in order as self, until one of them destroys it.
+    void run_actions(const std::vector<Action>& actions, Instance& self, int sign);
+    void run_actions(ActionListId list, Instance& self, int sign) { run_actions(registry_->actions(list), self, sign); }
 
     // ---- paths: follows the path from where the instance stands, restarting at its end.
     bool start_path(Instance& inst, std::string_view path, double speed);
 
     // ---- sprites
     bool set_sprite(Instance& inst, std::string_view sprite);
+    bool set_sprite(Instance& inst, SpriteId sprite);
 
     // ---- view and room
     View& view() { return view_; }
@@ -148,6 +155,7 @@ public:
 
     // ---- sound
     void play(std::string_view sound, int times = 1);
+    void play(SoundId sound, int times = 1);
     void loop_sound(std::string_view sound);
     void stop_sound(std::string_view sound);
     bool playing(std::string_view sound) const;

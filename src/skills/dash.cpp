@@ -18,8 +18,8 @@ void strike(rt::World& world, rt::Instance& self) { world.create("chaosasar2o", 
 }  // namespace
 
 void register_dash(rt::Registry& registry) {
-    auto& dash = registry.object("saramo");
-    dash.sprite = rt::find_sprite("saiarahs");
+    auto& dash = registry.define("saramo");
+    dash.sprite = registry.sprite("saiarahs");
     dash.create = [](rt::World& world, rt::Instance& self) {
         self.set_motion(rt::dir::right, kRunSpeed);
         self.image_speed = 0.6;

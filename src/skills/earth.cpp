@@ -8,11 +8,11 @@ namespace skills {
 
 void register_earth(rt::Registry& registry) {
     const rt::Handler still = [](rt::World&, rt::Instance& self) { self.image_speed = 0; };
-    auto& first = registry.object("chaoszamin1o");
-    first.sprite = rt::find_sprite("chaoszamin1s");
+    auto& first = registry.define("chaoszamin1o");
+    first.sprite = registry.sprite("chaoszamin1s");
     first.create = still;
-    auto& second = registry.object("chaoszamin2o");
-    second.sprite = rt::find_sprite("chaoszamin2s");
+    auto& second = registry.define("chaoszamin2o");
+    second.sprite = registry.sprite("chaoszamin2s");
     second.create = still;
 }
 

@@ -11,8 +11,8 @@ constexpr rt::Rgb kRed{255, 0, 0};
 }
 
 void register_fire_thunder(rt::Registry& registry) {
-    auto& fireball = registry.object("chaoso");
-    fireball.sprite = rt::find_sprite("chaoss");
+    auto& fireball = registry.define("chaoso");
+    fireball.sprite = registry.sprite("chaoss");
     fireball.create = [](rt::World& world, rt::Instance& self) {
         self.image_speed = 0.4;
         world.effect(rt::EffectKind::firework, rt::EffectSize::small, rt::EffectLayer::below, self.x, self.y, kRed);
@@ -20,8 +20,8 @@ void register_fire_thunder(rt::Registry& registry) {
     };
     fireball.leave_room = [](rt::World& world, rt::Instance& self) { world.destroy(self); };
 
-    auto& bolt = registry.object("raadjo");
-    bolt.sprite = rt::find_sprite("raadjs");
+    auto& bolt = registry.define("raadjo");
+    bolt.sprite = registry.sprite("raadjs");
     bolt.create = [](rt::World&, rt::Instance& self) { self.image_speed = 0.5; };
 }
 

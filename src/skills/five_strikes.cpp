@@ -6,15 +6,15 @@
 namespace skills {
 
 void register_five_strikes(rt::Registry& registry) {
-    auto& five = registry.object("saia5kobo");
-    five.sprite = rt::find_sprite("saiaists");
+    auto& five = registry.define("saia5kobo");
+    five.sprite = registry.sprite("saiaists");
     five.create = [](rt::World& world, rt::Instance& self) {
         world.start_timeline(self, "kob5t");
         self.image_speed = 0.4;
     };
 
-    auto& spin = registry.object("Sacharkharo");
-    spin.sprite = rt::find_sprite("saiaists");
+    auto& spin = registry.define("Sacharkharo");
+    spin.sprite = registry.sprite("saiaists");
     spin.create = [](rt::World& world, rt::Instance& self) {
         self.image_speed = 0.4;
         world.start_timeline(self, "charrrrrrt");

@@ -57,7 +57,7 @@ constexpr ActorButton kActorButtons[] = {
 void register_magic_buttons(rt::Registry& registry) {
     for (const MagicButton& button : kMagicButtons) {
         const double threshold = button.threshold;
-        registry.object(button.object).step = [threshold](rt::World& world, rt::Instance& self) {
+        registry.define(button.object).step = [threshold](rt::World& world, rt::Instance& self) {
             show_by_threshold(world, self, threshold);
         };
     }

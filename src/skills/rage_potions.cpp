@@ -27,13 +27,13 @@ void drink(rt::World& world, rt::Instance& potion, const char* global, rt::Rgb c
 }  // namespace
 
 void register_rage_potions(rt::Registry& registry) {
-    registry.object("chaosrageo").user[1] = [](rt::World& world, rt::Instance& self) {
+    registry.define("chaosrageo").user[1] = [](rt::World& world, rt::Instance& self) {
         if (visible_hero(world)) world.start_timeline(self, "tragee");
     };
-    registry.object("khonezo").user[1] = [](rt::World& world, rt::Instance& self) {
+    registry.define("khonezo").user[1] = [](rt::World& world, rt::Instance& self) {
         drink(world, self, data::kHp, {0, 255, 64});
     };
-    registry.object("jadoezo").user[1] = [](rt::World& world, rt::Instance& self) {
+    registry.define("jadoezo").user[1] = [](rt::World& world, rt::Instance& self) {
         drink(world, self, data::kJado, {0, 0, 255});
     };
 }
