@@ -68,19 +68,8 @@ rt::Action create_in_room(const std::string& object, double x, double y) {
     return rt::act::call([object, x, y](rt::World& world, rt::Instance&, int) { world.create(object, x, y); });
 }
 
-rt::Action sprite_only(const std::string& sprite) {
-    return rt::act::call([sprite](rt::World& world, rt::Instance& self, int) { world.set_sprite(self, sprite); });
-}
+rt::Action sprite_only(const std::string& sprite) { return rt::act::sprite_only(sprite); }
 
-Actions as(const std::string& object, Actions actions) {
-    return {rt::act::call([object, actions = std::move(actions)](rt::World& world, rt::Instance&, int sign) {
-        world.each(object, [&](rt::Instance& other) {
-            for (const rt::Action& action : actions) {
-                if (!other.alive) break;
-                world.run_action(action, other, sign);
-            }
-        });
-    })};
-}
+Actions as(const std::string& object, Actions actions) { return {rt::act::as_each(object, std::move(actions))}; }
 
 }  // namespace data

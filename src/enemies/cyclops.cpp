@@ -176,7 +176,7 @@ constexpr int kFallenFrame = 2;
 void quirks(rt::Registry& registry) {
     registry.object("khonzamincyo").sprite = rt::find_sprite("khonzamincys");
     rt::ObjectKind& body = registry.object("cydead");
-    body.sprite = rt::find_sprite("cydeads");
+    body.sprite = registry.sprite("cydeads");
     body.create = [](rt::World&, rt::Instance& self) {
         self.image_speed = 0;
         self.frame = kFallenFrame;

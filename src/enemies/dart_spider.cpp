@@ -132,8 +132,8 @@ void back_to_start(rt::World&, rt::Instance& self, rt::Instance&) {
 
 void quirks(rt::Registry& registry) {
     // The trigger: while the hero stands on it the spider keeps dropping.
-    rt::ObjectKind& trigger = registry.object("test3o");
-    trigger.sprite = rt::find_sprite("markers");
+    rt::ObjectKind& trigger = registry.define("test3o");
+    trigger.sprite = registry.sprite("markers");
     trigger.visible = false;
     registry.on_contact("test3o", "saia1o", [](rt::World& world, rt::Instance& self, rt::Instance&) {
         for (const char* part : kParts)
@@ -184,9 +184,9 @@ void quirks(rt::Registry& registry) {
     });
     registry.on_contact("paan2o", "test2o", [](rt::World&, rt::Instance& self, rt::Instance&) { self.stop(); });
 
-    rt::ObjectKind& boulder = registry.object("breako");
-    boulder.sprite = rt::find_sprite("breakos");
-    registry.object("rodeo").sprite = rt::find_sprite("rodeos");
+    rt::ObjectKind& boulder = registry.define("breako");
+    boulder.sprite = registry.sprite("breakos");
+    registry.define("rodeo").sprite = registry.sprite("rodeos");
 }
 
 }  // namespace

@@ -104,8 +104,8 @@ rt::TimelineDef hamlesagt() {
 
 // The body that the finisher leaves: a splash of red and the dog's remains.
 void quirks(rt::Registry& registry) {
-    rt::ObjectKind& body = registry.object("sagleho");
-    body.sprite = rt::find_sprite("saglehs");
+    rt::ObjectKind& body = registry.define("sagleho");
+    body.sprite = registry.sprite("saglehs");
     body.create = [](rt::World& world, rt::Instance& self) {
         self.image_speed = 0.2;
         world.effect(rt::EffectKind::cloud, rt::EffectSize::medium, rt::EffectLayer::below, self.x, self.y, kRed);

@@ -90,8 +90,8 @@ void bleed(rt::World& world, const rt::Instance& self) {
 }
 
 void quirks(rt::Registry& registry) {
-    rt::ObjectKind& body = registry.object("sarmargo");
-    body.sprite = rt::find_sprite("sarmargs");
+    rt::ObjectKind& body = registry.define("sarmargo");
+    body.sprite = registry.sprite("sarmargs");
     body.create = [](rt::World& world, rt::Instance& self) {
         self.alarm[0] = kBleedEvery;
         bleed(world, self);

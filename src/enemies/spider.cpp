@@ -148,8 +148,8 @@ constexpr int kHeadDepth = -5, kBodyDepth = -3;  // the dropped head in front of
 
 void quirks(rt::Registry& registry) {
     // The messenger goes back while a leg still stands in its way.
-    rt::ObjectKind& messenger_kind = registry.object("test2o");
-    messenger_kind.sprite = rt::find_sprite("markers");
+    rt::ObjectKind& messenger_kind = registry.define("test2o");
+    messenger_kind.sprite = registry.sprite("markers");
     messenger_kind.visible = false;
     for (const char* leg : {"paanro", "paanzo"})
         registry.on_contact("test2o", leg, [](rt::World&, rt::Instance& self, rt::Instance&) {
@@ -158,8 +158,8 @@ void quirks(rt::Registry& registry) {
         });
 
     // The body only drops with the head and lands in a dark burst.
-    rt::ObjectKind& body = registry.object("anko");
-    body.sprite = rt::find_sprite("ankos");
+    rt::ObjectKind& body = registry.define("anko");
+    body.sprite = registry.sprite("ankos");
     body.create = [](rt::World&, rt::Instance& self) { self.image_speed = 0.3; };
     body.alarm[0] = [](rt::World& world, rt::Instance& self) {
         self.stop();
@@ -187,8 +187,8 @@ void quirks(rt::Registry& registry) {
     registry.object("ansaro").alarm[1] = [](rt::World&, rt::Instance& self) { self.stop(); };
 
     // The stunned holder stays where it was made and starts the finisher.
-    rt::ObjectKind& holder = registry.object("jaandayo");
-    holder.sprite = rt::find_sprite("jaandays");
+    rt::ObjectKind& holder = registry.define("jaandayo");
+    holder.sprite = registry.sprite("jaandays");
     holder.visible = false;
     // Its remover is made 40 above the head, as the ring was; the head has
     // dropped 50 since, so the remover takes the markers' tall shape, which
@@ -203,8 +203,8 @@ void quirks(rt::Registry& registry) {
     });
 
     // A dying leg's joint: up and away, then down, and a splash of blood.
-    rt::ObjectKind& joint = registry.object("pacharkho");
-    joint.sprite = rt::find_sprite("pacharkhs");
+    rt::ObjectKind& joint = registry.define("pacharkho");
+    joint.sprite = registry.sprite("pacharkhs");
     joint.create = [](rt::World& world, rt::Instance& self) {
         self.alarm[0] = 30;
         self.set_motion(rt::dir::up_right, 10);

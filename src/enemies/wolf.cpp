@@ -120,13 +120,13 @@ const FallStep kFall[] = {{0, 5}, {-10, 5}, {-20, 5}, {-40, 3}, {-55, 3}, {-70, 
 constexpr double kSlideSpeed = 10;
 
 void quirks(rt::Registry& registry) {
-    registry.object("zakhmo").sprite = rt::find_sprite("zakhms");
+    registry.define("zakhmo").sprite = registry.sprite("zakhms");
     registry.object("zakhmo").alarm[0] = [](rt::World&, rt::Instance& self) { self.rotation = 0; };
-    registry.object("ghatre1o").sprite = rt::find_sprite("ghatre1s");
-    registry.object("ghatre2o").sprite = rt::find_sprite("ghatre2s");
+    registry.define("ghatre1o").sprite = registry.sprite("ghatre1s");
+    registry.define("ghatre2o").sprite = registry.sprite("ghatre2s");
 
-    rt::ObjectKind& body = registry.object("gorgmargo");
-    body.sprite = rt::find_sprite("gorgmargs");
+    rt::ObjectKind& body = registry.define("gorgmargo");
+    body.sprite = registry.sprite("gorgmargs");
     body.create = [](rt::World& world, rt::Instance& self) {
         self.alarm[0] = kLieSteps;
         const std::pair<const char*, data::Offset> drops[] = {

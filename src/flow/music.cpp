@@ -27,7 +27,7 @@ constexpr std::array<LevelMusic, 3> kLevelMusic = {{
 
 void register_music(rt::Registry& registry) {
     for (const LevelMusic& music : kLevelMusic) {
-        rt::ObjectKind& kind = registry.object(music.object);
+        rt::ObjectKind& kind = registry.define(music.object);
         kind.visible = false;
         kind.create = [&music](rt::World& world, rt::Instance&) {
             if (world.playing(music.track)) return;

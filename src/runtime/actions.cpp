@@ -71,11 +71,11 @@ void World::run_actions(const std::vector<Action>& actions, Instance& self, int 
     }
 }
 
-// A linked registry's actions hold ids; a registry that was never linked (a
-// test's small one) has its actions find their names as they run.
+// A linked action holds ids; one that the link pass never saw finds its names
+// as it runs.
 void World::run_action(const Action& a, Instance& self, int sign) {
     using Op = Action::Op;
-    const bool linked = registry_->linked();
+    const bool linked = a.linked;
     const auto object = [&] {
         if (linked) return a.object;
         auto id = registry_->find_object(a.name);

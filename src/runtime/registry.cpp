@@ -312,6 +312,7 @@ public:
     void actions(std::vector<Action>& list, const std::string& where) {
         using Op = Action::Op;
         for (Action& a : list) {
+            a.linked = true;
             switch (a.op) {
                 case Op::sprite:
                 case Op::sprite_only:

@@ -93,8 +93,10 @@ struct Action {
     std::function<void(World&, Instance& self, int sign)> fn;
     std::vector<Action> then;
 
-    // What the link pass resolved the names to. An action of a registry that
-    // was never linked (a test's small one) still finds its names as it runs.
+    // What the link pass resolved the names to. An action that the pass never
+    // saw (one made while the game runs, or in a registry never linked) finds
+    // its names as it runs.
+    bool linked = false;
     ObjectId object = -1;
     TimelineId timeline = kNoTimeline;
     TimelineId twin = kNoTimeline;  // the timeline a left-facing run starts: its twin, or itself
