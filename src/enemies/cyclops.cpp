@@ -174,7 +174,7 @@ constexpr double kLyingRotation = -95;
 constexpr int kFallenFrame = 2;
 
 void quirks(rt::Registry& registry) {
-    registry.object("khonzamincyo").sprite = rt::find_sprite("khonzamincys");
+    registry.define("khonzamincyo").sprite = registry.sprite("khonzamincys");
     rt::ObjectKind& body = registry.object("cydead");
     body.sprite = registry.sprite("cydeads");
     body.create = [](rt::World&, rt::Instance& self) {

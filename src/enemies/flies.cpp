@@ -177,7 +177,7 @@ void quirks(rt::Registry& registry) {
 
     // The swarm fly.
     rt::ObjectKind& swarm = registry.object("magasrizgoo");
-    swarm.sprite = rt::find_sprite("magasrizgos");
+    swarm.sprite = registry.sprite("magasrizgos");
     swarm.create = [](rt::World&, rt::Instance& self) {
         self.image_speed = 0.9;
         self.set_motion(rt::dir::left, 10);

@@ -221,8 +221,8 @@ constexpr std::array<Piece, 3> kPieces = {{
 
 void quirks(rt::Registry& registry) {
     for (const Piece& p : kPieces) {
-        rt::ObjectKind& piece = registry.object(p.object);
-        piece.sprite = rt::find_sprite(p.sprite);
+        rt::ObjectKind& piece = registry.define(p.object);
+        piece.sprite = registry.sprite(p.sprite);
         const int steps = p.settle_steps;
         piece.create = [steps](rt::World& world, rt::Instance& self) {
             world.start_timeline(self, "chrkht", true);
@@ -233,14 +233,14 @@ void quirks(rt::Registry& registry) {
             world.create(settled, self.x, self.y);
             world.destroy(self);
         };
-        registry.object(p.settled).sprite = rt::find_sprite(p.settled_sprite);
+        registry.define(p.settled).sprite = registry.sprite(p.settled_sprite);
     }
     registry.object("dasdas2o").create = [](rt::World&, rt::Instance& self) { self.rotation = 270; };
 
     // The hand picture flies off at the hero's touch and, once out of the
     // room, waits unseen at its place.
-    rt::ObjectKind& picture = registry.object("dasmojo");
-    picture.sprite = rt::find_sprite("dasmojs");
+    rt::ObjectKind& picture = registry.define("dasmojo");
+    picture.sprite = registry.sprite("dasmojs");
     picture.create = [](rt::World&, rt::Instance& self) { self.image_speed = 0.2; };
     picture.leave_room = [](rt::World&, rt::Instance& self) {
         self.visible = false;

@@ -206,18 +206,18 @@ rt::TimelineDef tkhonjadotjj() {
 
 void register_chests(rt::Registry& registry) {
     for (rt::TimelineDef (*make)() : {tkhont, tjadot, tkhonjadotkk, tkhonjadotjj}) registry.add_timeline(make());
-    registry.object("jabeo").sprite = rt::find_sprite("jabes");
+    registry.define("jabeo").sprite = registry.sprite("jabes");
     registry.object("jabeo").create = [](rt::World&, rt::Instance& self) { self.image_speed = 0; };
     // The magic chest's two frames are closed and open: it is held still
     // between the moments that set them, as the health chest is.
-    registry.object("jabe2o").sprite = rt::find_sprite("jabe2s");
+    registry.define("jabe2o").sprite = registry.sprite("jabe2s");
     registry.object("jabe2o").create = [](rt::World&, rt::Instance& self) { self.image_speed = 0; };
-    registry.object("cheshkhono").sprite = rt::find_sprite("cheshkhons");
-    registry.object("cheshjadoo").sprite = rt::find_sprite("cheshjados");
-    registry.object("sajabo").sprite = rt::find_sprite("sajabs");
+    registry.define("cheshkhono").sprite = registry.sprite("cheshkhons");
+    registry.define("cheshjadoo").sprite = registry.sprite("cheshjados");
+    registry.define("sajabo").sprite = registry.sprite("sajabs");
     for (const Trigger& t : kTriggers) {
-        rt::ObjectKind& kind = registry.object(t.object);
-        kind.sprite = rt::find_sprite("chesttriggers");
+        rt::ObjectKind& kind = registry.define(t.object);
+        kind.sprite = registry.sprite("chesttriggers");
         kind.visible = false;
         registry.on_contact(t.object, "dayerasaro", [&t](rt::World& world, rt::Instance& self, rt::Instance& box) {
             open(world, self, box, t);

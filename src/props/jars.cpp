@@ -76,8 +76,8 @@ void shatter(rt::World& world, rt::Instance& jar, rt::Instance& box, const Jar& 
 
 void register_jars(rt::Registry& registry) {
     for (const Jar& jar : kJars) {
-        registry.object(jar.object).sprite = rt::find_sprite(jar.sprite);
-        registry.object(jar.shards).sprite = rt::find_sprite(jar.shards_sprite);
+        registry.define(jar.object).sprite = registry.sprite(jar.sprite);
+        registry.define(jar.shards).sprite = registry.sprite(jar.shards_sprite);
         const std::pair<const char*, const OrbSet*> boxes[] = {
             {"chaosasaro", &jar.light}, {"chaosasar2o", &jar.heavy}, {"chaosasar3o", &jar.heavy}};
         for (const auto& [box, orbs] : boxes)
