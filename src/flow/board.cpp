@@ -203,8 +203,8 @@ void wrap_chain(rt::World& world, rt::Instance& chain) {
 void register_board(rt::Registry& registry) {
     for (const Sequence& s : kSequences) registry.add_timeline(sequence(s));
 
-    rt::ObjectKind& start = registry.object("pwaction1o");
-    start.sprite = rt::find_sprite("pwaction1s");
+    rt::ObjectKind& start = registry.define("pwaction1o");
+    start.sprite = registry.sprite("pwaction1s");
     start.step = [](rt::World& world, rt::Instance& self) {
         if (!world.held_on(self)) return;
         for (const char* object : {"jachaosbo", "zanjiro", "levgoo"})
@@ -213,8 +213,8 @@ void register_board(rt::Registry& registry) {
         world.destroy(self);
     };
 
-    rt::ObjectKind& board = registry.object("jachaosbo");
-    board.sprite = rt::find_sprite("jachaosbs");
+    rt::ObjectKind& board = registry.define("jachaosbo");
+    board.sprite = registry.sprite("jachaosbs");
     board.depth = -5;
     board.create = [](rt::World&, rt::Instance& self) { self.var(kMet) = 0; };
     for (const Stop& stop : kStops)
@@ -223,13 +223,13 @@ void register_board(rt::Registry& registry) {
                                 board_meets(world, self, marker, stop);
                             });
 
-    rt::ObjectKind& chain = registry.object("zanjiro");
-    chain.sprite = rt::find_sprite("zanjirs");
+    rt::ObjectKind& chain = registry.define("zanjiro");
+    chain.sprite = registry.sprite("zanjirs");
     chain.depth = -4;
     chain.leave_room = wrap_chain;
 
-    rt::ObjectKind& sign = registry.object("levgoo");
-    sign.sprite = rt::find_sprite("levgos");
+    rt::ObjectKind& sign = registry.define("levgoo");
+    sign.sprite = registry.sprite("levgos");
     sign.depth = -6;
     sign.create = [](rt::World&, rt::Instance& self) {
         self.frame = 0;
@@ -241,26 +241,26 @@ void register_board(rt::Registry& registry) {
             self.frame = turn_to;
         });
 
-    rt::ObjectKind& needle = registry.object("jjalevporo");
-    needle.sprite = rt::find_sprite("jjalevpors");
+    rt::ObjectKind& needle = registry.define("jjalevporo");
+    needle.sprite = registry.sprite("jjalevpors");
     needle.depth = -2;
     registry.on_contact("jjalevporo", "trigger1o",
                         [](rt::World&, rt::Instance& self, rt::Instance&) { self.return_to_start(); });
 
-    rt::ObjectKind& emblem = registry.object("jachaoso");
-    emblem.sprite = rt::find_sprite("jachaoss");
+    rt::ObjectKind& emblem = registry.define("jachaoso");
+    emblem.sprite = registry.sprite("jachaoss");
     emblem.visible = false;
 
     for (int n = 1; n <= kSegments; ++n) {
-        rt::ObjectKind& part = registry.object(segment(n));
-        part.sprite = rt::find_sprite("levpor" + std::to_string(n) + "s");
+        rt::ObjectKind& part = registry.define(segment(n));
+        part.sprite = registry.sprite("levpor" + std::to_string(n) + "s");
         part.visible = false;
         part.depth = -1;
     }
     // The number and the caption hold the frame that a sequence gives them.
     for (const auto& [object, sprite] : {std::pair{"levo", "levos"}, std::pair{"mpwo", "mpwos"}}) {
-        rt::ObjectKind& kind = registry.object(object);
-        kind.sprite = rt::find_sprite(sprite);
+        rt::ObjectKind& kind = registry.define(object);
+        kind.sprite = registry.sprite(sprite);
         kind.visible = false;
         kind.depth = -3;
         kind.create = [](rt::World&, rt::Instance& self) { self.image_speed = 0; };

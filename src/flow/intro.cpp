@@ -124,8 +124,8 @@ void register_intro(rt::Registry& registry) {
     registry.add_timeline(shorot());
 
     for (const ViewFixed& row : kViewFixed) {
-        rt::ObjectKind& kind = registry.object(row.object);
-        kind.sprite = rt::find_sprite(row.sprite);
+        rt::ObjectKind& kind = registry.define(row.object);
+        kind.sprite = registry.sprite(row.sprite);
         kind.visible = row.starts_visible;
         kind.depth = kSpeechDepth;
         kind.create = [&row](rt::World&, rt::Instance& self) { self.image_speed = row.image_speed; };
@@ -137,8 +137,8 @@ void register_intro(rt::Registry& registry) {
     }
 
     // The placeholder stands where the hero would, hidden until a scene shows it.
-    rt::ObjectKind& figure = registry.object("jasaiao");
-    figure.sprite = rt::find_sprite("jasaias");
+    rt::ObjectKind& figure = registry.define("jasaiao");
+    figure.sprite = registry.sprite("jasaias");
     figure.visible = false;
     figure.create = [](rt::World&, rt::Instance& self) { self.image_speed = kFigureAnimation; };
     figure.leave_room = [](rt::World& world, rt::Instance& self) { world.destroy(self); };
@@ -151,8 +151,8 @@ void register_intro(rt::Registry& registry) {
     });
 
     // The pan that ends at the placeholder. The view rides along with it.
-    rt::ObjectKind& pan = registry.object("test12o");
-    pan.sprite = rt::find_sprite("markers");
+    rt::ObjectKind& pan = registry.define("test12o");
+    pan.sprite = registry.sprite("markers");
     pan.visible = false;
     pan.create = [](rt::World& world, rt::Instance& self) {
         self.set_motion(rt::dir::left, kPanSpeed);
@@ -163,16 +163,16 @@ void register_intro(rt::Registry& registry) {
     };
 
     // The opening scene's pan, which ends at the hero.
-    rt::ObjectKind& opening = registry.object("dor1o");
-    opening.sprite = rt::find_sprite("markers");
+    rt::ObjectKind& opening = registry.define("dor1o");
+    opening.sprite = registry.sprite("markers");
     opening.visible = false;
     opening.create = [](rt::World& world, rt::Instance& self) {
         world.start_timeline(self, "shorot");
         world.view_follow("dor1o");
     };
 
-    rt::ObjectKind& panel = registry.object("mtozi1o");
-    panel.sprite = rt::find_sprite("mtozi1s");
+    rt::ObjectKind& panel = registry.define("mtozi1o");
+    panel.sprite = registry.sprite("mtozi1s");
     panel.depth = kPanelDepth;
     panel.create = [](rt::World&, rt::Instance& self) { self.image_speed = 0; };
     for (const Page& page : kPages)

@@ -22,25 +22,11 @@ struct Marker {
 };
 constexpr Marker kMarkers[] = {
     {"test5o", "markers", false},  // the title's effect source
-    {"leftwallo", "walls", true},
-    {"rightwallo", "walls", true},
-    {"blocko", "blocks", true},
-    {"groundo", "blocks", true},
-    {"trigger1o", "markers", true},
-    {"trigger4o", "markers", false},
-    {"trigger5o", "markers", false},
-    {"trigger6o", "markers", true},
-    {"trigger7o", "markers", true},
-    {"trigger8o", "markers", true},
-    {"trigger9o", "markers", true},
-    // The opening scene's pan, which the hero's touch ends.
-    {"dor1o", "markers", true},
+    {"leftwallo", "walls", true},    {"rightwallo", "walls", true},  {"blocko", "blocks", true},
+    {"groundo", "blocks", true},     {"trigger1o", "markers", true}, {"trigger4o", "markers", false},
+    {"trigger5o", "markers", false}, {"trigger6o", "markers", true}, {"trigger7o", "markers", true},
+    {"trigger8o", "markers", true},  {"trigger9o", "markers", true},
 };
-
-// Objects of scenes still to be built that the hero's contacts already name:
-// the story cue `s1o` and the opening scene's placeholder `jasaiao`. Defined
-// here without a shape until their scenes come.
-constexpr const char* kToCome[] = {"s1o", "jasaiao"};
 
 }  // namespace
 
@@ -80,7 +66,6 @@ void register_markers(rt::Registry& registry) {
         kind.sprite = registry.sprite(marker.sprite);
         kind.visible = marker.visible;
     }
-    for (const char* object : kToCome) registry.define(object);
 }
 
 }  // namespace flow

@@ -116,8 +116,8 @@ constexpr std::array kLinkButtons = {
 void register_splash(rt::Registry& registry) {
     registry.add_timeline(thist());
 
-    rt::ObjectKind& opening = registry.object("khodao");
-    opening.sprite = rt::find_sprite("khodaos");
+    rt::ObjectKind& opening = registry.define("khodao");
+    opening.sprite = registry.sprite("khodaos");
     opening.create = [](rt::World& world, rt::Instance& self) {
         self.set_motion(rt::dir::up, kRise);
         world.start_timeline(self, "thist");
@@ -131,8 +131,8 @@ void register_splash(rt::Registry& registry) {
         firework(world, x, y, rt::kWhite);
     });
 
-    rt::ObjectKind& drop = registry.object("tarvo");
-    drop.sprite = rt::find_sprite("tarvos");
+    rt::ObjectKind& drop = registry.define("tarvo");
+    drop.sprite = registry.sprite("tarvos");
     drop.visible = false;
     registry.on_contact("tarvo", "trigger1o", [](rt::World& world, rt::Instance& self, rt::Instance& marker) {
         firework(world, self.x, self.y, kSpring);
@@ -141,8 +141,8 @@ void register_splash(rt::Registry& registry) {
         self.stop();
     });
 
-    rt::ObjectKind& slide = registry.object("thisgameo");
-    slide.sprite = rt::find_sprite("thisgames");
+    rt::ObjectKind& slide = registry.define("thisgameo");
+    slide.sprite = registry.sprite("thisgames");
     slide.visible = false;
     slide.create = [](rt::World& world, rt::Instance&) { world.keep_display_awake(); };
     registry.on_contact("thisgameo", "trigger1o", [](rt::World& world, rt::Instance& self, rt::Instance& marker) {
@@ -152,13 +152,13 @@ void register_splash(rt::Registry& registry) {
         world.play("bpzanjirseda");
     });
 
-    rt::ObjectKind& silencer = registry.object("zur2o");
+    rt::ObjectKind& silencer = registry.define("zur2o");
     silencer.visible = false;
     silencer.create = [](rt::World& world, rt::Instance&) { world.stop_sound("beginends"); };
 
     for (const LinkButton& row : kLinkButtons) {
-        rt::ObjectKind& kind = registry.object(row.object);
-        kind.sprite = rt::find_sprite(row.sprite);
+        rt::ObjectKind& kind = registry.define(row.object);
+        kind.sprite = registry.sprite(row.sprite);
         kind.depth = -10;
         kind.step = [&row](rt::World& world, rt::Instance& self) {
             if (world.released_on(self)) world.request_link(row.link);
@@ -166,8 +166,8 @@ void register_splash(rt::Registry& registry) {
     }
 
     for (const Decoration& row : kDecorations) {
-        rt::ObjectKind& kind = registry.object(row.object);
-        kind.sprite = rt::find_sprite(row.sprite);
+        rt::ObjectKind& kind = registry.define(row.object);
+        kind.sprite = registry.sprite(row.sprite);
         kind.create = [&row](rt::World&, rt::Instance& self) { self.image_speed = row.image_speed; };
     }
 }

@@ -167,8 +167,8 @@ rt::TimelineDef charkhhelp() {
 void register_demonstrator(rt::Registry& registry) {
     registry.add_timeline(thelpt());
     registry.add_timeline(charkhhelp());
-    rt::ObjectKind& figure = registry.object("sahelpo");
-    figure.sprite = rt::find_sprite("saiaists");
+    rt::ObjectKind& figure = registry.define("sahelpo");
+    figure.sprite = registry.sprite("saiaists");
     figure.create = [](rt::World& world, rt::Instance& self) {
         self.image_speed = kIdleSpeed;
         world.start_timeline(self, "thelpt");

@@ -85,8 +85,8 @@ void wrap_around(const rt::World& world, rt::Instance& self, bool vertically) {
 
 void register_weather(rt::Registry& registry) {
     for (const Drifter& row : kDrifters) {
-        rt::ObjectKind& kind = registry.object(row.object);
-        kind.sprite = rt::find_sprite(row.sprite);
+        rt::ObjectKind& kind = registry.define(row.object);
+        kind.sprite = registry.sprite(row.sprite);
         kind.depth = row.depth;
         kind.create = [&row](rt::World&, rt::Instance& self) { self.set_motion(row.direction, row.speed); };
         kind.leave_room = [&row](rt::World& world, rt::Instance& self) {
@@ -94,14 +94,14 @@ void register_weather(rt::Registry& registry) {
         };
     }
 
-    rt::ObjectKind& prop = registry.object("jabar3o");
-    prop.sprite = rt::find_sprite("jabar3s");
+    rt::ObjectKind& prop = registry.define("jabar3o");
+    prop.sprite = registry.sprite("jabar3s");
     prop.depth = kBehind;
     prop.create = [](rt::World&, rt::Instance& self) { self.image_speed = kPropAnimation; };
 
     // The rain's sound: one looping play however many rooms with rain follow
     // each other; the silencer `stopseda` ends it.
-    rt::ObjectKind& rain = registry.object("barsedao");
+    rt::ObjectKind& rain = registry.define("barsedao");
     rain.visible = false;
     rain.create = [](rt::World& world, rt::Instance&) {
         if (!world.playing("baron")) world.loop_sound("baron");
