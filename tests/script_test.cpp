@@ -112,3 +112,21 @@ TEST(Script, SaveThenLoadGivesBackTheSavedState) {
 }
 
 }  // namespace
+
+// The game opens on the splash, whose creation sounds its captions. A script
+// that plays the splash hears them; one that goes straight to its own room
+// starts with an empty record, so its first sound check sees only its own.
+TEST(Script, OpeningScreenSoundsBelongOnlyToScriptsThatPlayIt) {
+    const struct {
+        const char* script;
+        int code;
+    } cases[] = {
+        {"expect sounds != -\n", app::kScriptOk},
+        {"room arena\nexpect sounds = bad\nexpect effects = -\n", app::kScriptOk},
+        {"step\nroom arena\nexpect sounds != -\n", app::kScriptOk},
+    };
+    for (const auto& c : cases) {
+        const ScriptResult r = run(c.script);
+        EXPECT_EQ(r.code, c.code) << c.script << r.err;
+    }
+}

@@ -211,6 +211,14 @@ int ScriptRunner::run_line(const std::string& line, int number) {
 
     if (cmd == "room") {
         if (t.size() != 2) return bad(number, "usage: room NAME");
+        if (!registry.find_room(t[1])) return bad(number, "unknown room '" + t[1] + "'");
+        // A script that goes straight to its room never played the opening
+        // screen: what that screen's creation sounded and showed is not its own.
+        if (steps_ == 0 && !left_opening_room_) {
+            world_.sounds().take_started();
+            world_.take_new_effects();
+        }
+        left_opening_room_ = true;
         if (!world_.enter_room(t[1])) return bad(number, "unknown room '" + t[1] + "'");
         return kScriptOk;
     }

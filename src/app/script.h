@@ -48,6 +48,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     long steps_ = 0;
+    bool left_opening_room_ = false;  // a room command has run
     long step_limit_ = -1;
     std::string pending_sounds_;
     std::uint64_t notices_seen_ = 0;
