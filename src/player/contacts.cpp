@@ -177,11 +177,13 @@ void register_contacts(rt::Registry& registry) {
                             [](World& world, Instance& hero, Instance& orb) { props::collect_orb(world, hero, orb); });
 
     registry.on_contact(data::kHero, "trigger1o", story_cue);
-    for (const MusicCue& row : kMusicCues)
-        registry.on_contact(data::kHero, row.object, [&row](World& world, Instance&, Instance& marker) {
+    for (const MusicCue& row : kMusicCues) {
+        const rt::SoundId sound = registry.sound(row.sound);
+        registry.on_contact(data::kHero, row.object, [&row, sound](World& world, Instance&, Instance& marker) {
             world.destroy(marker);
-            world.play(row.sound, row.times);
+            world.play(sound, row.times);
         });
+    }
     registry.on_contact(data::kHero, "test4o", [](World&, Instance&, Instance& marker) {
         marker.set_motion(rt::dir::right, kAlertFlightSpeed);
     });

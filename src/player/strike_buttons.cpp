@@ -3,6 +3,7 @@
 // his facing; the timelines themselves (data/strike_timelines) pose him, lay
 // the boxes and swap the buttons to open the combo windows.
 #include <array>
+#include <string>
 
 #include "data/names.h"
 #include "enemies/creature.h"
@@ -100,8 +101,11 @@ void register_target(rt::Registry& registry) {
 }  // namespace
 
 void register_strike_buttons(rt::Registry& registry) {
-    for (const StrikeButton& b : kStrikeButtons)
+    for (const StrikeButton& b : kStrikeButtons) {
         registry.define(b.object).user[1] = [&b](World& world, Instance&) { press(world, b); };
+        registry.refer_timeline(b.facing_right, std::string("strike button ") + b.object);
+        registry.refer_timeline(b.facing_left, std::string("strike button ") + b.object);
+    }
     registry.define("zabdaro").user[1] = guard;
     register_boxes(registry);
     register_target(registry);

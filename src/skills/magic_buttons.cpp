@@ -62,6 +62,10 @@ void register_magic_buttons(rt::Registry& registry) {
         };
     }
 
+    // The timelines that the buttons below start by name.
+    for (const char* timeline : {"chaosfiret", "raadjadot", "raadjadoct", "chaoszamint"})
+        registry.refer_timeline(timeline, "magic buttons");
+
     // The fire button caps jado before its own test, so the others read the capped value.
     auto& fire = registry.object("jadoo");
     fire.step = [](rt::World& world, rt::Instance& self) {
