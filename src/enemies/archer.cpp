@@ -52,7 +52,8 @@ Creature archer_row() {
     Hurt& fire = c.normal.hurt[static_cast<size_t>(Box::fireball)];
     fire.sprite.clear();
     fire.alarm = 0;
-    c.normal.alarm0 = {rt::act::sprite("kamongards", -1, 0.3)};
+    // Back to the drawn pose, at the animation speed he has.
+    c.normal.alarm0 = {data::sprite_only("kamongards")};
     c.attack = "tkamonfire";
     c.marker_dx = -25;
     c.marker_dy = -146;
@@ -81,10 +82,10 @@ Creature archer_row() {
 // ---- timelines
 
 // `tkamonfire`: he nocks and draws (his resting frames show the draw), looses,
-// and recoils, and holds the recoil until the loop comes round. One arrow
-// every 25 steps, slow enough to step between them; the 14 steps of the draw
-// are the warning.
-constexpr int kDrawAt = 6, kLooseAt = 20, kRecoilAt = 24;
+// and recoils, and holds the recoil until the loop comes round (the empty
+// last moment only ends the pass). One arrow every 25 steps, slow enough to
+// step between them; the 14 steps of the draw are the warning.
+constexpr int kDrawAt = 0, kLooseAt = 14, kRecoilAt = 18, kPassEnds = 24;
 
 rt::TimelineDef tkamonfire() {
     using namespace rt::act;
@@ -92,6 +93,7 @@ rt::TimelineDef tkamonfire() {
                                             {kDrawAt, {sprite("kamongards", -1, 0.3)}},
                                             {kLooseAt, {create("tiro", -77, -35), sprite("kamonpars", -1, 0.2)}},
                                             {kRecoilAt, {sprite("kamonzabs", -1, 0.2)}},
+                                            {kPassEnds, {}},
                                         });
 }
 

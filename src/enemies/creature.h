@@ -94,7 +94,7 @@ struct Form {
     // What alarm 0 does, which the hits set; empty: the rotation goes back to 0.
     std::vector<rt::Action> alarm0;
     bool hurt_only_visible = false;  // while it is hidden, strikes pass through it
-    int facing = 0;                  // a stunned form's own facing (0: the normal form's)
+    int facing = 0;                  // its own facing from creation (0: as placed, or the normal form's)
     // A collision shape that stays while timelines change its sprite ("" its sprite's).
     std::string mask;
     rt::SpriteId mask_id = rt::kNoSprite;  // filled in at registration

@@ -121,10 +121,11 @@ Creature bird_row(const char* object, const char* sprite, const char* var, doubl
 // ---- timelines
 
 // `parrt`: a box ahead and below, a box ahead and above, then both gone. Its
-// mirror `parlt` is the left-facing fairy's. The loop lasts 20 steps, as long
-// as the fairy's eight frames at 0.4, so its wand glows and bursts in step
-// with the boxes: below at frame 2, above at frame 5.
-constexpr int kBelowAt = 6, kAboveAt = 13, kClearAt = 19;
+// mirror `parlt` is the left-facing fairy's. The loop lasts 20 steps (the
+// empty last moment only ends the pass), as long as the fairy's eight frames
+// at 0.4, so its wand bursts in step with the boxes: below at frame 0, above
+// at frame 2, and gathers again over the frames between.
+constexpr int kBelowAt = 0, kAboveAt = 7, kClearAt = 13, kPassEnds = 19;
 
 rt::TimelineDef parrt() {
     using namespace rt::act;
@@ -132,6 +133,7 @@ rt::TimelineDef parrt() {
                                        {kBelowAt, {create("enemyasar3o", 70, 70)}},
                                        {kAboveAt, {create("enemyasar3o", 70, -70)}},
                                        {kClearAt, {destroy_all("enemyasar3o")}},
+                                       {kPassEnds, {}},
                                    });
 }
 

@@ -168,7 +168,7 @@ data::Actions row() { return data::create_at("enemyasaro", {{-500, 0}, {-400, 0}
 rt::TimelineDef dashamlet() {
     using namespace rt::act;
     data::Moments m;
-    m.push_back({0, data::Actions{sprite("daszads", -1, 0.3), play("zarbsord"), motion(rt::dir::left, 1)} + row()});
+    m.push_back({0, data::Actions{data::sprite_only("daszads"), play("zarbsord"), motion(rt::dir::left, 1)} + row()});
     for (int k = 1; k <= 29; ++k) {
         data::Actions a;
         if (k % 2 == 0)
@@ -183,7 +183,7 @@ rt::TimelineDef dashamlet() {
     }
     m.push_back({sweep_at(30), {rotation(0), motion(rt::dir::right, 1)}});
     m.push_back({sweep_at(31), row() + data::Actions{play("zarbsord"), stop_motion()}});
-    m.push_back({sweep_at(32), {destroy_all("enemyasaro"), sprite("dasists", -1, 0.3)}});
+    m.push_back({sweep_at(32), {destroy_all("enemyasaro"), data::sprite_only("dasists")}});
     m.push_back({sweep_at(33), {play("mon2", 2)}});
     m.push_back({sweep_at(34), {play("mon2")}});
     return data::timeline("dashamlet", std::move(m));
@@ -191,9 +191,9 @@ rt::TimelineDef dashamlet() {
 
 rt::TimelineDef daschedefat() {
     using namespace rt::act;
-    data::Moments m = {{0, {sprite("daszads", -1, 0.2)}}};
+    data::Moments m = {{0, {data::sprite_only("daszads")}}};
     for (size_t i = 0; i < kSpin.size(); ++i) m.push_back({static_cast<int>(i + 1) * kSpinSteps, {rotation(kSpin[i])}});
-    m.push_back({static_cast<int>(kSpin.size() + 1) * kSpinSteps, {rotation(0), sprite("dasists", -1, 0.2)}});
+    m.push_back({static_cast<int>(kSpin.size() + 1) * kSpinSteps, {rotation(0), data::sprite_only("dasists")}});
     return data::timeline("daschedefat", std::move(m));
 }
 

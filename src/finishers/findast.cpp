@@ -79,11 +79,11 @@ rt::TimelineDef findast() {
             {6, hide_combat_buttons()},
             {8, on_actor({frame(4)}) + hide_combat_buttons()},
             {10, on_actor({frame(5)})},
-            {12, on_actor({sprite("sagards", 0, 0)})},
+            {12, on_actor({data::sprite_only("sagards"), frame(0)})},
             {14, on_actor({frame(1)})},
             {16, on_actor({frame(2)})},
             {18, on_actor({frame(3)})},
-            {20, on_actor({sprite("mos2s", 4, 0)})},
+            {20, on_actor({data::sprite_only("mos2s"), frame(4)})},
             {22, on_actor({sprite("saiaists", -1, 0.3)}) + Actions{facing(-1), jado_gain, play("zarb1")}},
             {25, {hero_earth}},
             {27, data::create_at("chaoszamin1o", {{-70, 0}, {70, 0}}) +

@@ -65,7 +65,7 @@ rt::TimelineDef finisher3kob() {
     data::Moments m;
     m.push_back({0, make_zoom_marker("zoomin2o")});
     m.push_back(
-        {kStepBackAt, view_follows("safinishero") + Actions{sprite("saiarahs", -1, 0.3), motion(rt::dir::left, 13)}});
+        {kStepBackAt, view_follows("safinishero") + Actions{data::sprite_only("saiarahs"), motion(rt::dir::left, 13)}});
     m.push_back({kFirstHideAt, hide_combat_buttons()});
     m.push_back({kSecondHideAt, hide_combat_buttons()});
     // Moments 4 to 49: three swings of frames 0 to 14; the third holds at

@@ -30,7 +30,7 @@ const rt::SpriteRows kSprites("chests", {
     {"cheshkhons",     4, 60, 60, 30, 30, 0, 0, 60, 60},
     {"cheshjados",     4, 60, 60, 30, 30, 0, 0, 60, 60},
     {"sajabs",         1, 240, 240, 120, 160, 95, 60, 145, 240},
-    {"sajab2s",        2, 240, 240, 120, 160, 95, 60, 145, 240},
+    {"sajab2s",        8, 240, 240, 120, 160, 95, 60, 145, 240},
 });
 // clang-format on
 
@@ -113,7 +113,7 @@ rt::TimelineDef opening(const Chest& chest, const std::array<std::vector<OrbAt>,
     m[1] = finishers::hide_combat_buttons();
     m[2] = finishers::hide_combat_buttons();
     m[3] = {hero_mask("chaosasars")};
-    m[4] = {at_every("sajabo", {sprite("sajab2s", -1, 0.3)}), frame(1)};
+    m[4] = {at_every("sajabo", {data::sprite_only("sajab2s")}), frame(1)};
     m[9] = Actions{destroy_all("sajabo")} + finishers::closing(false);
     m[13] = {hero_mask("saiaists"), hide(chest.indicator)};
     data::Moments out;

@@ -4,6 +4,7 @@
 // health chest is banded in red, the magic chest in blue; frame 1 shows it
 // open with light pouring out. The indicators float over a refilled chest as a
 // glowing heart or drop, and the hero's figure kneels to lift the lid.
+#include <algorithm>
 #include <cmath>
 
 #include "render/art.h"
@@ -93,7 +94,10 @@ void paint_cheshjados(Canvas& c, const rt::SpriteDef& d, int frame) {
 void paint_sajabs(Canvas& c, const rt::SpriteDef& d, int) { paint_hero_figure(c, d.origin_x, d.origin_y, 0.9, true); }
 void paint_sajab2s(Canvas& c, const rt::SpriteDef& d, int frame) {
     paint_hero_figure(c, d.origin_x, d.origin_y, 0.9, false);
-    c.glow(d.origin_x - 40, d.origin_y + 20, 40 + 6 * (frame % 2), rgb(255, 240, 170, 0.5));
+    // The light from the open lid breathes over the figure's eight frames,
+    // which run at the runtime's own animation speed.
+    const double breath = std::sin(2 * 3.14159265358979323846 * frame / std::max(1, d.frames));
+    c.glow(d.origin_x - 40, d.origin_y + 20, 43 + 3 * breath, rgb(255, 240, 170, 0.5));
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ struct Charge {
     int side;
     bool burst;
 };
-constexpr Charge kCharge[8] = {{0.3, 1, false},  {0.7, 1, false}, {1, 1, true},     {0.4, 1, false},
-                               {0.5, -1, false}, {1, -1, true},   {0.6, -1, false}, {0.1, 1, false}};
+constexpr Charge kCharge[8] = {{1, 1, true},    {0.6, -1, false}, {1, -1, true},   {0.3, -1, false},
+                               {0.1, 1, false}, {0.3, 1, false},  {0.5, 1, false}, {0.8, 1, false}};
 
 void fairy(Canvas& c, const rt::SpriteDef& d, int frame, bool down) {
     const double cx = d.origin_x, cy = d.origin_y;
