@@ -254,3 +254,25 @@ test("on the menu the keys move the focus and Enter presses the focused button",
   await page.waitForFunction(() => window.duskblade.run("print room").output.includes("roomload"));
   await page.close();
 });
+
+test("a lost drawing context comes back with the pictures painted anew", async () => {
+  const page = await site.page();
+  await page.evaluate(async () => {
+    const lose = document.getElementById("game").getContext("webgl").getExtension("WEBGL_lose_context");
+    const lost = new Promise((r) => document.getElementById("game").addEventListener("webglcontextlost", r));
+    lose.loseContext();
+    await lost;
+    await new Promise((r) => setTimeout(r, 0));  // restoring waits for the lost event's end
+    const back = new Promise((r) => document.getElementById("game").addEventListener("webglcontextrestored", r));
+    lose.restoreContext();
+    await back;
+  });
+  await waitSteps(page, 3);
+  const shot = await page.evaluate(() => window.duskblade.snapshot());
+  const data = Buffer.from(shot.data, "base64");
+  const colours = new Set();
+  for (let i = 0; i < data.length; i += 4 * 97) colours.add(data.readUInt32LE(i));
+  assert.ok(colours.size > 50, `drawn again, not ${colours.size} colours`);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});

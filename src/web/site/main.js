@@ -75,7 +75,7 @@ async function main() {
   if (mod.ccall("web_start", "number", ["string"], [""]) !== 0) return fail("no first room");
   timings.started = performance.now();
   const links = readSettings(mod);
-  const renderer = new Renderer(canvas);
+  let renderer = new Renderer(canvas);
   const audio = new GameAudio(mod);
   audio.makeSounds();
 
@@ -218,6 +218,14 @@ async function main() {
   canvas.addEventListener("pointerup", up);
   canvas.addEventListener("pointercancel", up);
   canvas.addEventListener("contextmenu", (e) => e.preventDefault());
+  // A phone may take the GPU's memory back while the page is away; once the
+  // context returns, everything is set up and painted anew.
+  canvas.addEventListener("webglcontextlost", (e) => e.preventDefault());
+  canvas.addEventListener("webglcontextrestored", () => {
+    renderer = new Renderer(canvas);
+    scale = 0;
+    dirty = true;
+  });
   const onKey = (down) => (e) => {
     if (e.repeat) return;
     if (down && e.code === "KeyM") return audio.toggleMute();
