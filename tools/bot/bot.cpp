@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <limits>
@@ -69,14 +70,29 @@ Hand with(Hand hand, int finger, Point p) {
 struct Foe {
     std::string health_var;
     bool stunned = false;
+    // A creature that rises again as another when its stunned form dies (the
+    // first hand as the second): the health of what is still to come.
+    double later = 0;
 };
 
 std::map<rt::ObjectId, Foe> foes_of(const rt::Registry& registry) {
     std::map<rt::ObjectId, Foe> foes;
-    for (const enemies::Creature& c : enemies::creature_table()) {
-        if (auto id = registry.find_object(c.normal.object)) foes[*id] = {c.normal.health_var, false};
+    const auto& table = enemies::creature_table();
+    // What a stunned form's death creates, if that is another creature.
+    auto rises_as = [&](const enemies::Creature& c) -> const enemies::Creature* {
+        for (const rt::Action& a : c.stunned.death)
+            if (a.op == rt::Action::Op::create)
+                for (const enemies::Creature& other : table)
+                    if (&other != &c && other.normal.object == a.name) return &other;
+        return nullptr;
+    };
+    for (const enemies::Creature& c : table) {
+        double later = 0;
+        for (const enemies::Creature* next = rises_as(c); next && later < 1e6; next = rises_as(*next))
+            later += next->normal.health;
+        if (auto id = registry.find_object(c.normal.object)) foes[*id] = {c.normal.health_var, false, later};
         if (c.stunned.object.empty()) continue;
-        if (auto id = registry.find_object(c.stunned.object)) foes[*id] = {c.stunned.health_var, true};
+        if (auto id = registry.find_object(c.stunned.object)) foes[*id] = {c.stunned.health_var, true, later};
     }
     return foes;
 }
@@ -84,6 +100,41 @@ std::map<rt::ObjectId, Foe> foes_of(const rt::Registry& registry) {
 bool hero_ready(World& world) {
     Instance* hero = world.first("saia1o");
     return hero && hero->visible && (button_ready(world, "morabas") || button_ready(world, "mosalass"));
+}
+
+// An enemy strike box or missile that the guard stops, near the hero.
+constexpr double kThreatRange = 560;
+constexpr double kAttackerRange = 900;
+// A box that lies where a creature left it after its death strikes only a
+// hero who walks into it, so only boxes near a creature that is attacking (or
+// missiles on their way) count.
+bool enemy_strike_near(World& world) {
+    Instance* hero = world.first("saia1o");
+    if (!hero) return false;
+    // The creatures' normal forms, found once (every session registers the same ids).
+    static const std::vector<rt::ObjectId> attackers = [&] {
+        std::vector<rt::ObjectId> ids;
+        for (const enemies::Creature& c : enemies::creature_table())
+            if (auto id = world.registry().find_object(c.normal.object)) ids.push_back(*id);
+        return ids;
+    }();
+    auto attacking_near = [&](const Instance& box) {
+        for (const auto& inst : world.instances())
+            if (inst->alive && inst->timeline != rt::kNoTimeline &&
+                std::find(attackers.begin(), attackers.end(), inst->object) != attackers.end() &&
+                std::fabs(inst->x - box.x) < kAttackerRange)
+                return true;
+        return false;
+    };
+    for (const enemies::EnemyBox& row : enemies::enemy_boxes()) {
+        if (!row.blockable) continue;
+        bool near = false;
+        world.each(row.object, [&](Instance& box) {
+            near = near || (std::fabs(box.x - hero->x) < kThreatRange && (box.speed != 0 || attacking_near(box)));
+        });
+        if (near) return true;
+    }
+    return false;
 }
 
 // ---- moves ------------------------------------------------------------------
@@ -94,12 +145,14 @@ struct Move {
     const char* name;
     const char* button;  // the button it needs ("" none)
     int finger;
-    int hold;               // steps with the finger down (0: no finger)
-    bool wait_until_ready;  // after the hold, wait for the strike to end
+    int hold;                  // steps with the finger down (0: no finger)
+    bool wait_until_ready;     // after the hold, wait for the strike to end
+    bool until_clear = false;  // go on holding while enemy strikes are near
 };
 
 constexpr int kMoveSteps = 6;
 constexpr int kMaxWait = 45;
+constexpr int kClearSteps = 4;  // steps without a strike near that end a guard held out
 
 const Move kMoves[] = {
     {"walk right", "rasts", kWalkFinger, kMoveSteps, false},
@@ -108,6 +161,7 @@ const Move kMoves[] = {
     {"face left", "chaps", kWalkFinger, 1, false},
     {"wait", "", kWalkFinger, kMoveSteps, false},
     {"guard", "zarbdars", kGuardFinger, kMoveSteps, false},
+    {"guard it out", "zarbdars", kGuardFinger, 2, false, true},
     {"light", "morabas", kStrikeFinger, 1, true},
     {"medium", "mosalass", kStrikeFinger, 1, true},
     {"circle", "dayeres", kStrikeFinger, 1, true},
@@ -131,6 +185,12 @@ int play_move(World& world, const rt::Registry& registry, const Move& move, cons
     const Hand hand = *move.button ? with(Hand{}, move.finger, button_point(registry, move.button)) : Hand{};
     int steps = 0;
     for (int i = 0; i < move.hold; ++i, ++steps) step(hand);
+    if (move.until_clear) {
+        for (int clear = 0; clear < kClearSteps && steps < kMaxWait; ++steps) {
+            clear = enemy_strike_near(world) ? 0 : clear + 1;
+            step(hand);
+        }
+    }
     if (!move.wait_until_ready) return steps;
     step(Hand{});
     ++steps;
@@ -163,6 +223,7 @@ public:
             if (foe == foes_.end()) continue;
             const double health = foe->second.health_var.empty() ? 0 : std::max(0.0, inst->get(foe->second.health_var));
             v -= foe->second.stunned ? kStunnedFoe + kStunnedHealth * health : kFoe + kFoeHealth * health;
+            if (foe->second.later > 0) v -= kFoe + kFoeHealth * foe->second.later;
         }
         return v;
     }
@@ -180,6 +241,16 @@ public:
         return out;
     }
 
+    // A foe on its feet with its attack running, within range of the hero.
+    bool attacking_near(World& world, const Instance& hero, double range) const {
+        for (const auto& inst : world.instances()) {
+            if (!inst->alive || inst->timeline == rt::kNoTimeline) continue;
+            auto foe = foes_.find(inst->object);
+            if (foe != foes_.end() && !foe->second.stunned && std::fabs(inst->x - hero.x) < range) return true;
+        }
+        return false;
+    }
+
     int foes_standing(World& world) const {
         int n = 0;
         for (const auto& inst : world.instances())
@@ -189,12 +260,12 @@ public:
 
 private:
     // Health counts for more the less of it is left: at full health a bite of
-    // 10 weighs as much as 80 pixels of the way, below 30 as much as 600.
+    // 10 weighs as much as 300 pixels of the way, below 30 as much as 600.
     static double health_value(double hp) {
         hp = std::min(hp, 100.0);
-        return 60 * std::min(hp, 30.0) + 25 * std::clamp(hp - 30, 0.0, 30.0) + 8 * std::max(hp - 60, 0.0);
+        return 60 * std::min(hp, 30.0) + 40 * std::clamp(hp - 30, 0.0, 30.0) + 30 * std::max(hp - 60, 0.0);
     }
-    static constexpr double kMagic = 3;
+    static constexpr double kMagic = 6;
     // A stunned foe, whatever its health, weighs less than any foe on its feet.
     static constexpr double kFoe = 1500, kFoeHealth = 30, kStunnedFoe = 300, kStunnedHealth = 5;
     std::map<rt::ObjectId, Foe> foes_;
@@ -256,8 +327,9 @@ public:
 private:
     static constexpr int kEndSteps = 30;
     static constexpr long kRoomLimit = 9000;  // five minutes of play
-    static constexpr int kLookahead = 50;     // steps judged after the start of a move
+    static constexpr int kLookahead = 80;     // steps judged after the start of a move
     static constexpr long kFirstBack = 120;
+    static constexpr long kFurthestBack = 1200;
 
     // The room before the game-over screen was the one to die in.
     bool seeking_death_before() const {
@@ -277,8 +349,12 @@ private:
             return false;
         }
         const long at = game_.steps();
+        if (const char* path = std::getenv("DUSKBLADE_BOT_FAILED")) {
+            std::ofstream file(path, std::ios::trunc);
+            game_.write(file);
+        }
         // The same failure again near the last one goes back further.
-        back_ = (std::abs(at - last_failure_) < 2 * back_ + at_least) ? std::min(back_ * 2, 4000L) : kFirstBack;
+        back_ = (std::abs(at - last_failure_) < 2 * back_ + at_least) ? std::min(back_ * 2, kFurthestBack) : kFirstBack;
         back_ = std::max(back_, at_least);
         last_failure_ = at;
         ++variant_;
@@ -335,10 +411,22 @@ private:
         const Move& move = choose();
         if (trace_)
             std::cerr << game_.steps() << ' ' << world.room_name() << " hp " << world.global("hp") << " x "
-                      << world.first("saia1o")->x << " facing " << world.first("saia1o")->facing << ' ' << move.name
-                      << " |" << judge_.describe(world) << '\n';
+                      << world.first("saia1o")->x << " facing " << world.first("saia1o")->facing << ' '
+                      << world.registry().kind(world.first("saia1o")->object).name << ':'
+                      << rt::get_field(world.registry(), *world.first("saia1o"), "sprite").value_or("?") << ' '
+                      << move.name << " |" << judge_.describe(world) << '\n';
         const Stepper step = [this](const Hand& hand) { game_.step(hand); };
         play_move(world, game_.registry(), move, step);
+        if (trace_ && game_.world().global("hp") != predicted_hp_)
+            std::cerr << "bot: the copy foresaw hp " << predicted_hp_ << " after " << move.name << ", the game has "
+                      << game_.world().global("hp") << '\n';
+        // As the judgement assumed: guard while enemy strikes are near.
+        for (int clear = 0, n = 0; clear < kClearSteps && n < kGuardOut && game_.world().first("saia1o"); ++n) {
+            const Hand guard = guard_if_threatened(game_.world());
+            clear = guard[kGuardFinger].down ? 0 : clear + 1;
+            if (!guard[kGuardFinger].down) break;
+            game_.step(guard);
+        }
     }
 
     // Moves whose buttons are there, and the potions and rage only when low.
@@ -362,7 +450,9 @@ private:
             progress_at_ = game_.steps();
         }
     }
-    double way_weight() const { return 1 + static_cast<double>(game_.steps() - progress_at_) / kPatience; }
+    double way_weight() const {
+        return 1 + std::min(kMostImpatience, static_cast<double>(game_.steps() - progress_at_) / kPatience);
+    }
 
     // Tries every move that can be made now on a copy and keeps the best.
     const Move& choose() {
@@ -370,19 +460,20 @@ private:
         const std::string room = world.room_name();
         const bool death = seeking_death();
         const Move* best = &kMoves[0];
-        const std::string now = game_.snapshot();
+        const std::string& now = game_.snapshot();
         double best_value = -std::numeric_limits<double>::infinity();
         for (size_t m = 0; m < std::size(kMoves); ++m) {
             const Move& move = kMoves[m];
             if (!worth_trying(world, move)) continue;
             std::unique_ptr<World> copy = game_.fork(now);
-            Hand was{};
+            Hand was = game_.hand();
             int steps = 0;
             const Stepper step = [&](const Hand& hand) {
                 step_copy(*copy, was, hand);
                 ++steps;
             };
             play_move(*copy, game_.registry(), move, step);
+            const double hp_after_move = copy->global("hp");
             while (steps < kLookahead && copy->room_name() == room) step(guard_if_threatened(*copy));
             double v = judge_.value(*copy, room, death, way_weight());
             if (variant_ > 0 && game_.steps() < shaken_until_) {
@@ -390,33 +481,32 @@ private:
                                             static_cast<std::uint64_t>(variant_) * 1000003);
                 v += static_cast<double>(h % 1000) / 1000.0 * kShake * std::min(variant_, 8);
             }
+            if (trace_all_) std::cerr << "  " << move.name << " = " << v << '\n';
             if (v > best_value) {
                 best_value = v;
                 best = &move;
+                predicted_hp_ = hp_after_move;
             }
         }
         return *best;
     }
 
     // After a move, the bot judges by what a cautious hero would do next:
-    // guard while an enemy strike or missile is near, else stand.
+    // guard while an enemy strike or missile is near, or a foe that is
+    // attacking, else stand.
     Hand guard_if_threatened(World& world) {
         Instance* hero = world.first("saia1o");
         if (!hero || seeking_death() || !button_ready(world, "zarbdars")) return Hand{};
-        // The enemy strike boxes and missiles that a guard stops.
-        for (const enemies::EnemyBox& row : enemies::enemy_boxes()) {
-            if (!row.blockable) continue;
-            bool near = false;
-            world.each(row.object, [&](Instance& box) { near = near || std::fabs(box.x - hero->x) < kThreatRange; });
-            if (near) return with(Hand{}, kGuardFinger, button_point(game_.registry(), "zarbdars"));
-        }
+        if (enemy_strike_near(world)) return with(Hand{}, kGuardFinger, button_point(game_.registry(), "zarbdars"));
         return Hand{};
     }
 
-    static constexpr double kThreatRange = 260;
+    static constexpr double kAttackRange = 700;
+    static constexpr int kGuardOut = 90;  // the longest guard held after a move
     static constexpr double kLow = 50;
     static constexpr double kHeadway = 50;
     static constexpr double kPatience = 300;
+    static constexpr double kMostImpatience = 2;
     static constexpr double kShake = 150;
     static constexpr long kShakenSteps = 600;  // how long the judgement stays shaken after a failure
 
@@ -424,7 +514,9 @@ private:
     const Plan& plan_;
     Judge judge_;
     bool trace_;
-    long died_at_ = -1;  // the step of the wanted death, once it came
+    bool trace_all_ = std::getenv("DUSKBLADE_BOT_TRACE") && std::string(std::getenv("DUSKBLADE_BOT_TRACE")) == "2";
+    long died_at_ = -1;
+    double predicted_hp_ = 0;  // the step of the wanted death, once it came
     int variant_ = 0;
     long back_ = kFirstBack;
     long last_failure_ = -100000;
@@ -441,12 +533,12 @@ private:
 
 Outcome play(Game& game, const Plan& plan) { return Player(game, plan).run(); }
 
-std::vector<RoomVisit> visits(const std::vector<std::string>& prefix, const std::vector<std::string>& recording,
-                              const std::filesystem::path& save_dir) {
+std::vector<RoomVisit> visits(const std::string& room, const std::vector<std::string>& prefix,
+                              const std::vector<std::string>& recording, const std::filesystem::path& save_dir) {
     std::filesystem::remove_all(save_dir);
     std::filesystem::create_directories(save_dir);
     app::Session session(save_dir.string());
-    session.start();
+    session.start(room);
     World& world = session.world();
     const auto foes = foes_of(session.registry());
     std::ostringstream out, err;

@@ -39,7 +39,7 @@ struct RoomVisit {
     long busiest = 0;
 };
 // The prefix (a scenario script) runs first and is not counted.
-std::vector<RoomVisit> visits(const std::vector<std::string>& prefix, const std::vector<std::string>& recording,
-                              const std::filesystem::path& save_dir);
+std::vector<RoomVisit> visits(const std::string& room, const std::vector<std::string>& prefix,
+                              const std::vector<std::string>& recording, const std::filesystem::path& save_dir);
 
 }  // namespace bot

@@ -31,8 +31,8 @@ std::vector<std::string> changes(const Hand& was, const Hand& now) {
 
 }  // namespace
 
-Game::Game(std::filesystem::path save_dir, std::vector<std::string> prefix)
-    : save_dir_(std::move(save_dir)), prefix_(std::move(prefix)) {
+Game::Game(std::filesystem::path save_dir, std::vector<std::string> prefix, std::string room)
+    : save_dir_(std::move(save_dir)), prefix_(std::move(prefix)), room_(std::move(room)) {
     restart();
 }
 
@@ -41,14 +41,19 @@ void Game::restart() {
     std::filesystem::create_directories(save_dir_);
     runner_.reset();
     session_ = std::make_unique<app::Session>(save_dir_.string());
-    session_->start();
+    session_->start(room_);
     runner_ = std::make_unique<app::ScriptRunner>(session_->world(), runner_out_, runner_err_);
     int number = 0;
     for (const std::string& line : prefix_) runner_->run_line(line, ++number);
     last_ = Hand{};
+    hand_before_last_ = Hand{};
+    one_back_ = two_back_ = rt::SaveCodec::encode(session_->world());
 }
 
 void Game::apply(const Hand& hand) {
+    two_back_ = std::move(one_back_);
+    one_back_ = rt::SaveCodec::encode(world());
+    hand_before_last_ = last_;
     for (const std::string& line : changes(last_, hand)) runner_->run_line(line, 0);
     runner_->run_line("step", 0);
     last_ = hand;
@@ -66,12 +71,14 @@ void Game::rewind(long steps) {
     for (const Hand& hand : hands_) apply(hand);
 }
 
-std::string Game::snapshot() { return rt::SaveCodec::encode(world()); }
-
-std::unique_ptr<rt::World> Game::fork(const std::string& snapshot) {
+std::unique_ptr<rt::World> Game::fork(const std::string& snapshot) const {
     auto copy = std::make_unique<rt::World>(session_->registry());
     std::string error;
     rt::SaveCodec::decode(snapshot, *copy, error);
+    // The last two steps again, so that the copy's fingers are as the game's.
+    Hand was{};
+    step_copy(*copy, was, hand_before_last_);
+    step_copy(*copy, was, last_);
     return copy;
 }
 

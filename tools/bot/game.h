@@ -33,7 +33,7 @@ public:
     // The lines of prefix (a scenario script) run first, every time the game
     // starts again; the recording holds only what comes after them. The prefix
     // is to end with every finger up.
-    explicit Game(std::filesystem::path save_dir, std::vector<std::string> prefix = {});
+    explicit Game(std::filesystem::path save_dir, std::vector<std::string> prefix = {}, std::string room = {});
     rt::World& world() { return session_->world(); }
     const rt::Registry& registry() { return session_->registry(); }
 
@@ -44,11 +44,13 @@ public:
     // Back to the state after `steps` steps: the recording is cut there and
     // replayed from the start, so the state is exactly the one a replay reaches.
     void rewind(long steps);
-    // The state as a save's text, and a copy made from such a text to try
-    // moves on. A copy is near enough, not exact: it has no save slot, and its
-    // fingers start up.
-    std::string snapshot();
-    std::unique_ptr<rt::World> fork(const std::string& snapshot);
+    // A copy of the state to try moves on, with the fingers as they are now
+    // (a save holds no fingers): it is the state two steps back, as a save's
+    // text, run on by those two steps, so that the second of them presses and
+    // releases as the game's did. It has no save slot. snapshot() gives the
+    // text that is kept for it, fork() makes a copy from it.
+    const std::string& snapshot() const { return two_back_; }
+    std::unique_ptr<rt::World> fork(const std::string& snapshot) const;
 
     // The recording, with runs of steps folded into `step N`.
     void write(std::ostream& out) const;
@@ -59,11 +61,14 @@ private:
 
     std::filesystem::path save_dir_;
     std::vector<std::string> prefix_;
+    std::string room_;  // the room the game starts in ("" the first of the list)
     std::unique_ptr<app::Session> session_;
     std::ostringstream runner_out_, runner_err_;
     std::unique_ptr<app::ScriptRunner> runner_;
     std::vector<Hand> hands_;  // the fingers of every step played
     Hand last_{};
+    std::string one_back_, two_back_;  // the states before the last two steps, as a save's text
+    Hand hand_before_last_{};          // the fingers of the step before the last
 };
 
 // Steps a copy with the fingers of hand.

@@ -6,7 +6,9 @@
 // screen; with --die-in the hero seeks his death in that room once, and the
 // bot goes back through the menu and loads the save to play on. With --after
 // the bot plays on from where a scenario script ends (with every finger up),
-// and the recording holds only the bot's own part.
+// and the recording holds only the bot's own part. --room starts in that room
+// (a trial room, say) instead of the splash; the recording then replays from
+// `--room` too.
 #include <unistd.h>
 
 #include <filesystem>
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
     bot::Plan plan;
     std::string out_path;
     std::vector<std::string> prefix;
+    std::string room;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (i + 1 >= args.size()) {
@@ -38,6 +41,8 @@ int main(int argc, char** argv) {
             plan.die_in = v;
         } else if (a == "--end") {
             plan.end_room = v;
+        } else if (a == "--room") {
+            room = v;
         } else if (a == "--after") {
             std::ifstream file(v);
             if (!file) {
@@ -51,11 +56,12 @@ int main(int argc, char** argv) {
         }
     }
     if (out_path.empty()) {
-        std::cerr << "usage: duskblade_bot --out FILE [--level OBJECT] [--die-in ROOM] [--end ROOM] [--after SCRIPT]\n";
+        std::cerr << "usage: duskblade_bot --out FILE [--level OBJECT] [--die-in ROOM] [--end ROOM] [--after SCRIPT] "
+                     "[--room ROOM]\n";
         return 2;
     }
     const auto saves = std::filesystem::temp_directory_path() / ("duskblade-bot-" + std::to_string(::getpid()));
-    bot::Game game(saves, prefix);
+    bot::Game game(saves, prefix, room);
     const bot::Outcome outcome = bot::play(game, plan);
     std::filesystem::remove_all(saves);
     if (!outcome.ok) {
@@ -68,7 +74,7 @@ int main(int argc, char** argv) {
     std::istringstream in(text.str());
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     // The recording replayed from the start must end where the bot's game did.
-    const std::vector<bot::RoomVisit> seen = bot::visits(prefix, lines, saves);
+    const std::vector<bot::RoomVisit> seen = bot::visits(room, prefix, lines, saves);
     if (seen.back().room != game.world().room_name()) {
         std::cerr << "duskblade_bot: the recording replays to " << seen.back().room << ", not to "
                   << game.world().room_name() << '\n';
