@@ -79,6 +79,15 @@ rt::RoomDef screen(const char* name, std::vector<rt::Placement> objects, const c
     return room;
 }
 
+// Some placements: one object, or a group that stands together (a swarm, a
+// chest with its trigger).
+struct Group {
+    std::vector<rt::Placement> placements;
+    Group(rt::Placement p) : placements{std::move(p)} {}
+    Group(const char* object, double x, double y) : placements{{object, x, y}} {}
+    Group(std::vector<rt::Placement> group) : placements(std::move(group)) {}
+};
+
 // A playing room: the hero group at the left, a wall behind him, the exit at
 // the right edge, the HUD, the level's music and weather, and what its fight
 // needs. Its name and look come from its place in the level list below.
@@ -86,7 +95,7 @@ struct PlayRoom {
     double width;
     // Creatures, markers and props, left to right, placed as for a hero
     // standing at kHeroY; a room whose hero stands elsewhere moves them with him.
-    std::vector<rt::Placement> stage;
+    std::vector<Group> stage;
     double hero_y = kHeroY;
     std::vector<rt::Placement> fixed = {};  // at room positions that the game fixes, not moved
     // Made after the HUD: an opening pan hides the hero and his buttons when it
@@ -120,10 +129,11 @@ rt::RoomDef playing(const std::string& name, const PlayRoom& def, const Level& l
     room.ground_y = def.hero_y + kFeet;
     room.placements.push_back({"leftwallo", 20, kPlayHeight / 2});
     add_hero_group(room, 400, def.hero_y);
-    for (rt::Placement p : def.stage) {
-        p.y += def.hero_y - kHeroY;
-        room.placements.push_back(p);
-    }
+    for (const Group& group : def.stage)
+        for (rt::Placement p : group.placements) {
+            p.y += def.hero_y - kHeroY;
+            room.placements.push_back(p);
+        }
     for (const rt::Placement& p : def.fixed) room.placements.push_back(p);
     for (const rt::Placement& p : level.weather(def.width)) room.placements.push_back(p);
     room.placements.push_back({level.music, 0, 0});
@@ -147,11 +157,14 @@ rt::Placement stopper(double x) { return {"ghrnabodo", x, kMarkerY}; }
 // Still orbs lie on the ground, low enough for the walking hero to pick up.
 rt::Placement green_orb(double x) { return {"sabzrob2o", x, kOrbY}; }
 rt::Placement blue_orb(double x) { return {"abirob1o", x, kOrbY}; }
+std::vector<rt::Placement> blue_orbs(double x, int orbs) {
+    std::vector<rt::Placement> out;
+    for (int i = 0; i < orbs; ++i) out.push_back(blue_orb(x + 40.0 * i));
+    return out;
+}
 
 // The hero says his line when he reaches it.
 rt::Placement speech_cue(double x) { return {"trigger1o", x, kMarkerY}; }
-
-std::vector<rt::Placement> no_weather(double) { return {}; }
 
 // ---- weather: layers of sheets laid edge to edge over the whole room, so
 // that they fill it however they wrap; a sheet is 400 by 700.
@@ -199,6 +212,90 @@ std::vector<rt::Placement> butterflies(double width) {
     return out;
 }
 
+// The heights of the creatures on the ground line of a hero at kHeroY.
+constexpr double kArcherY = kHeroY - 40;
+constexpr double kFairyY = kHeroY - 70;
+constexpr double kHandY = kHeroY - 10;
+constexpr double kJarY = kHeroY + 40;
+constexpr double kChestY = kHeroY + 20;
+
+constexpr double kCyclopsY = kHeroY - 50;
+constexpr double kLegY = kHeroY;
+constexpr double kSpiderHeadY = kHeroY - 200;
+constexpr double kHang = 280;  // the second spider hangs this far up, as far as a walk over its trigger drops it
+
+rt::Placement archer(double x) { return {"kamonio", x, kArcherY}; }
+rt::Placement soldier(double x) { return {"sarbaz1o", x, kHeroY}; }
+rt::Placement dog(double x) { return {"sago", x, kSnakeY}; }
+rt::Placement wolf(double x) { return {"gorgo", x, kHeroY}; }
+
+// The ground that holds the cyclops' fallen body: unseen, wide, at the foot
+// of the room, so that the body lies below the hero's way and does not bar it.
+rt::Placement cyclops_ground(double x) {
+    rt::Placement ground = {"groundo", x, kPlayHeight - 40};
+    ground.xscale = 30;
+    ground.visible = false;
+    return ground;
+}
+rt::Placement fairy(double x) { return {"pariro", x, kFairyY}; }
+rt::Placement fairy_from_right(double x) { return {"oarizo", x, kFairyY, -1}; }
+rt::Placement jar(const char* jar, double x) { return {jar, x, kJarY}; }
+
+// A swarm of flies from x on to the right, in a loose cloud.
+std::vector<rt::Placement> swarm(double x, int flies) {
+    std::vector<rt::Placement> out;
+    for (int i = 0; i < flies; ++i) out.push_back({"magasrizgoo", x + 70.0 * i, kHeroY - 80 + 25.0 * (i % 4)});
+    return out;
+}
+
+// A one-time chest, opened by the circle strike on its trigger.
+// The trigger stands where the circle strike's box reaches, 48 above the
+// chest's foot like the refilling triggers.
+constexpr double kTriggerY = kHeroY - 28;
+constexpr double kIndicatorY = kHeroY - 100;
+
+std::vector<rt::Placement> health_chest(double x) { return {{"jabeo", x, kChestY}, {"jakhonamalo", x, kTriggerY}}; }
+std::vector<rt::Placement> magic_chest(double x) { return {{"jabe2o", x, kChestY}, {"jajadoamalo", x, kTriggerY}}; }
+
+// The refilling chests: the game re-creates their triggers at these room
+// positions, so they stand there, and their room's hero stands high enough
+// for the circle strike to reach them (its box spans 70 above his origin to
+// 10 below).
+constexpr double kHealthRefillX = 4582, kHealthRefillY = 512;
+constexpr double kMagicRefillX = 4758, kMagicRefillY = 507;
+constexpr double kChestHeroY = 540;
+
+std::vector<rt::Placement> refilling_health_chest() {
+    const double dy = kChestHeroY - kHeroY;
+    return {{"jabeo", kHealthRefillX, kChestY + dy},
+            {"jakhobamal2o", kHealthRefillX, kHealthRefillY},
+            {"cheshkhono", kHealthRefillX, kIndicatorY + dy}};
+}
+
+std::vector<rt::Placement> refilling_magic_chest() {
+    const double dy = kChestHeroY - kHeroY;
+    return {{"jabe2o", kMagicRefillX, kChestY + dy},
+            {"jajadoamal2o", kMagicRefillX, kMagicRefillY},
+            {"cheshjadoo", kMagicRefillX, kIndicatorY + dy}};
+}
+
+std::vector<rt::Placement> refilling_chests() {
+    std::vector<rt::Placement> chests = refilling_health_chest();
+    for (const rt::Placement& p : refilling_magic_chest()) chests.push_back(p);
+    return chests;
+}
+
+// Each level's weather: butterflies under drifting clouds at dusk, rain at
+// night, snow under the ember sky.
+std::vector<rt::Placement> calm(double width) {
+    std::vector<rt::Placement> out = clouds(width);
+    for (const rt::Placement& p : butterflies(width)) out.push_back(p);
+    return out;
+}
+
+// A trial room's look has no weather.
+std::vector<rt::Placement> no_weather(double) { return {}; }
+
 // ---- level 1 --------------------------------------------------------------
 //
 // Every snake has to be beaten to pass it: it shoves the walking hero back.
@@ -214,7 +311,7 @@ Level level1() {
     return {
         "dusk",
         "levmuz1o",
-        no_weather,
+        calm,
         {
             // room2. The first fight: a strike target to try the buttons on,
             // then two groups of snakes, each woken by an alert marker that a
@@ -239,58 +336,197 @@ Level level1() {
                  {"jadoezo", 200, 200},
              }},
             // room3. Two snakes far apart, woken at once: the second waits its
-            // turn in place. Butterflies over the grass.
-            {3600, {alert(1000), snake(1600), snake(2200), stopper(2700), green_orb(3000)}, kHeroY, butterflies(3600)},
+            // turn in place.
+            {3600, {alert(1000), snake(1600), snake(2200), stopper(2700), green_orb(3000)}},
             // room4. A sleeping snake first, which no marker wakes, then an
-            // awake pair; magic to refill before the exit. Snow falls.
-            {4200,
-             {snake(1300), alert(1750), snake(2350), snake(2700), stopper(3200), blue_orb(3500), blue_orb(3560)},
-             kHeroY,
-             snow(4200)},
-            // room5. A close-packed row of three, under drifting clouds.
-            {3800,
-             {alert(1100), snake(1700), snake(2000), snake(2300), stopper(2800), green_orb(3100)},
-             kHeroY,
-             clouds(3800)},
+            // awake pair; magic to refill before the exit.
+            {4200, {snake(1300), alert(1750), snake(2350), snake(2700), stopper(3200), blue_orb(3500), blue_orb(3560)}},
+            // room5. A close-packed row of three.
+            {3800, {alert(1100), snake(1700), snake(2000), snake(2300), stopper(2800), green_orb(3100)}},
             // room6. Two waves: the second sleeps behind the stopper until its
             // own marker.
             {5000,
              {alert(900), snake(1500), snake(1900), stopper(2300), green_orb(2500), blue_orb(2560), alert(2800),
               snake(3400), snake(3750), snake(4100), stopper(4500)}},
-            // room7. The last fight of the level, in the rain: four in a row,
-            // then the way on to the next level.
-            {4400,
-             {alert(1100), snake(1700), snake(2000), snake(2300), snake(2600), stopper(3000), green_orb(3300),
-              green_orb(3360)},
-             kHeroY,
-             rain(4400)},
+            // room7. The level's big fight, the giant hand. Two jars to learn
+            // on first: they break at the first strike and spill orbs. The
+            // hand's picture on the way flies off at the hero's touch. The
+            // hand sweeps 500 px ahead of itself, further than the hero
+            // reaches, so it is fought between sweeps, behind the guard, or
+            // from afar with fire; just out of its reach stand the two chests
+            // that fill up again, so neither fire nor health need run out.
+            // Their triggers come back at fixed room positions, so the hero
+            // of this room stands high enough for his circle strike to reach
+            // them there.
+            {6400,
+             {jar("koze1ro", 900),
+              jar("koze1ziro", 1150),
+              {"dasmojo", 1900, kHandY},
+              green_orb(3000),
+              blue_orb(3060),
+              alert(kMagicRefillX + 200),
+              {"das1o", kMagicRefillX + 750, kHandY}},
+             kChestHeroY,
+             refilling_chests()},
         },
     };
 }
 
 // ---- level 2 --------------------------------------------------------------
+//
+// New creatures come one family to a room before they fight side by side.
+// Archers shoot along the ground from the alert on, so the hero meets them
+// behind his guard or between arrows; fairies and birds fly in on their own
+// and wrap round the room; flies wait for their path markers; soldiers and
+// dogs lunge from the alert on, and the guard shoves them back. The level
+// ends on the cyclops, whose smash shakes the screen.
 
-// Level 2 opens with a scene: the view waits on the path ahead, closes in on
-// the intro prop and opens out, the hero's stand-in speaks two lines, and the
-// pan drifts back to him; the buttons come when it arrives.
 Level level2() {
-    std::vector<PlayRoom> rooms(7, PlayRoom{2400, {}});
-    rooms[0] = {3600,
-                {{"jasaiao", 400, kHeroY}, {"dajapao", 1000, kHeroY, 1, false}, speech_cue(1700)},
-                kHeroY,
-                {},
-                {{"dor1o", 1030, kHeroY}},
-                true};
-    return {"night", "levmuz2o", no_weather, rooms};
+    return {
+        "night",
+        "levmuz2o",
+        rain,
+        {
+            // room8. The level opens with a scene: the view waits on the path
+            // ahead, closes in on the intro prop and opens out, the hero's
+            // stand-in speaks two lines, and the pan drifts back to him; the
+            // buttons come when it arrives. Then one archer, and a second
+            // further on behind its own alert.
+            {5200,
+             {{"jasaiao", 400, kHeroY},
+              rt::Placement{"dajapao", 1000, kHeroY, 1, false},
+              speech_cue(1700),
+              alert(2200),
+              archer(3100),
+              stopper(3400),
+              alert(3700),
+              archer(4500),
+              stopper(4800)},
+             kHeroY,
+             {},
+             {{"dor1o", 1030, kHeroY}},
+             true},
+            // room9. Fairies from both sides and two birds: one drops from
+            // high up, one skims the grass.
+            {4200, {fairy(1700), fairy_from_right(3300), {"parandeo", 2200, 450}, {"parande2o", 3100, 880}}},
+            // room10. Flies: one patrols its path from the start, one waits
+            // until its marker reaches it, one lunges at the alert, and a
+            // swarm crosses from the right.
+            {5400,
+             {{"magas1o", kFlyBX, kFlyBY},
+              {"trigger1o", kFlyBX, kFlyBY},
+              {"magas1o", kFlyAX, kFlyAY},
+              {"test3o", kFlyAX, kFlyAY},
+              alert(3600),
+              {"magashamleo", 4300, kArcherY},
+              stopper(4500),
+              swarm(4800, 8)}},
+            // room11. Soldiers, three in a row, woken together: weak alone,
+            // quick together. Lavender jars behind them.
+            {4400,
+             {alert(1200), soldier(1900), soldier(2400), soldier(2900), stopper(3300), jar("koze2ro", 3600),
+              jar("koze2zo", 3750)}},
+            // room12. A dog on its own, then a dog among snakes; a full store
+            // of magic to pick up on the way in, for fire at the lunging dogs.
+            {5200,
+             {blue_orbs(600, 10), alert(1100), dog(1900), stopper(2400), alert(2800), snake(3500), dog(3900),
+              snake(4300), stopper(4700)}},
+            // room13. Snakes with a fairy crossing over them; a magic chest
+            // behind them.
+            {4800,
+             {alert(1200), snake(1900), snake(2300), stopper(2800), fairy(2000), magic_chest(3400), green_orb(4000)}},
+            // room14. The cyclops. Its alert stops at it, so the snake behind
+            // it sleeps on; the ground under it holds its fallen body.
+            {4600,
+             {blue_orbs(600, 10),
+              speech_cue(1100),
+              alert(1500),
+              {"cyo", 2600, kCyclopsY},
+              snake(3300),
+              cyclops_ground(2600),
+              green_orb(4000)}},
+        },
+    };
 }
 
 // ---- level 3 --------------------------------------------------------------
+//
+// From the cyclops on, every room lays a store of magic by its entrance.
+// The wolf comes on its own, then every family fights beside the others;
+// the chests that fill up again stand in the middle of the level, and the
+// two spiders end it.
 
-// Level 3 opens with a pan from ahead of the hero back to where he stands.
 Level level3() {
-    std::vector<PlayRoom> rooms(5, PlayRoom{2400, {}});
-    rooms[0] = {3600, {{"jasaiao", 400, kHeroY}}, kHeroY, {}, {{"test12o", 1100, kHeroY}}};
-    return {"ember", "levmuz3o", no_weather, rooms};
+    return {
+        "ember",
+        "levmuz3o",
+        snow,
+        {
+            // room15. The level opens with a pan from ahead of the hero back
+            // to where he stands; then the wolf.
+            {4400,
+             {blue_orbs(600, 10), {"jasaiao", 400, kHeroY}, alert(1600), wolf(2500), stopper(3100)},
+             kHeroY,
+             {},
+             {{"test12o", 1100, kHeroY}}},
+            // room16. A wolf and soldiers with an archer behind, under a
+            // patrolling fly; a health chest after the fight.
+            {5400,
+             {blue_orbs(600, 10),
+              {"magas1o", kFlyBX, kFlyBY},
+              {"trigger1o", kFlyBX, kFlyBY},
+              alert(2300),
+              wolf(3000),
+              soldier(3400),
+              archer(4000),
+              soldier(4400),
+              stopper(4700),
+              health_chest(5000)}},
+            // room17. Jars, a fight, then the two chests that fill up again:
+            // the game makes their new triggers at fixed room positions, so
+            // this room stands the hero high enough for his circle strike to
+            // reach them there.
+            {5600,
+             {blue_orbs(450, 10), jar("koze1ro", 900), jar("koze2zo", 1100), alert(1500), dog(2200), fairy(2000),
+              snake(2700), archer(3200), stopper(3600)},
+             kChestHeroY,
+             refilling_chests()},
+            // room18. A swarm, then a lunging fly, soldiers and a pair of
+            // archers, with birds overhead.
+            {5400,
+             {blue_orbs(600, 10),
+              swarm(1500, 6),
+              alert(2200),
+              {"magashamleo", 2900, kArcherY},
+              soldier(3300),
+              archer(3800),
+              archer(4050),
+              stopper(4300),
+              {"parandeo", 3000, 450},
+              {"parande2o", 4200, 880}}},
+            // room19. The two spiders. The first stands on its legs under
+            // its head, and its messenger waits behind both legs at the head's
+            // height, so it reaches the head only once both legs are dead. The
+            // second hangs out of sight above its trigger until the hero walks
+            // over it; the boulder its crippled leg sets rolling waits on the
+            // right.
+            {7000,
+             {blue_orbs(450, 6),
+              alert(1100),
+              {"anko", 2550, kSpiderHeadY},
+              {"ansaro", 2150, kSpiderHeadY},
+              {"paanro", 2300, kLegY},
+              {"paanzo", 2450, kLegY},
+              {"test2o", 2700, kSpiderHeadY},
+              stopper(3100),
+              {"test3o", 4000, kMarkerY},
+              alert(4300),
+              {"paan2o", 4800, kLegY - kHang},
+              {"ank2o", 5000, kLegY - 80 - kHang},
+              {"paan22o", 5200, kLegY - kHang},
+              {"breako", 6100, kLegY}}},
+        },
+    };
 }
 
 // ---- level boards: the first marker in the board's way chooses the sequence;
@@ -362,7 +598,7 @@ void add_levels(rt::Registry& registry) {
 rt::RoomDef trial_room(std::string name, double width, std::vector<rt::Placement> stage) {
     // The look and sound of level 1.
     const Level look = {"dusk", "levmuz1o", no_weather, {}};
-    rt::RoomDef room = playing(name, {width, std::move(stage)}, look);
+    rt::RoomDef room = playing(name, {width, {Group(std::move(stage))}}, look);
     room.in_list = false;
     room.next = "room2";
     room.globals = {{data::kHp, 100}, {data::kJado, 100}};

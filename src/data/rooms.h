@@ -15,6 +15,12 @@ inline constexpr double kFollowerSpread = 250;
 inline constexpr double kZoomX = 40;
 inline constexpr double kZoomY = 40;
 
+// Where the two paths of the patrolling flies begin, in room positions: a fly
+// waits there for the marker that sends it round (trial_rooms.cpp draws the
+// paths).
+inline constexpr double kFlyAX = 2500, kFlyAY = 680;
+inline constexpr double kFlyBX = 1500, kFlyBY = 720;
+
 // A room outside the room list for trying one creature family: a playing
 // room's wall, hero group and HUD around the stage, which leads on to `room2`
 // as the test room does.

@@ -86,8 +86,6 @@ rt::RoomDef fairies() {
 // Path A: a flat loop in the air. Path B: a long swoop down to the hero's
 // height and back up. Both start where their fly waits in the flies' room;
 // their points are room positions.
-constexpr double kFlyAX = 2500, kFlyAY = 680;
-constexpr double kFlyBX = 1500, kFlyBY = 720;
 rt::PathDef path_a() {
     return {"magaspatha",
             {{kFlyAX, kFlyAY},
