@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "app/headless.h"
@@ -258,29 +259,39 @@ TEST(FrontendMenuFocus, KeysMoveTheFocusAndEnterPressesTheButton) {
     EXPECT_FALSE(focus.active(world));  // playing rooms keep the keys for the buttons
 }
 
-TEST(FrontendInput, PadButtonsPressTheButtonsOfTheTable) {
+// Every pad button a player can press reaches a button of the game, no two
+// do the same, and the pad alone can do all that the keyboard can.
+TEST(FrontendInput, PadReachesEveryActionOfTheKeyboard) {
     app::Session session;
-    const struct {
-        const char* button;
-        const char* sprite;
-    } pads[] = {{"dpleft", "chaps"},
-                {"dpright", "rasts"},
-                {"a", "morabas"},
-                {"x", "mosalass"},
-                {"y", "dayeres"},
-                {"b", "zarbdars"},
-                {"leftshoulder", "jachaojados"},
-                {"rightshoulder", "jaraads"},
-                {"lefttrigger", "jazamins"},
-                {"righttrigger", "panjkobs"},
-                {"leftstick", "savahs"},
-                {"rightstick", "charcahrs"},
-                {"back", "backs"}};
-    for (const auto& p : pads) {
-        EXPECT_EQ(render::button_sprite_for_pad(p.button), p.sprite) << p.button;
-        EXPECT_TRUE(render::button_centre(session.registry(), p.sprite)) << p.sprite;
+    const char* pad_buttons[] = {"a",
+                                 "b",
+                                 "x",
+                                 "y",
+                                 "back",
+                                 "dpleft",
+                                 "dpright",
+                                 "leftshoulder",
+                                 "rightshoulder",
+                                 "lefttrigger",
+                                 "righttrigger",
+                                 "leftstick",
+                                 "rightstick"};
+    std::set<std::string> by_pad;
+    for (const char* button : pad_buttons) {
+        const std::string sprite = render::button_sprite_for_pad(button);
+        ASSERT_FALSE(sprite.empty()) << button;
+        EXPECT_TRUE(render::button_centre(session.registry(), sprite)) << button << " -> " << sprite;
+        EXPECT_TRUE(by_pad.insert(sprite).second) << button << " repeats " << sprite;
+    }
+    const char* keys[] = {"A",     "Left", "D", "Right", "J", "K", "L", "I",
+                          "Space", "1",    "2", "3",     "4", "5", "6", "Escape"};
+    for (const char* key : keys) {
+        const std::string sprite = render::button_sprite_for_key(key);
+        ASSERT_FALSE(sprite.empty()) << key;
+        EXPECT_TRUE(by_pad.count(sprite)) << "no pad button for " << key << " (" << sprite << ")";
     }
     EXPECT_EQ(render::button_sprite_for_pad("start"), "");  // start pauses, in the window
+    EXPECT_EQ(render::button_sprite_for_pad("guide"), "");
 }
 
 }  // namespace

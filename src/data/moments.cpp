@@ -36,28 +36,32 @@ Actions create_at(const std::string& object, const std::vector<Offset>& offsets)
     return out;
 }
 
-Actions destroy(std::initializer_list<const char*> objects) {
+namespace {
+
+// One action for each object named, in order.
+template <class MakeAction>
+Actions for_each_object(std::initializer_list<const char*> objects, MakeAction make) {
     Actions out;
-    for (const char* object : objects) out.push_back(rt::act::destroy_all(object));
+    for (const char* object : objects) out.push_back(make(object));
     return out;
+}
+
+}  // namespace
+
+Actions destroy(std::initializer_list<const char*> objects) {
+    return for_each_object(objects, [](const char* object) { return rt::act::destroy_all(object); });
 }
 
 Actions hide(std::initializer_list<const char*> objects) {
-    Actions out;
-    for (const char* object : objects) out.push_back(rt::act::hide(object));
-    return out;
+    return for_each_object(objects, [](const char* object) { return rt::act::hide(object); });
 }
 
 Actions show(std::initializer_list<const char*> objects) {
-    Actions out;
-    for (const char* object : objects) out.push_back(rt::act::show(object));
-    return out;
+    return for_each_object(objects, [](const char* object) { return rt::act::show(object); });
 }
 
 Actions create_buttons(std::initializer_list<const char*> objects) {
-    Actions out;
-    for (const char* object : objects) out.push_back(rt::act::create_absolute(object, 200, 200));
-    return out;
+    return for_each_object(objects, [](const char* object) { return rt::act::create_absolute(object, 200, 200); });
 }
 
 Actions effect_below(rt::EffectKind kind, rt::EffectSize size, double dx, double dy, rt::Rgb colour) {
