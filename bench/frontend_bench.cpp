@@ -53,6 +53,7 @@ void BM_IssueArenaFrame(benchmark::State& state) {
     session.start("arena");
     arena_with_every_effect(session.world(), static_cast<int>(state.range(1)));
     render::GameView view(std::min(2.0, width / 1000.0));
+    view.compose(session.world());  // paints what the frame shows
     frontend::SdlFrame drawer;
     std::string error;
     if (!drawer.upload(w.renderer, view.pictures().atlas(), error)) return state.SkipWithError(error.c_str());
@@ -77,21 +78,29 @@ BENCHMARK(BM_IssueArenaFrame)
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 
-// As the window starts: the pictures painted while the display starts, then
-// uploaded, and the first frame drawn and shown.
+// As the window starts: the game's first room started, the pictures of its
+// first frame painted while the display starts, then uploaded, and the first
+// frame drawn and shown.
 void BM_StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        auto painting = std::async(std::launch::async, [] { return std::make_unique<render::GameView>(1.0); });
-        Window w(1000);
         app::Session session("/tmp/duskblade-bench");
         session.start("arena");
         session.world().step();
+        auto painting = std::async(std::launch::async,
+                                   [list = session.world().draw_list(), scene = render::scene_of(session.world())] {
+                                       auto view = std::make_unique<render::GameView>(1.0);
+                                       view->compose(list, scene);
+                                       return view;
+                                   });
+        Window w(1000);
         auto view = painting.get();
         frontend::SdlFrame drawer;
         std::string error;
         if (!w.renderer || !drawer.upload(w.renderer, view->pictures().atlas(), error, true))
             return state.SkipWithError("no renderer");
-        drawer.draw(view->compose(session.world()), view->pictures().atlas(), frontend::letterbox(1000, 700));
+        const render::FrameList& frame = view->compose(session.world());
+        drawer.update(view->pictures().atlas(), error, true);
+        drawer.draw(frame, view->pictures().atlas(), frontend::letterbox(1000, 700));
         SDL_RenderPresent(w.renderer);
         drawer.release();
     }

@@ -1,7 +1,11 @@
-// Benchmarks of the picture side: painting every picture at start-up, and
-// composing one frame of the arena with every effect kind on screen. The frame
+// Benchmarks of the picture side: painting every picture, painting what the
+// first frame of a room shows, the cost of each group painted when first
+// shown, and composing one frame of the arena with every effect kind on screen. The frame
 // list does not depend on the window's size: the GPU scales it.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include "app/session.h"
 #include "render/game_view.h"
@@ -11,10 +15,45 @@ namespace {
 void BM_PaintAllPictures(benchmark::State& state) {
     for (auto _ : state) {
         render::GameView view(static_cast<double>(state.range(0)) / 4);
+        view.pictures().paint_all();
         benchmark::DoNotOptimize(view.pictures().atlas().size());
     }
 }
 BENCHMARK(BM_PaintAllPictures)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The first frame of a room from pictures that are not painted yet: what a
+// start or a room's first frame paints, and the pixels it then holds (MB).
+void BM_PaintFirstFrame(benchmark::State& state, const char* room) {
+    app::Session session("/tmp/duskblade-bench");
+    session.start(room);
+    session.world().step();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        render::GameView view(1);
+        view.compose(session.world());
+        bytes = view.pictures().atlas().bytes();
+    }
+    state.counters["MB"] = static_cast<double>(bytes) / (1 << 20);
+}
+BENCHMARK_CAPTURE(BM_PaintFirstFrame, first_room, "")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_PaintFirstFrame, arena, "arena")->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A picture group painted when it is first shown holds that frame up: the
+// slowest group alone (ms), and every group one after another.
+void BM_PaintEachGroup(benchmark::State& state) {
+    double slowest = 0;
+    for (auto _ : state) {
+        render::GameView view(1);
+        for (;;) {
+            const auto start = std::chrono::steady_clock::now();
+            if (!view.pictures().paint_next()) break;
+            slowest = std::max(
+                slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    state.counters["slowest_ms"] = slowest;
+}
+BENCHMARK(BM_PaintEachGroup)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The arena after a few steps with effects around the hero: every kind in
 // medium size (range 0 = 1), or every kind in every size (range 0 = 3).

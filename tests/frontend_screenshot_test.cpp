@@ -247,6 +247,62 @@ TEST(FrontendWindow, TheCpuDrawerAndSdlsRendererDrawTheSameFrame) {
 
 namespace {
 
+// Pictures that a frame shows for the first time after the textures were made
+// are painted then and go into the textures before the frame is drawn: the
+// frame looks as one drawn from textures made after every picture was there.
+TEST(FrontendWindow, PicturesPaintedAfterTheFirstUploadAreDrawnToo) {
+    TempDir saves;
+    app::Session session(saves.path().string());
+    ASSERT_TRUE(session.start("arena"));
+    rt::World& world = session.world();
+    world.step();
+    render::GameView view(1);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1000, 700, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    std::string error;
+    {
+        frontend::SdlFrame drawer;
+        view.compose(world);
+        ASSERT_TRUE(drawer.upload(renderer, view.pictures().atlas(), error, true)) << error;
+        const size_t pages = view.pictures().atlas().pages().size();
+        // A landscape of another palette, a snake and a spell's glow that the
+        // first frame did not show.
+        for (const rt::RoomDef& room : session.registry().rooms())
+            if (room.palette == "night" && room.backdrop == "landscape") {
+                world.goto_room(room.name);
+                break;
+            }
+        world.step();
+        const double x = world.view().x + 600, y = world.view().y + 450;
+        world.create("maro", x, y);
+        world.effect(rt::EffectKind::flare, rt::EffectSize::medium, rt::EffectLayer::above, x - 300, y - 200,
+                     {255, 160, 60});
+        for (int i = 0; i < 5; ++i) world.step();
+        const render::FrameList& frame = view.compose(world);
+        EXPECT_GT(view.pictures().atlas().pages().size(), pages);
+        ASSERT_TRUE(drawer.update(view.pictures().atlas(), error, true)) << error;
+        drawer.draw(frame, view.pictures().atlas(), frontend::letterbox(1000, 700));
+        SDL_RenderPresent(renderer);
+    }
+    render::GameView fresh(1);
+    render::Image want;
+    ASSERT_TRUE(frontend::render_to_image(fresh.compose(world), fresh.pictures().atlas(), 1000, 700, want, error));
+    SDL_LockSurface(surface);
+    int differ = 0;
+    for (int y = 0; y < 700; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                                 y * surface->pitch);
+        for (int x = 0; x < 1000; ++x)
+            if ((row[x] | 0xFF000000u) != want.at(x, y)) ++differ;
+    }
+    SDL_UnlockSurface(surface);
+    EXPECT_EQ(differ, 0);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
 // --mute opens no audio device and says nothing about sound; without it the
 // game opens one (SDL's disk driver writes a file for it).
 TEST(FrontendAudio, MuteOpensNoDeviceAndSaysNothing) {

@@ -1,9 +1,10 @@
 // The frame list: every button's picture lands on its rectangle of the button
 // table, the hero and the bars where the room puts them, at any zoom; effects
-// become particles and pictures are painted once.
+// become particles and pictures are painted once, when a frame first shows them.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "app/session.h"
 #include "render/game_view.h"
@@ -114,32 +115,127 @@ TEST_F(RenderFrame, EffectsAreParticlesAndAHitCreatureFlashesForTwoFrames) {
     EXPECT_EQ(seen, (std::vector<int>{1, 1, 0, 0}));
 }
 
+// A picture is painted when a frame first shows it: a frame composed from
+// pictures not painted yet is the frame of pictures that were all painted
+// before (places, sizes, pressed buttons and all), and nothing it does not
+// show is painted with it.
+TEST(RenderPictures, AFrameOfUnpaintedPicturesIsTheFrameOfPaintedOnes) {
+    TempDir saves;
+    app::Session session(saves.path().string());
+    render::GameView eager(1);
+    eager.pictures().paint_all();
+    const size_t every_group = eager.pictures().painted_groups().size();
+    for (const char* room : {"", "arena"}) {
+        SCOPED_TRACE(room);
+        ASSERT_TRUE(session.start(room));
+        rt::World& world = session.world();
+        for (int i = 0; i < 3; ++i) world.step();
+        render::Overlay overlay;  // every instance held: the pressed look needs each picture's size
+        for (const auto& inst : world.instances()) overlay.held.push_back(inst->id);
+        render::GameView lazy(1);
+        const render::FrameList got = lazy.compose(world, overlay);
+        const render::FrameList& want = eager.compose(world, overlay);
+        ASSERT_EQ(got.draws.size(), want.draws.size());
+        ASSERT_FALSE(got.draws.empty());
+        for (size_t i = 0; i < got.draws.size(); ++i) {
+            const render::Draw &a = got.draws[i], &b = want.draws[i];
+            ASSERT_EQ(a.picture, b.picture) << i;
+            EXPECT_TRUE(lazy.pictures().painted(a.picture)) << i;
+            EXPECT_EQ(std::tie(a.x, a.y, a.sx, a.sy, a.rotation, a.r, a.g, a.b, a.alpha, a.gui),
+                      std::tie(b.x, b.y, b.sx, b.sy, b.rotation, b.r, b.g, b.b, b.alpha, b.gui))
+                << i;
+            const render::Picture &p = lazy.pictures().atlas().picture(a.picture),
+                                  &q = eager.pictures().atlas().picture(b.picture);
+            EXPECT_EQ(std::tie(p.w, p.h, p.width, p.height, p.anchor_x, p.anchor_y),
+                      std::tie(q.w, q.h, q.width, q.height, q.anchor_x, q.anchor_y))
+                << i;
+        }
+        const std::vector<int> painted = lazy.pictures().painted_groups();
+        EXPECT_LT(painted.size(), every_group / 2);
+        // A view at another scale paints the same groups at once (a resized window).
+        render::GameView resized(1.5);
+        resized.pictures().paint_groups(painted);
+        EXPECT_EQ(resized.pictures().painted_groups(), painted);
+        EXPECT_FALSE(resized.pictures().paint(
+            std::vector<render::PictureId>(1, got.draws.front().picture)));  // nothing left to paint for it
+    }
+}
+
+// Pictures come in batches, as they are painted when first shown: a later
+// batch goes into the free room of the pages so far, and no picture covers
+// another or its margin.
 TEST(RenderAtlas, PicturesPackWithoutOverlapAndKeepTheirPixels) {
     render::Atlas atlas;
     std::vector<render::Image> images;
-    for (int i = 0; i < 40; ++i) {
-        render::Image im(30 + i * 7 % 90, 20 + i * 13 % 70);
-        for (auto& p : im.pixels) p = render::pack(i, 2 * i, 3 * i, 255);
-        images.push_back(im);
-        atlas.add(im, im.width, im.height, 0, 0);
-    }
-    atlas.add(render::Image(300, 10), 300, 10, 0, 0);  // bigger than a page: one of its own
+    std::vector<render::PictureId> reserved;
+    for (int i = 0; i < 60; ++i) reserved.push_back(atlas.reserve());
+    auto batch = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            render::Image im(30 + i * 7 % 90, 20 + i * 13 % 70);
+            for (auto& p : im.pixels) p = render::pack(i, 2 * i, 3 * i, 255);
+            images.push_back(im);
+            atlas.put(reserved[static_cast<size_t>(i)], im, im.width, im.height, 0, 0);
+        }
+        atlas.pack(256);
+    };
+    batch(0, 25);
+    const size_t pages_after_first = atlas.pages().size();
+    EXPECT_FALSE(atlas.picture(reserved[30]).painted);
+    batch(25, 60);
+    const render::PictureId big = atlas.add(render::Image(300, 10), 300, 10, 0, 0);  // bigger than a page
     atlas.pack(256);
+    EXPECT_GT(atlas.pages().size(), pages_after_first);
+    std::vector<render::Image> pages;
+    for (size_t i = 0; i < atlas.pages().size(); ++i) pages.push_back(atlas.page_image(i));
     for (size_t i = 0; i < images.size(); ++i) {
-        const render::Picture& p = atlas.picture(static_cast<render::PictureId>(i));
-        const render::Image& page = atlas.pages()[static_cast<size_t>(p.page)];
+        const render::Picture& p = atlas.picture(reserved[i]);
+        ASSERT_TRUE(p.painted);
+        const render::Image& page = pages[static_cast<size_t>(p.page)];
         ASSERT_LE(p.x + p.w, page.width);
         ASSERT_LE(p.y + p.h, page.height);
         EXPECT_EQ(page.at(p.x, p.y), images[i].pixels[0]) << i;
         EXPECT_EQ(page.at(p.x + p.w - 1, p.y + p.h - 1), images[i].pixels[0]) << i;
+        EXPECT_EQ(page.at(p.x - 1, p.y), 0u) << i;  // a clear margin
         for (size_t j = 0; j < i; ++j) {
-            const render::Picture& q = atlas.picture(static_cast<render::PictureId>(j));
+            const render::Picture& q = atlas.picture(reserved[j]);
             const bool apart = q.page != p.page || q.x >= p.x + p.w + 1 || p.x >= q.x + q.w + 1 ||
                                q.y >= p.y + p.h + 1 || p.y >= q.y + q.h + 1;
             EXPECT_TRUE(apart) << i << " and " << j;
         }
     }
-    EXPECT_EQ(atlas.pages()[static_cast<size_t>(atlas.picture(40).page)].width, 302);
+    // The first batch's pages had room left that the second one used.
+    int later_in_early_pages = 0;
+    for (size_t i = 25; i < images.size(); ++i)
+        if (static_cast<size_t>(atlas.picture(reserved[i]).page) < pages_after_first) ++later_in_early_pages;
+    EXPECT_GT(later_in_early_pages, 0);
+    EXPECT_EQ(atlas.pages()[static_cast<size_t>(atlas.picture(big).page)].width, 302);
+    // Once a front end holds them, the pixels go; the places stay.
+    atlas.release_pixels();
+    EXPECT_EQ(atlas.bytes(), 0u);
+    EXPECT_TRUE(atlas.picture(reserved[0]).painted);
+}
+
+// Tiles keep what lies beside a picture for a bilinear filter: clear, the
+// picture's edge, or its other side.
+TEST(RenderAtlas, MarginsFollowTheEdgeKind) {
+    struct Case {
+        render::Atlas::Edge edge;
+        std::uint32_t left, right;  // the margin beside the first and last pixel of a row
+    };
+    const std::uint32_t a = render::opaque(10, 0, 0), b = render::opaque(0, 20, 0);
+    for (const Case& c : {Case{render::Atlas::Edge::clear, 0u, 0u}, Case{render::Atlas::Edge::clamp, a, b},
+                          Case{render::Atlas::Edge::wrap_x, b, a}}) {
+        render::Atlas atlas;
+        render::Image im(3, 2);
+        for (int y = 0; y < 2; ++y) im.row(y)[0] = a, im.row(y)[1] = a, im.row(y)[2] = b;
+        const render::PictureId id = atlas.add(im, 3, 2, 0, 0, c.edge);
+        atlas.pack(64);
+        const render::Image& tile = atlas.tile(id);
+        ASSERT_EQ(tile.width, 5);
+        EXPECT_EQ(tile.at(0, 1), c.left);
+        EXPECT_EQ(tile.at(4, 1), c.right);
+        EXPECT_EQ(tile.at(1, 1), a);
+    }
 }
 
 }  // namespace

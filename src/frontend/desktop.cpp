@@ -251,9 +251,10 @@ bool Desktop::open_window() {
     return true;
 }
 
-// Once a new window size has settled, the pictures are painted again for it in
-// the background while the old ones go on, scaled; when they are done they
-// replace the old ones on the GPU and the atlas lets go of its pixels.
+// Once a new window size has settled, the pictures painted so far are painted
+// again for it in the background while the old ones go on, scaled; when they
+// are done they replace the old ones on the GPU and the atlas lets go of its
+// pixels.
 bool Desktop::repaint_pictures() {
     if (painting_.valid()) {
         if (painting_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
@@ -268,8 +269,12 @@ bool Desktop::repaint_pictures() {
         return true;
     }
     if (wanted_scale_ != view_->pictures().scale() && SDL_GetTicks64() - resized_at_ > 250) {
-        const double scale = wanted_scale_;
-        painting_ = std::async(std::launch::async, [scale] { return std::make_unique<render::GameView>(scale); });
+        painting_ =
+            std::async(std::launch::async, [scale = wanted_scale_, groups = view_->pictures().painted_groups()] {
+                auto view = std::make_unique<render::GameView>(scale);
+                view->pictures().paint_groups(groups);
+                return view;
+            });
     }
     return true;
 }
@@ -509,7 +514,15 @@ bool Desktop::present() {
     if (options_.show_boxes) overlay.boxes = render::collision_boxes(session_.world());
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-    drawer_.draw(view_->compose(session_.world(), overlay), view_->pictures().atlas(), letterbox(pw, ph));
+    // Pictures that the frame shows for the first time were painted as it was
+    // composed: they go to the GPU before it is drawn.
+    const render::FrameList& frame = view_->compose(session_.world(), overlay);
+    std::string error;
+    if (!drawer_.update(view_->pictures().atlas(), error, true)) {
+        std::cerr << "duskblade: " << error << '\n';
+        return false;
+    }
+    drawer_.draw(frame, view_->pictures().atlas(), letterbox(pw, ph));
     const Uint64 before = SDL_GetPerformanceCounter();
     SDL_RenderPresent(renderer_);
     if (vsync_) {
@@ -527,16 +540,6 @@ int Desktop::run() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
-    // Painting every picture takes about as long as starting the display: both
-    // at once. The guess is the window's size as asked; high DPI and a full
-    // screen are known only once the window is there.
-    const double guess =
-        options_.fullscreen ? 1.0 : picture_scale_for(letterbox(options_.window_width, options_.window_height).w);
-    painting_ = std::async(std::launch::async, [guess] { return std::make_unique<render::GameView>(guess); });
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
-        std::cerr << "duskblade: cannot start the display: " << SDL_GetError() << '\n';
-        return 2;
-    }
     std::string error;
     if (!render::check_menu_screens(session_.registry(), error)) {
         std::cerr << "duskblade: " << error << '\n';
@@ -572,6 +575,21 @@ int Desktop::run() {
     if (!run_script_file(runner_, options_.script, code) || code == app::kScriptBad) {
         SDL_Quit();
         return code;
+    }
+    // The pictures of the first frame are painted while the display starts:
+    // at the window's size as asked (high DPI and a full screen are known only
+    // once the window is there). The others are painted when first shown.
+    const double guess =
+        options_.fullscreen ? 1.0 : picture_scale_for(letterbox(options_.window_width, options_.window_height).w);
+    painting_ = std::async(std::launch::async,
+                           [guess, list = session_.world().draw_list(), scene = render::scene_of(session_.world())] {
+                               auto view = std::make_unique<render::GameView>(guess);
+                               view->compose(list, scene);
+                               return view;
+                           });
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+        std::cerr << "duskblade: cannot start the display: " << SDL_GetError() << '\n';
+        return 2;
     }
     if (!open_window()) {
         SDL_Quit();

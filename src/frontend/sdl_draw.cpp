@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <thread>
 
 #include "runtime/world.h"
 
@@ -25,10 +24,17 @@ std::optional<render::TouchPlace> place_in(const SDL_Rect& box, double x, double
     return p;
 }
 
-bool SdlFrame::upload(SDL_Renderer* renderer, render::Atlas& atlas, std::string& error, bool release_pages) {
+bool SdlFrame::upload(SDL_Renderer* renderer, render::Atlas& atlas, std::string& error, bool release_pixels) {
     release();
     renderer_ = renderer;
+    premultiplied_ = false, over_ = SDL_BLENDMODE_BLEND, add_ = SDL_BLENDMODE_ADD;
+    return update(atlas, error, release_pixels);
+}
+
+bool SdlFrame::update(render::Atlas& atlas, std::string& error, bool release_pixels) {
     const auto& pages = atlas.pages();
+    const auto& tiles = atlas.tiles();
+    if (pages.size() == pages_.size() && tiles.size() == uploaded_) return true;
     // Premultiplied pages need blend modes of their own, which GPU renderers
     // have: try them on the first page's texture.
     const SDL_BlendMode over =
@@ -37,12 +43,9 @@ bool SdlFrame::upload(SDL_Renderer* renderer, render::Atlas& atlas, std::string&
     const SDL_BlendMode add =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
-    premultiplied_ = false, over_ = SDL_BLENDMODE_BLEND, add_ = SDL_BLENDMODE_ADD;
-    std::vector<std::uint8_t> next;
-    for (size_t i = 0; i < pages.size(); ++i) {
-        const render::Image& page = pages[i];
-        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width,
-                                           std::max(1, page.height));
+    for (size_t i = pages_.size(); i < pages.size(); ++i) {
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pages[i].width,
+                                           pages[i].height);
         if (!t) {
             error = std::string("cannot make a texture: ") + SDL_GetError();
             release();
@@ -50,30 +53,31 @@ bool SdlFrame::upload(SDL_Renderer* renderer, render::Atlas& atlas, std::string&
         }
         if (i == 0 && SDL_SetTextureBlendMode(t, over) == 0 && SDL_SetTextureBlendMode(t, add) == 0)
             premultiplied_ = true, over_ = over, add_ = add;
-        if (page.height > 0) {
-            if (premultiplied_) {
-                SDL_UpdateTexture(t, nullptr, page.pixels.data(), page.width * 4);
-            } else {
-                // Straight alpha for SDL's own blend modes, which every renderer has.
-                if (next.empty()) next = render::straight_rgba(page);
-                const std::vector<std::uint8_t> rgba = std::move(next);
-                next.clear();
-                std::thread ahead;
-                if (i + 1 < pages.size()) ahead = std::thread([&, i] { next = render::straight_rgba(pages[i + 1]); });
-                SDL_UpdateTexture(t, nullptr, rgba.data(), page.width * 4);
-                if (ahead.joinable()) ahead.join();
-            }
-        }
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         pages_.push_back(t);
-        if (release_pages) atlas.release_page(i);
     }
+    for (; uploaded_ < tiles.size(); ++uploaded_) {
+        const render::Atlas::Tile& tile = tiles[uploaded_];
+        const render::Picture& p = atlas.picture(tile.id);
+        if (tile.image.empty() || p.page < 0) continue;
+        const SDL_Rect at{p.x - render::Atlas::kPad, p.y - render::Atlas::kPad, tile.image.width, tile.image.height};
+        SDL_Texture* t = pages_[static_cast<size_t>(p.page)];
+        if (premultiplied_) {
+            SDL_UpdateTexture(t, &at, tile.image.pixels.data(), tile.image.width * 4);
+        } else {
+            // Straight alpha for SDL's own blend modes, which every renderer has.
+            const std::vector<std::uint8_t> rgba = render::straight_rgba(tile.image);
+            SDL_UpdateTexture(t, &at, rgba.data(), tile.image.width * 4);
+        }
+    }
+    if (release_pixels) atlas.release_pixels();
     return true;
 }
 
 void SdlFrame::release() {
     for (SDL_Texture* t : pages_) SDL_DestroyTexture(t);
     pages_.clear();
+    uploaded_ = 0;
 }
 
 void SdlFrame::draw(const render::FrameList& frame, const render::Atlas& atlas, const SDL_Rect& box) {

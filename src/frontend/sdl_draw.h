@@ -1,5 +1,6 @@
-// Draws frame lists with SDL's renderer: the atlas pages become textures once,
-// and a frame is one SDL_RenderCopyExF per draw, with colour and alpha
+// Draws frame lists with SDL's renderer: the atlas pages become textures, each
+// picture is uploaded into its page once it is painted, and a frame is one
+// SDL_RenderCopyExF per draw, with colour and alpha
 // modulation and the draw's blend mode, scaled from screen units into a
 // letterbox. The same code draws the window (on the GPU) and the headless
 // screenshots (on SDL's software renderer into a surface).
@@ -25,10 +26,13 @@ public:
     SdlFrame& operator=(const SdlFrame&) = delete;
     ~SdlFrame() { release(); }
 
-    // Uploads every page of the atlas as a texture of renderer. False with a
-    // one-line message when a texture cannot be made. With `release`, each
-    // page's pixels go as soon as its texture holds them.
+    // Makes a texture of renderer for every page of the atlas and uploads
+    // every picture packed so far. False with a one-line message when a
+    // texture cannot be made. With `release`, the atlas lets go of the
+    // pictures' pixels once the textures hold them.
     bool upload(SDL_Renderer* renderer, render::Atlas& atlas, std::string& error, bool release = false);
+    // Then the pages and pictures that were packed since.
+    bool update(render::Atlas& atlas, std::string& error, bool release = false);
     void release();
     // Clears the whole output to black and draws the frame into `box` (output pixels).
     void draw(const render::FrameList& frame, const render::Atlas& atlas, const SDL_Rect& box);
@@ -36,6 +40,7 @@ public:
 private:
     SDL_Renderer* renderer_ = nullptr;
     std::vector<SDL_Texture*> pages_;
+    size_t uploaded_ = 0;  // tiles of the atlas uploaded so far
     // GPU renderers take the pages as they are, premultiplied, with blend modes
     // of their own; SDL's software renderer needs straight alpha.
     bool premultiplied_ = false;

@@ -10,92 +10,124 @@
 namespace render {
 
 namespace {
-constexpr int kPad = 1;  // pixels around every picture in its page
+
+// A picture's pixels inside its margin: clear, its edge repeated, or its other side.
+Image tile_of(const Image& src, Atlas::Edge edge) {
+    constexpr int pad = Atlas::kPad;
+    Image out(src.width + 2 * pad, src.height + 2 * pad);
+    for (int y = -pad; y < src.height + pad; ++y) {
+        const int sy = std::clamp(y, 0, src.height - 1);
+        if (y != sy && edge == Atlas::Edge::clear) continue;
+        std::uint32_t* row = out.row(y + pad) + pad;
+        const std::uint32_t* from = src.row(sy);
+        std::copy(from, from + src.width, row);
+        if (edge == Atlas::Edge::clear) continue;
+        const bool wrap = edge == Atlas::Edge::wrap_x;
+        for (int k = 1; k <= pad; ++k) {
+            row[-k] = from[wrap ? src.width - k : 0];
+            row[src.width - 1 + k] = from[wrap ? k - 1 : src.width - 1];
+        }
+    }
+    return out;
 }
 
-PictureId Atlas::add(Image image, double width, double height, double anchor_x, double anchor_y, Edge edge) {
-    Picture p;
-    p.w = image.width, p.h = image.height;
-    p.width = static_cast<float>(width), p.height = static_cast<float>(height);
-    p.anchor_x = static_cast<float>(anchor_x), p.anchor_y = static_cast<float>(anchor_y);
-    pictures_.push_back(p);
-    pending_.push_back({std::move(image), edge});
+}  // namespace
+
+PictureId Atlas::reserve() {
+    pictures_.emplace_back();
+    tile_index_.push_back(-1);
     return static_cast<PictureId>(pictures_.size() - 1);
 }
 
+PictureId Atlas::add(Image image, double width, double height, double anchor_x, double anchor_y, Edge edge) {
+    const PictureId id = reserve();
+    put(id, std::move(image), width, height, anchor_x, anchor_y, edge);
+    return id;
+}
+
+void Atlas::put(PictureId id, Image image, double width, double height, double anchor_x, double anchor_y, Edge edge) {
+    Picture& p = pictures_[static_cast<size_t>(id)];
+    p.w = image.width, p.h = image.height;
+    p.width = static_cast<float>(width), p.height = static_cast<float>(height);
+    p.anchor_x = static_cast<float>(anchor_x), p.anchor_y = static_cast<float>(anchor_y);
+    p.page = -1;
+    p.painted = true;
+    pending_.push_back({id, std::move(image), edge});
+}
+
 void Atlas::pack(int page_size) {
-    // Shelves: the tallest pictures first, left to right, a new shelf below when a
-    // row is full and a new page when the page is.
+    // Shelves: the tallest pictures of the batch first, each on the lowest
+    // shelf so far that takes it, else on a new shelf below the last one of a
+    // page, else on a new page.
     std::vector<size_t> order(pending_.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t a, size_t b) { return pending_[a].image.height > pending_[b].image.height; });
-    struct Cursor {
-        int x = 0, y = 0, shelf = 0;
-    };
-    std::vector<Cursor> cursors;  // one per shared page
-    const size_t first_page = pages_.size();
     for (size_t i : order) {
         Pending& pend = pending_[i];
-        Picture& p = pictures_[i];
+        Picture& p = pictures_[static_cast<size_t>(pend.id)];
         if (pend.image.empty() || p.w == 0 || p.h == 0) continue;
         const int w = p.w + 2 * kPad, h = p.h + 2 * kPad;
-        int page = -1;
+        int page = -1, x = 0, y = 0;
         if (w > page_size || h > page_size) {
-            pages_.emplace_back(w, h);  // a page of its own
-            cursors.push_back({w, h, h});
+            pages_.push_back({w, h});  // a page of its own
+            page_fill_.push_back(-1);
             page = static_cast<int>(pages_.size() - 1);
-            p.x = kPad, p.y = kPad;
         } else {
-            for (size_t c = 0; c < cursors.size() && page < 0; ++c) {
-                Cursor& cur = cursors[c];
-                if (pages_[first_page + c].width != page_size) continue;
-                if (cur.x + w > page_size) cur.x = 0, cur.y += cur.shelf, cur.shelf = 0;
-                if (cur.y + h > page_size) continue;
-                page = static_cast<int>(first_page + c);
-                p.x = cur.x + kPad, p.y = cur.y + kPad;
-                cur.x += w, cur.shelf = std::max(cur.shelf, h);
+            Shelf* best = nullptr;
+            for (Shelf& s : shelves_)
+                if (pages_[static_cast<size_t>(s.page)].width == page_size && s.height >= h && s.x + w <= page_size &&
+                    (!best || s.height < best->height))
+                    best = &s;
+            for (size_t pg = 0; pg < pages_.size() && !best; ++pg) {
+                int& fill = page_fill_[pg];
+                if (fill < 0 || pages_[pg].width != page_size || fill + h > page_size) continue;
+                shelves_.push_back({static_cast<int>(pg), fill, h, 0});
+                fill += h;
+                best = &shelves_.back();
             }
-            if (page < 0) {
-                pages_.emplace_back(page_size, page_size);
-                cursors.push_back({w, 0, h});
-                page = static_cast<int>(pages_.size() - 1);
-                p.x = kPad, p.y = kPad;
+            if (!best) {
+                pages_.push_back({page_size, page_size});
+                page_fill_.push_back(h);
+                shelves_.push_back({static_cast<int>(pages_.size() - 1), 0, h, 0});
+                best = &shelves_.back();
             }
+            page = best->page, x = best->x, y = best->y;
+            best->x += w;
         }
         p.page = page;
-        Image& dst = pages_[static_cast<size_t>(page)];
-        const Image& src = pend.image;
-        for (int y = -kPad; y < src.height + kPad; ++y) {
-            const int sy = std::clamp(y, 0, src.height - 1);
-            if (y != sy && pend.edge == Edge::clear) continue;
-            std::uint32_t* row = dst.row(p.y + y) + p.x;
-            const std::uint32_t* from = src.row(sy);
-            std::copy(from, from + src.width, row);
-            if (pend.edge == Edge::clear) continue;
-            const bool wrap = pend.edge == Edge::wrap_x;
-            for (int k = 1; k <= kPad; ++k) {
-                row[-k] = from[wrap ? src.width - k : 0];
-                row[src.width - 1 + k] = from[wrap ? k - 1 : src.width - 1];
-            }
-        }
-        pend.image = Image{};
+        p.x = x + kPad, p.y = y + kPad;
+        tile_index_[static_cast<size_t>(pend.id)] = static_cast<int>(tiles_.size());
+        tiles_.push_back({pend.id, tile_of(pend.image, pend.edge)});
     }
     pending_.clear();
-    // Shared pages end below their last shelf.
-    for (size_t c = 0; c < cursors.size(); ++c) {
-        Image& page = pages_[first_page + c];
-        const int used = std::min(page.height, cursors[c].y + cursors[c].shelf);
-        if (page.width == page_size && used < page.height) {
-            page.height = used;
-            page.pixels.resize(static_cast<size_t>(page.width) * static_cast<size_t>(used));
-        }
+}
+
+const Image& Atlas::tile(PictureId id) const {
+    static const Image none;
+    const int i = id >= 0 && static_cast<size_t>(id) < tile_index_.size() ? tile_index_[static_cast<size_t>(id)] : -1;
+    return i < 0 ? none : tiles_[static_cast<size_t>(i)].image;
+}
+
+void Atlas::release_pixels() {
+    for (Tile& t : tiles_) t.image = Image{};
+}
+
+Image Atlas::page_image(size_t page) const {
+    Image out(pages_[page].width, pages_[page].height);
+    for (const Tile& t : tiles_) {
+        const Picture& p = picture(t.id);
+        if (static_cast<size_t>(p.page) != page || t.image.empty()) continue;
+        for (int y = 0; y < t.image.height; ++y)
+            std::copy(t.image.row(y), t.image.row(y) + t.image.width, out.row(p.y - kPad + y) + (p.x - kPad));
     }
+    return out;
 }
 
 size_t Atlas::bytes() const {
     size_t n = 0;
-    for (const Image& page : pages_) n += page.pixels.size() * sizeof(std::uint32_t);
+    for (const Tile& t : tiles_) n += t.image.pixels.size() * sizeof(std::uint32_t);
+    for (const Pending& p : pending_) n += p.image.pixels.size() * sizeof(std::uint32_t);
     return n;
 }
 
@@ -118,29 +150,30 @@ Image silhouette_of(const Image& im) {
 }
 }  // namespace
 
-void paint_into(Atlas& atlas, const std::vector<PaintJob>& jobs, unsigned threads) {
+void paint_into(Atlas& atlas, const std::vector<const PaintJob*>& jobs, unsigned threads) {
     std::vector<Painted> done(jobs.size());
     std::vector<Image> white(jobs.size());
     std::vector<size_t> order(jobs.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return jobs[a].cost > jobs[b].cost; });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return jobs[a]->cost > jobs[b]->cost; });
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t n = next++; n < jobs.size(); n = next++) {
             const size_t j = order[n];
-            done[j] = jobs[j].paint();
-            if (jobs[j].silhouette && !done[j].image.empty()) white[j] = silhouette_of(done[j].image);
+            done[j] = jobs[j]->paint();
+            if (jobs[j]->silhouette && !done[j].image.empty()) white[j] = silhouette_of(done[j].image);
         }
     };
     std::vector<std::thread> pool;
-    for (unsigned t = 1; t < std::max(1u, threads); ++t) pool.emplace_back(work);
+    const size_t helpers = std::min<size_t>(std::max(1u, threads), jobs.size());
+    for (size_t t = 1; t < helpers; ++t) pool.emplace_back(work);
     work();
     for (std::thread& t : pool) t.join();
     for (size_t j = 0; j < jobs.size(); ++j) {
         Painted& p = done[j];
-        if (jobs[j].silhouette)
-            *jobs[j].silhouette = atlas.add(std::move(white[j]), p.width, p.height, p.anchor_x, p.anchor_y);
-        *jobs[j].slot = atlas.add(std::move(p.image), p.width, p.height, p.anchor_x, p.anchor_y, p.edge);
+        if (jobs[j]->silhouette)
+            atlas.put(*jobs[j]->silhouette, std::move(white[j]), p.width, p.height, p.anchor_x, p.anchor_y);
+        atlas.put(*jobs[j]->slot, std::move(p.image), p.width, p.height, p.anchor_x, p.anchor_y, p.edge);
     }
 }
 

@@ -1,7 +1,10 @@
 // Pictures packed into a few large RGBA pages, the way a GPU front end wants
-// them: every picture is painted once, added here, and the pages are uploaded
-// as textures. A browser build uploads the same pages. Pixels are premultiplied
-// RGBA bytes (R, G, B, A in memory); straight_rgba gives them with plain alpha.
+// them. A picture may be reserved first and painted later: pictures are
+// painted when first needed, packed in batches into the free room of the pages
+// so far, and a front end uploads each new picture into its page's texture and
+// then lets go of its pixels. The browser build uploads the same pages.
+// Pixels are premultiplied RGBA bytes (R, G, B, A in memory); straight_rgba
+// gives them with plain alpha.
 #pragma once
 
 #include <cstdint>
@@ -17,12 +20,13 @@ inline constexpr PictureId kNoPicture = -1;
 
 // Where a picture lies in the pages and how it is placed.
 struct Picture {
-    int page = -1;                   // -1: a blank picture, nothing to draw
+    int page = -1;                   // -1: a blank picture, nothing to draw (or not painted yet)
     int x = 0, y = 0, w = 0, h = 0;  // its pixels in the page
     // Its size in picture units (w / pixels per unit), and the anchor: the point,
     // in units from its top-left corner, that a draw's position puts on the screen.
     float width = 0, height = 0;
     float anchor_x = 0, anchor_y = 0;
+    bool painted = false;  // false while only reserved
 };
 
 class Atlas {
@@ -31,31 +35,64 @@ public:
     // bilinear filter: nothing, its own edge repeated (stretched pictures), or
     // its other side (pictures that tile across).
     enum class Edge { clear, clamp, wrap_x };
-    // Adds a picture that covers width by height units (usually its pixels over
-    // the scale it was painted at); an empty image gives a blank picture. Pages
-    // are laid out by pack().
+    static constexpr int kPad = 1;  // pixels around every picture in its page
+    struct Page {
+        int width = 0, height = 0;
+    };
+    // A picture's pixels with its margin of kPad on every side: they go to
+    // (picture.x - kPad, picture.y - kPad) of its page.
+    struct Tile {
+        PictureId id = kNoPicture;
+        Image image;
+    };
+
+    // A picture to be painted later: not drawn until put and packed.
+    PictureId reserve();
+    // Reserves and puts a picture that covers width by height units (usually
+    // its pixels over the scale it was painted at); an empty image gives a
+    // blank picture.
     PictureId add(Image image, double width, double height, double anchor_x, double anchor_y, Edge edge = Edge::clear);
-    // Packs every added picture into pages of page_size (larger for a larger picture).
+    void put(PictureId id, Image image, double width, double height, double anchor_x, double anchor_y,
+             Edge edge = Edge::clear);
+    // Places every picture put since the last pack into the free room of the
+    // shared pages of page_size (new pages when they are full; a page of its
+    // own for a larger picture).
     void pack(int page_size = 2048);
-    const std::vector<Image>& pages() const { return pages_; }
+
     const Picture& picture(PictureId id) const { return pictures_[static_cast<size_t>(id)]; }
     size_t size() const { return pictures_.size(); }
-    // Frees the pages once a front end holds them as textures (one, or all).
-    void release_page(size_t page) { pages_[page].pixels = {}; }
-    void release_pages() { pages_ = {}; }
+    const std::vector<Page>& pages() const { return pages_; }
+    // The tiles of the packed pictures, in the order they were packed; a front
+    // end uploads those after the ones it has. Released tiles keep their id.
+    const std::vector<Tile>& tiles() const { return tiles_; }
+    // A packed picture's tile (empty when released, blank or not packed).
+    const Image& tile(PictureId id) const;
+    // Frees the pixels of every tile so far, once a front end holds them as textures.
+    void release_pixels();
+    // A whole page assembled from the tiles that still have their pixels.
+    Image page_image(size_t page) const;
+    // The pixels the atlas holds.
     size_t bytes() const;
 
 private:
     struct Pending {
+        PictureId id;
         Image image;
         Edge edge;
     };
+    struct Shelf {
+        int page, y, height, x;
+    };
     std::vector<Picture> pictures_;
     std::vector<Pending> pending_;
-    std::vector<Image> pages_;
+    std::vector<Page> pages_;
+    std::vector<int> page_fill_;  // the first free row of each shared page (-1: a page of its own)
+    std::vector<Shelf> shelves_;
+    std::vector<Tile> tiles_;
+    std::vector<int> tile_index_;  // by picture id; -1 for none
 };
 
-// A picture still to be painted: the painter, and the slot that receives its id.
+// A picture still to be painted: the painter, and the slots of its ids.
 struct Painted {
     Image image;
     double width = 0, height = 0;  // units
@@ -69,12 +106,16 @@ struct PaintJob {
     // hit flash), into this slot.
     PictureId* silhouette = nullptr;
     double cost = 0;  // a guess of the work (pixels), so that big jobs start first
+    // Jobs of one producer with the same group are painted together, when the
+    // first of them is needed.
+    int group = 0;
 };
 // Runs the painters on up to `threads` threads (they must be independent) and
-// adds their pictures to the atlas in the order of the jobs.
-void paint_into(Atlas& atlas, const std::vector<PaintJob>& jobs, unsigned threads);
+// puts their pictures into the slots they reserved, in the order of the jobs;
+// the caller packs them.
+void paint_into(Atlas& atlas, const std::vector<const PaintJob*>& jobs, unsigned threads);
 
-// A page's pixels with straight (not premultiplied) alpha, R, G, B, A bytes.
+// A page's (or tile's) pixels with straight (not premultiplied) alpha, R, G, B, A bytes.
 std::vector<std::uint8_t> straight_rgba(const Image& page);
 
 }  // namespace render

@@ -219,7 +219,9 @@ Painted grass(const Palette& p, double s) {
 }  // namespace
 
 void Backdrops::jobs(double scale, std::vector<PaintJob>& out) {
+    // A group per palette's landscape, one for the field and one per scenery.
     for (int which = 0; which < kPalettes; ++which) {
+        const size_t first = out.size();
         const Palette p = palette(which);
         Landscape& l = landscapes[static_cast<size_t>(which)];
         out.push_back({[p] { return gradient(p.sky_top, p.sky_low, 1000, 700, 640, 256); }, &l.sky});
@@ -244,12 +246,14 @@ void Backdrops::jobs(double scale, std::vector<PaintJob>& out) {
             l.stars.push_back({static_cast<float>(x), static_cast<float>(y), static_cast<float>(0.6 + b * 1.1),
                                static_cast<float>(0.25 + 0.6 * b * (1 - y / 400))});
         }
+        for (size_t j = first; j < out.size(); ++j) out[j].group = which;
     }
-    out.push_back({[] { return paint_field(); }, &field});
+    out.push_back({[] { return paint_field(); }, &field, nullptr, 0, kPalettes});
     screens.clear();
     for (const char* backdrop : kSceneries) screens.push_back({backdrop});
     for (ScreenBackdrop& sb : screens)
-        out.push_back({[backdrop = sb.backdrop, scale] { return scenery(backdrop, scale); }, &sb.scenery});
+        out.push_back({[backdrop = sb.backdrop, scale] { return scenery(backdrop, scale); }, &sb.scenery, nullptr, 0,
+                       kPalettes + 1 + static_cast<int>(&sb - screens.data())});
 }
 
 void Backdrops::draw(const Scene& scene, double view_x, double view_y, double view_w, const Shapes& shapes,

@@ -1,8 +1,8 @@
 // What stands behind a room: for a playing room a sky with stars and a moon,
 // three strips of hills that scroll with their own parallax, the ground and a
 // line of grass; for a screen a dark lit field with the screen's own scenery.
-// Every layer is painted once per palette (or screen) at start and drawn as
-// pictures of the frame list.
+// Every layer is painted once per palette (or screen), when it is first shown,
+// and drawn as pictures of the frame list.
 #pragma once
 
 #include <array>

@@ -62,7 +62,7 @@ struct Builder {
             !std::isfinite(c.rotation))
             return;
         const Picture& pic = pictures.atlas().picture(id);
-        if (pic.page < 0) return;
+        if (pic.page < 0 && pic.painted) return;  // blank; one not painted yet is named for painting
         // Far-flung numbers stop where a float and the frame still hold them:
         // places and scales are bounded, a rotation is reduced to one turn.
         auto place = [](double v) { return static_cast<float>(std::clamp(v, -kMaxPlace, kMaxPlace)); };

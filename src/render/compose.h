@@ -1,7 +1,8 @@
 // Turns the draw pass's list into the frame list: the backdrop first, then
 // every sprite, rectangle, bar and effect particle of the room layer through
 // the view, then the GUI layer, and the front end's overlays on top. Nothing is
-// painted here; every draw names a picture painted at start.
+// painted here; every draw names a picture of the atlas, which GameView paints
+// when a frame first shows it.
 #pragma once
 
 #include <cstdint>

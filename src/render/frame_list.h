@@ -1,7 +1,7 @@
 // One frame of the game as a flat list of pictures to draw, back to front.
 // It says everything about the frame: the backdrop's layers, every sprite, the
 // bars, each particle of each effect and the GUI are draws of pictures that
-// were painted once at start (see pictures.h). A front end only walks the list:
+// are each painted once (see pictures.h). A front end only walks the list:
 // the desktop through SDL's renderer, a browser through WebGL or a canvas.
 //
 // Coordinates are screen units: the frame is 1000 by 700 units whatever its

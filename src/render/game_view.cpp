@@ -8,7 +8,17 @@
 namespace render {
 
 const FrameList& GameView::compose(const rt::World& world, const Overlay& overlay) {
-    render::compose(world.draw_list(), scene_of(world), overlay, pictures_, frame_);
+    return compose(world.draw_list(), scene_of(world), overlay);
+}
+
+const FrameList& GameView::compose(const rt::DrawList& list, const Scene& scene, const Overlay& overlay) {
+    render::compose(list, scene, overlay, pictures_, frame_);
+    // Pictures shown for the first time are painted now, and the frame is
+    // composed again with their sizes and anchors.
+    missing_.clear();
+    for (const Draw& d : frame_.draws)
+        if (!pictures_.painted(d.picture)) missing_.push_back(d.picture);
+    if (pictures_.paint(missing_)) render::compose(list, scene, overlay, pictures_, frame_);
     return frame_;
 }
 

@@ -1,5 +1,6 @@
-// The picture side of a front end, without any window: the pictures painted
-// once, and each frame's list composed from a world's last draw pass.
+// The picture side of a front end, without any window: the pictures, each
+// painted when a frame first shows it, and each frame's list composed from a
+// world's last draw pass.
 #pragma once
 
 #include "render/compose.h"
@@ -11,15 +12,17 @@ namespace render {
 
 class GameView {
 public:
-    // Paints every picture at `scale` pixels per room unit (1 for a 1000 px wide frame).
-    explicit GameView(double scale) { pictures_.paint(scale); }
+    // Pictures at `scale` pixels per room unit (1 for a 1000 px wide frame).
+    explicit GameView(double scale) { pictures_.prepare(scale); }
     const Pictures& pictures() const { return pictures_; }
     Pictures& pictures() { return pictures_; }
     // The frame list of the world's last draw pass, with the overlay on top.
+    // Pictures it shows for the first time are painted first.
     const FrameList& compose(const rt::World& world, const Overlay& overlay = {});
+    const FrameList& compose(const rt::DrawList& list, const Scene& scene, const Overlay& overlay = {});
     const FrameList& frame() const { return frame_; }
     // The same frame drawn on the CPU into an image `width` pixels wide (10:7),
-    // for a front end without a GPU path. Needs the atlas's pages.
+    // for a front end without a GPU path. Needs the pictures' pixels (not released).
     const Image& paint(const rt::World& world, int width, const Overlay& overlay = {});
     const Image& image() const { return image_; }
 
@@ -27,6 +30,7 @@ private:
     Pictures pictures_;
     FrameList frame_;
     Image image_;
+    std::vector<PictureId> missing_;
 };
 
 // The collision box of every live instance, for --show-boxes.

@@ -1,7 +1,7 @@
 // The effects as particles. Each of the twelve effect kinds is a short
 // animation over its life (progress 0 to 1), laid out from a seed taken from
 // the effect itself so that one effect looks the same in every frame of its
-// life; every particle is one of a few shapes painted once at start.
+// life; every particle is one of a few shapes painted once.
 #pragma once
 
 #include <array>

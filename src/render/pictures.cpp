@@ -2,13 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <thread>
+#include <utility>
 
 #include "render/art.h"
 
 namespace render {
 
 namespace {
+
+// Shared pages are this many pixels square (a larger picture takes a page of
+// its own): small enough that the few pictures of a start do not hold large
+// textures, large enough that a frame draws from a few of them.
+constexpr int kPageSize = 1024;
 
 unsigned painting_threads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 8u); }
 
@@ -59,13 +66,15 @@ PictureId Pictures::lookup(const std::vector<std::vector<PictureId>>& table, rt:
     return frames[static_cast<size_t>(((frame % n) + n) % n)];
 }
 
-void Pictures::paint(double scale) {
+void Pictures::prepare(double scale) {
     scale_ = scale;
     atlas_ = Atlas{};
-    const unsigned threads = painting_threads();
-    std::vector<PaintJob> jobs;
-    // Every frame of every sprite. Picture units are the sprite's pixels; the
-    // anchor is its origin.
+    jobs_.clear();
+    groups_.clear();
+    group_of_.clear();
+    next_group_ = 0;
+    // Every frame of every sprite, a group per sprite. Picture units are the
+    // sprite's pixels; the anchor is its origin.
     const auto& table = rt::sprite_table();
     sprites_.assign(table.size(), {});
     silhouettes_.assign(table.size(), {});
@@ -82,18 +91,94 @@ void Pictures::paint(double scale) {
                 const double w = fr.image.width / scale, h = fr.image.height / scale;
                 return Painted{std::move(fr.image), w, h, d.origin_x - fr.x / scale, d.origin_y - fr.y / scale};
             };
-            jobs.push_back({paint, &sprites_[i][static_cast<size_t>(f)], &silhouettes_[i][static_cast<size_t>(f)],
-                            seen ? static_cast<double>(d.width) * d.height : 0});
+            jobs_.push_back({paint, &sprites_[i][static_cast<size_t>(f)], &silhouettes_[i][static_cast<size_t>(f)],
+                             seen ? static_cast<double>(d.width) * d.height : 0, static_cast<int>(i)});
         }
     }
-    shapes_.jobs(jobs);
-    backdrops_.jobs(scale, jobs);
-    jobs.push_back({[] { return label("PAUSED"); }, &paused_});
+    // Each producer's jobs take groups of their own.
+    size_t from = 0;
+    auto close_groups = [&] {
+        std::vector<std::pair<int, size_t>> seen;  // a producer's group, and its number here
+        for (size_t j = from; j < jobs_.size(); ++j) {
+            auto it = std::find_if(seen.begin(), seen.end(), [&](const auto& g) { return g.first == jobs_[j].group; });
+            if (it == seen.end()) {
+                groups_.emplace_back();
+                it = seen.insert(seen.end(), {jobs_[j].group, groups_.size() - 1});
+            }
+            groups_[it->second].jobs.push_back(j);
+        }
+        from = jobs_.size();
+    };
+    close_groups();
+    shapes_.jobs(jobs_);
+    close_groups();
+    backdrops_.jobs(scale, jobs_);
+    close_groups();
+    jobs_.push_back({[] { return label("PAUSED"); }, &paused_});
+    close_groups();
     notices_.assign(std::size(kNotices), kNoPicture);
     for (size_t i = 0; i < std::size(kNotices); ++i)
-        jobs.push_back({[i] { return notice(kNotices[i].reason); }, &notices_[i]});
-    paint_into(atlas_, jobs, threads);
-    atlas_.pack();
+        jobs_.push_back({[i] { return notice(kNotices[i].reason); }, &notices_[i], nullptr, 0, static_cast<int>(i)});
+    close_groups();
+    // Every id is reserved now; the pixels come when they are needed.
+    for (size_t g = 0; g < groups_.size(); ++g)
+        for (size_t j : groups_[g].jobs) {
+            const PaintJob& job = jobs_[j];
+            for (PictureId* slot : {job.silhouette, job.slot}) {
+                if (!slot) continue;
+                *slot = atlas_.reserve();
+                group_of_.resize(atlas_.size(), -1);
+                group_of_[static_cast<size_t>(*slot)] = static_cast<int>(g);
+            }
+        }
+}
+
+bool Pictures::paint(const std::vector<PictureId>& ids) {
+    std::vector<int> groups;
+    for (PictureId id : ids) {
+        if (id < 0 || static_cast<size_t>(id) >= group_of_.size() || painted(id)) continue;
+        const int g = group_of_[static_cast<size_t>(id)];
+        if (g >= 0 && !groups_[static_cast<size_t>(g)].painted &&
+            std::find(groups.begin(), groups.end(), g) == groups.end())
+            groups.push_back(g);
+    }
+    if (groups.empty()) return false;
+    paint_groups(groups);
+    return true;
+}
+
+void Pictures::paint_groups(const std::vector<int>& groups) {
+    std::vector<const PaintJob*> jobs;
+    for (int g : groups) {
+        if (g < 0 || static_cast<size_t>(g) >= groups_.size()) continue;
+        Group& group = groups_[static_cast<size_t>(g)];
+        if (group.painted) continue;
+        group.painted = true;
+        for (size_t j : group.jobs) jobs.push_back(&jobs_[j]);
+    }
+    if (jobs.empty()) return;
+    paint_into(atlas_, jobs, painting_threads());
+    atlas_.pack(kPageSize);
+}
+
+std::vector<int> Pictures::painted_groups() const {
+    std::vector<int> out;
+    for (size_t g = 0; g < groups_.size(); ++g)
+        if (groups_[g].painted) out.push_back(static_cast<int>(g));
+    return out;
+}
+
+bool Pictures::paint_next() {
+    while (next_group_ < groups_.size() && groups_[next_group_].painted) ++next_group_;
+    if (next_group_ >= groups_.size()) return false;
+    paint_groups({static_cast<int>(next_group_)});
+    return true;
+}
+
+void Pictures::paint_all() {
+    std::vector<int> all(groups_.size());
+    std::iota(all.begin(), all.end(), 0);
+    paint_groups(all);
 }
 
 }  // namespace render

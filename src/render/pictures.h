@@ -1,6 +1,9 @@
-// Every picture of the game, painted once at start into one atlas: each frame
-// of each sprite (and a white silhouette of it for the hit flash), the shapes
-// that effects are made of, the backdrops and the labels of the front end.
+// Every picture of the game in one atlas: each frame of each sprite (and a
+// white silhouette of it for the hit flash), the shapes that effects are made
+// of, the backdrops and the labels of the front end. Their ids are known from
+// the start; a picture is painted when a frame first shows it, together with
+// the rest of its group (every frame of a sprite, every layer of a landscape),
+// so that a start or a room shows without painting all the others.
 #pragma once
 
 #include <string_view>
@@ -19,9 +22,21 @@ public:
     Pictures(const Pictures&) = delete;
     Pictures& operator=(const Pictures&) = delete;
 
-    // Paints everything at `scale` pixels per room unit and packs the atlas.
-    void paint(double scale);
+    // Sets up the painters of every picture at `scale` pixels per room unit;
+    // nothing is painted yet.
+    void prepare(double scale);
     double scale() const { return scale_; }
+    bool painted(PictureId id) const { return id >= 0 && atlas_.picture(id).painted; }
+    // Paints the groups of these pictures that are not painted yet (on up to
+    // eight threads) and packs them; false when there was nothing to paint.
+    bool paint(const std::vector<PictureId>& ids);
+    // The groups painted so far, to paint the same ones at another scale.
+    std::vector<int> painted_groups() const;
+    void paint_groups(const std::vector<int>& groups);
+    // Paints the next group that is not painted yet, in a fixed order (for
+    // idle time); false when every group is painted.
+    bool paint_next();
+    void paint_all();
     // kNoPicture for an unknown sprite; frames wrap around the sprite's count.
     PictureId sprite(rt::SpriteId sprite, int frame) const { return lookup(sprites_, sprite, frame); }
     PictureId silhouette(rt::SpriteId sprite, int frame) const { return lookup(silhouettes_, sprite, frame); }
@@ -35,6 +50,10 @@ public:
     Atlas& atlas() { return atlas_; }
 
 private:
+    struct Group {
+        std::vector<size_t> jobs;
+        bool painted = false;
+    };
     static PictureId lookup(const std::vector<std::vector<PictureId>>& table, rt::SpriteId sprite, int frame);
     double scale_ = 1;
     Atlas atlas_;
@@ -44,6 +63,10 @@ private:
     Backdrops backdrops_;
     PictureId paused_ = kNoPicture;
     std::vector<PictureId> notices_;  // in the order of the notice table
+    std::vector<PaintJob> jobs_;
+    std::vector<Group> groups_;
+    std::vector<int> group_of_;  // by picture id
+    size_t next_group_ = 0;      // where paint_next looks first
 };
 
 }  // namespace render

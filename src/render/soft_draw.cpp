@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// A premultiplied sample between pixels; outside the page, clear.
+// A premultiplied sample between pixels; outside the tile, clear.
 std::uint32_t bilinear(const Image& im, double fx, double fy) {
     const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
     const double tx = fx - x0, ty = fy - y0;
@@ -28,7 +28,7 @@ std::uint32_t bilinear(const Image& im, double fx, double fy) {
     return pack(std::min(ch(0), al), std::min(ch(8), al), std::min(ch(16), al), al);
 }
 
-void draw_one(const Draw& d, const Picture& p, const Image& page, double k, Image& out) {
+void draw_one(const Draw& d, const Picture& p, const Image& tile, double k, Image& out) {
     if (d.sx == 0 || d.sy == 0 || p.w == 0 || p.h == 0) return;
     const double th = std::fmod(d.rotation, 360.0) * kPi / 180, c = std::cos(th), s = std::sin(th);
     // Picture units to screen units, and back.
@@ -60,7 +60,7 @@ void draw_one(const Draw& d, const Picture& p, const Image& page, double k, Imag
             if (u < -0.5 / px_per_u || v < -0.5 / px_per_v || u > p.width + 0.5 / px_per_u ||
                 v > p.height + 0.5 / px_per_v)
                 continue;
-            std::uint32_t src = bilinear(page, p.x + u * px_per_u - 0.5, p.y + v * px_per_v - 0.5);
+            std::uint32_t src = bilinear(tile, Atlas::kPad + u * px_per_u - 0.5, Atlas::kPad + v * px_per_v - 0.5);
             if (!src) continue;
             const int sa = static_cast<int>(alpha(src) * opacity + 0.5);
             auto mod = [&](int ch, int tint) { return static_cast<int>(ch * tint / 255.0 * opacity + 0.5); };
@@ -84,8 +84,8 @@ void draw_frame(const FrameList& frame, const Atlas& atlas, Image& out) {
     for (const Draw& d : frame.draws) {
         if (d.picture < 0 || static_cast<size_t>(d.picture) >= atlas.size() || d.alpha <= 0) continue;
         const Picture& p = atlas.picture(d.picture);
-        if (p.page < 0 || static_cast<size_t>(p.page) >= atlas.pages().size()) continue;
-        draw_one(d, p, atlas.pages()[static_cast<size_t>(p.page)], k, out);
+        if (p.page < 0) continue;
+        draw_one(d, p, atlas.tile(d.picture), k, out);
     }
 }
 

@@ -52,21 +52,20 @@ struct Quads {
 // The draws of a frame list as quads, placed as the desktop's renderer places
 // them: the picture's anchor on the draw's position, mirrored about the anchor
 // by a negative scale, turned counterclockwise about it.
-void build_quads(const render::FrameList& frame, const render::Atlas& atlas,
-                 const std::vector<std::array<int, 2>>& page_sizes, Quads& out) {
+void build_quads(const render::FrameList& frame, const render::Atlas& atlas, Quads& out) {
     out.vertices.clear();
     out.batches.clear();
     int page = -1, blend = -1;
     for (const render::Draw& d : frame.draws) {
         if (d.picture < 0 || static_cast<size_t>(d.picture) >= atlas.size() || d.alpha <= 0) continue;
         const render::Picture& p = atlas.picture(d.picture);
-        if (p.page < 0 || static_cast<size_t>(p.page) >= page_sizes.size()) continue;
+        if (p.page < 0 || static_cast<size_t>(p.page) >= atlas.pages().size()) continue;
         const float sx = std::fabs(d.sx), sy = std::fabs(d.sy);
         if (sx == 0 || sy == 0) continue;
         const float ax = (d.sx < 0 ? p.width - p.anchor_x : p.anchor_x) * sx;
         const float ay = (d.sy < 0 ? p.height - p.anchor_y : p.anchor_y) * sy;
         const float w = p.width * sx, h = p.height * sy;
-        const auto [pw, ph] = page_sizes[static_cast<size_t>(p.page)];
+        const auto [pw, ph] = atlas.pages()[static_cast<size_t>(p.page)];
         float u0 = static_cast<float>(p.x) / static_cast<float>(pw),
               u1 = static_cast<float>(p.x + p.w) / static_cast<float>(pw);
         float v0 = static_cast<float>(p.y) / static_cast<float>(ph),
@@ -124,7 +123,8 @@ struct Sound {
 // The pictures outlive a game: a new run draws with the same textures.
 struct View {
     std::unique_ptr<render::GameView> pictures;
-    std::vector<std::array<int, 2>> page_sizes;  // kept after the pages are let go
+    size_t tiles_taken = 0;  // the atlas's tiles handed to the page so far
+    size_t fresh_from = 0;   // the first of the last ones handed
     Quads quads;
 } view;
 std::string text_out;     // the last string handed to the page
@@ -259,32 +259,74 @@ EMSCRIPTEN_KEEPALIVE const char* web_output() {
 
 // ---- pictures and frames
 
-// Paints every picture at `scale` pixels per screen unit into the atlas.
-// Returns the number of atlas pages, which the page uploads as textures once
-// (web_page_*) and then lets go of (web_release_pages).
+// Sets the pictures up at `scale` pixels per screen unit: the ones painted at
+// the scale before are painted again at once, the others when a frame first
+// shows them (or by web_paint_ahead). The page makes its textures anew: one per
+// page (web_page_*), and each picture is uploaded into its page as it comes
+// (web_new_tiles). Returns the number of pages.
 EMSCRIPTEN_KEEPALIVE int web_paint_pictures(double scale) {
+    const std::vector<int> groups = view.pictures ? view.pictures->pictures().painted_groups() : std::vector<int>{};
     view.pictures = std::make_unique<render::GameView>(std::clamp(scale, 0.25, 4.0));
-    view.page_sizes.clear();
-    for (const render::Image& page : view.pictures->pictures().atlas().pages())
-        view.page_sizes.push_back({page.width, page.height});
-    return static_cast<int>(view.page_sizes.size());
+    view.pictures->pictures().paint_groups(groups);
+    view.tiles_taken = view.fresh_from = 0;
+    return static_cast<int>(view.pictures->pictures().atlas().pages().size());
 }
 
-EMSCRIPTEN_KEEPALIVE const std::uint32_t* web_page_pixels(int page) {
-    const auto& pages = view.pictures->pictures().atlas().pages();
-    return page >= 0 && static_cast<size_t>(page) < pages.size() ? pages[static_cast<size_t>(page)].pixels.data()
-                                                                 : nullptr;
+EMSCRIPTEN_KEEPALIVE int web_page_count() {
+    return view.pictures ? static_cast<int>(view.pictures->pictures().atlas().pages().size()) : 0;
 }
-EMSCRIPTEN_KEEPALIVE int web_page_width(int page) { return view.page_sizes.at(static_cast<size_t>(page))[0]; }
-EMSCRIPTEN_KEEPALIVE int web_page_height(int page) { return view.page_sizes.at(static_cast<size_t>(page))[1]; }
-EMSCRIPTEN_KEEPALIVE void web_release_pages() { view.pictures->pictures().atlas().release_pages(); }
+EMSCRIPTEN_KEEPALIVE int web_page_width(int page) {
+    return view.pictures->pictures().atlas().pages().at(static_cast<size_t>(page)).width;
+}
+EMSCRIPTEN_KEEPALIVE int web_page_height(int page) {
+    return view.pictures->pictures().atlas().pages().at(static_cast<size_t>(page)).height;
+}
+
+// The pictures packed since the last call, for the page to upload: returns how
+// many. web_tile(i) says where the i-th goes (page, x, y, width, height in
+// pixels) and web_tile_pixels(i) gives its premultiplied RGBA bytes, until
+// web_release_tiles lets go of them.
+EMSCRIPTEN_KEEPALIVE int web_new_tiles() {
+    if (!view.pictures) return 0;
+    view.fresh_from = view.tiles_taken;
+    view.tiles_taken = view.pictures->pictures().atlas().tiles().size();
+    return static_cast<int>(view.tiles_taken - view.fresh_from);
+}
+EMSCRIPTEN_KEEPALIVE const std::int32_t* web_tile(int i) {
+    static std::int32_t place[5];
+    const render::Atlas& atlas = view.pictures->pictures().atlas();
+    const render::Atlas::Tile& t = atlas.tiles().at(view.fresh_from + static_cast<size_t>(i));
+    const render::Picture& p = atlas.picture(t.id);
+    place[0] = p.page, place[1] = p.x - render::Atlas::kPad, place[2] = p.y - render::Atlas::kPad;
+    place[3] = t.image.width, place[4] = t.image.height;
+    return place;
+}
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* web_tile_pixels(int i) {
+    return view.pictures->pictures().atlas().tiles().at(view.fresh_from + static_cast<size_t>(i)).image.pixels.data();
+}
+EMSCRIPTEN_KEEPALIVE void web_release_tiles() {
+    if (view.pictures) view.pictures->pictures().atlas().release_pixels();
+}
+
+// Paints pictures that no frame has shown yet, for the page's idle time: one
+// group after another until `ms` have passed (at least one group). Returns 1
+// while some are left. The page uploads them as web_new_tiles says.
+EMSCRIPTEN_KEEPALIVE int web_paint_ahead(double ms) {
+    if (!view.pictures) return 0;
+    const double until = emscripten_get_now() + std::clamp(ms, 0.0, 1000.0);
+    do {
+        if (!view.pictures->pictures().paint_next()) return 0;
+    } while (emscripten_get_now() < until);
+    return 1;
+}
 
 // Composes the frame of the world's last draw pass as textured quads: two
 // triangles each, every vertex x, y in screen units (the view is 1000 by 700),
 // u, v in its page, and premultiplied r, g, b, a. Consecutive draws of one page
 // and blend form a batch of four numbers: page, blend (0 normal, 1 add), first
 // vertex and vertex count. Returns the number of batches. `paused` draws the
-// paused sign over the frame.
+// paused sign over the frame. Pictures shown for the first time are painted
+// first; the page uploads them (web_new_tiles) before it draws.
 EMSCRIPTEN_KEEPALIVE int web_frame(int paused) {
     if (!game || !view.pictures) return 0;
     render::Overlay overlay;
@@ -292,7 +334,7 @@ EMSCRIPTEN_KEEPALIVE int web_frame(int paused) {
     overlay.focus = game->focus.shown(game->session.world());
     overlay.held = game->focus.held(game->session.world());
     const render::FrameList& frame = view.pictures->compose(game->session.world(), overlay);
-    build_quads(frame, view.pictures->pictures().atlas(), view.page_sizes, view.quads);
+    build_quads(frame, view.pictures->pictures().atlas(), view.quads);
     return static_cast<int>(view.quads.batches.size() / 4);
 }
 EMSCRIPTEN_KEEPALIVE const float* web_frame_vertices() { return view.quads.vertices.data(); }

@@ -1,7 +1,8 @@
-// Drawing in the page with WebGL: the atlas pages become textures once, and a
-// frame is the module's quads (two triangles a draw, in screen units) drawn in
-// batches by page and blend, scaled into the letterboxed view; the rest of the
-// canvas stays black. Colours are premultiplied, as the pages are.
+// Drawing in the page with WebGL: the atlas pages become textures, each picture
+// is put into its page once it is painted, and a frame is the module's quads
+// (two triangles a draw, in screen units) drawn in batches by page and blend,
+// scaled into the letterboxed view; the rest of the canvas stays black.
+// Colours are premultiplied, as the pages are.
 
 const VERTEX = `
 attribute vec2 a_pos;
@@ -69,22 +70,31 @@ export class Renderer {
     return true;
   }
 
-  // Replaces the textures by new pages: each {width, height, pixels} with
-  // premultiplied RGBA bytes.
-  upload(pages) {
+  // Lets go of every texture: the pages of new pictures follow.
+  reset() {
+    for (const t of this.pages) this.gl.deleteTexture(t);
+    this.pages = [];
+  }
+
+  // A texture for the next page, clear until pictures are put into it.
+  addPage(width, height) {
     const gl = this.gl;
-    for (const t of this.pages) gl.deleteTexture(t);
+    const t = gl.createTexture();
+    gl.bindTexture(gl.TEXTURE_2D, t);
+    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, width, height, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+    this.pages.push(t);
+  }
+
+  // Puts a picture's premultiplied RGBA bytes at (x, y) of a page.
+  putPicture(page, x, y, width, height, pixels) {
+    const gl = this.gl;
     gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
-    this.pages = pages.map(({ width, height, pixels }) => {
-      const t = gl.createTexture();
-      gl.bindTexture(gl.TEXTURE_2D, t);
-      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, width, height, 0, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
-      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
-      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
-      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
-      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
-      return t;
-    });
+    gl.bindTexture(gl.TEXTURE_2D, this.pages[page]);
+    gl.texSubImage2D(gl.TEXTURE_2D, 0, x, y, width, height, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
   }
 
   // Draws a frame: vertices (Float32Array) and batches (Int32Array of page,

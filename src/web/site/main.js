@@ -127,19 +127,39 @@ async function main() {
   function scaleFor(boxWidth) {
     return Math.min(MAX_SCALE, Math.max(0.5, Math.round((boxWidth / VIEW_WIDTH) * 4) / 4));
   }
+  // New pictures set up at scale s; those shown before are painted again at
+  // once, the rest as frames show them or in idle time.
   function paintPictures(s) {
     const began = performance.now();
-    const count = mod._web_paint_pictures(s);
+    mod._web_paint_pictures(s);
+    renderer.reset();
+    uploadPictures();
     timings.painted = performance.now() - began;
-    const pages = [];
-    for (let i = 0; i < count; ++i) {
-      const width = mod._web_page_width(i), height = mod._web_page_height(i);
-      pages.push({ width, height, pixels: new Uint8Array(mod.HEAPU8.buffer, mod._web_page_pixels(i), width * height * 4) });
-    }
-    renderer.upload(pages);
-    mod._web_release_pages();
-    timings.uploaded = performance.now() - began - timings.painted;
     scale = s;
+    paintingAhead = true;
+  }
+  // Textures for new pages, and the pictures painted since into them; the
+  // module then lets go of their pixels.
+  function uploadPictures() {
+    for (let i = renderer.pages.length; i < mod._web_page_count(); ++i)
+      renderer.addPage(mod._web_page_width(i), mod._web_page_height(i));
+    const n = mod._web_new_tiles();
+    for (let i = 0; i < n; ++i) {
+      const at = mod._web_tile(i) >> 2, [page, x, y, w, h] = mod.HEAP32.subarray(at, at + 5);
+      renderer.putPicture(page, x, y, w, h, new Uint8Array(mod.HEAPU8.buffer, mod._web_tile_pixels(i), w * h * 4));
+    }
+    if (n) mod._web_release_tiles();
+  }
+  // After the first frame, what is left of a frame's time paints the
+  // pictures that no frame has shown yet, so that they are ready when needed.
+  let paintingAhead = false;
+  const FRAME_BUDGET_MS = 10;
+  function paintAhead(began) {
+    if (!paintingAhead || !firstFrameAt) return;
+    const spare = FRAME_BUDGET_MS - (performance.now() - began);
+    if (spare < 2) return;
+    paintingAhead = mod._web_paint_ahead(spare) === 1;
+    uploadPictures();
   }
 
   function draw() {
@@ -152,6 +172,7 @@ async function main() {
     if (!scale || (want !== scale && performance.now() - resizedAt > 250)) paintPictures(want);
     const began = performance.now();
     const batches = mod._web_frame(userPaused ? 1 : 0);
+    uploadPictures();
     const b = new Int32Array(mod.HEAP32.buffer, mod._web_frame_batches(), batches * 4);
     const vertexCount = batches ? b[b.length - 2] + b[b.length - 1] : 0;
     const composed = performance.now();
@@ -173,12 +194,14 @@ async function main() {
     }
     backlog = Math.min(backlog, STEP_MS);
     if (renderer.fit()) dirty = true;
-    if (!dirty) return;
-    const stepped = performance.now();
-    const parts = draw();
-    if (!firstFrameAt) firstFrameAt = performance.now();
-    frameMs.push({ total: performance.now() - began, step: stepped - began, ...parts });
-    if (frameMs.length > 300) frameMs.shift();
+    if (dirty) {
+      const stepped = performance.now();
+      const parts = draw();
+      if (!firstFrameAt) firstFrameAt = performance.now();
+      frameMs.push({ total: performance.now() - began, step: stepped - began, ...parts });
+      if (frameMs.length > 300) frameMs.shift();
+    }
+    paintAhead(began);
   }
 
   // ---- input: fingers and the mouse's left button as touch sources
