@@ -127,6 +127,79 @@ TEST(StrikeTimelines, EachHasItsMomentsAndAStepForEach) {
     }
 }
 
+// The six strike and guard buttons, and the sets in which a strike is reached:
+// the ready set, the light window of the first light strike and the heavy
+// window of the second.
+const char* const kStrikeAndGuardButtons[] = {"morba1o", "moraba2o", "mos1o", "mos2o", "dayereo", "zabdaro"};
+const std::vector<const char*> kReadySet = {"morba1o", "mos1o", "dayereo", "zabdaro"};
+
+struct FromSet {
+    const char* button;  // pressed through its image
+    const char* sprite;
+    std::vector<const char*> set;  // the buttons present when it is pressed
+    const char* right;
+    const char* left;
+    bool lays_light_box_first;  // its first step lays a light box of its own
+};
+
+const FromSet kFromSets[] = {
+    {"morba1o", "morabas", kReadySet, "m1t", "m1ct", true},
+    {"moraba2o", "morabas", {"moraba2o"}, "m2t", "m2ct", false},
+    {"mos1o", "mosalass", kReadySet, "mos1t", "mos1ct", false},
+    {"mos2o", "mosalass", {"mos2o", "morba1o", "dayereo"}, "mos2t", "mos2ct", false},
+    {"dayereo", "dayeres", kReadySet, "dayert", "dayerct", false},
+};
+
+// Whatever set a strike starts from, its first step clears the light and
+// medium boxes already in the room (a thunder column's, say), the buttons stay
+// gone while it runs, so touching their places does nothing, and its end
+// leaves the ready set, one of each, with neither window button.
+TEST(StrikeFromItsButtonSet, ClearsOldBoxesTakesTheButtonsAndEndsOnTheReadySet) {
+    for (const FromSet& s : kFromSets)
+        for (int facing : {1, -1}) {
+            SCOPED_TRACE(std::string(s.button) + (facing > 0 ? " right" : " left"));
+            Arena a;
+            a.hero().facing = facing;
+            for (const char* b : kStrikeAndGuardButtons) a.world().destroy_all(b);
+            for (const char* b : s.set) a.world().create(b, 200, 200);
+            for (double y : {300.0, 500.0}) {
+                a.world().create("chaosasaro", 3000, y);
+                a.world().create("chaosasar2o", 3000, y);
+            }
+            a.touch(0, s.sprite);
+            a.world().step();
+            a.world().set_touch(0, false, 0, 0);
+            a.world().step();
+            EXPECT_EQ(a.timeline(), facing > 0 ? s.right : s.left);
+            EXPECT_EQ(a.world().count("chaosasaro"), s.lays_light_box_first ? 1 : 0);
+            EXPECT_EQ(a.world().count("chaosasar2o"), 0);
+            a.world().each("chaosasaro", [](rt::Instance& box) { EXPECT_NE(box.x, 3000); });
+            for (const char* b : kStrikeAndGuardButtons) EXPECT_EQ(a.world().count(b), 0) << b;
+
+            // Every strike and guard place under a finger: the strike goes on.
+            const int position = a.hero().timeline_position;
+            a.touch(1, "morabas");
+            a.touch(2, "mosalass");
+            a.touch(3, "dayeres");
+            a.touch(4, "zarbdars");
+            a.world().step();
+            a.world().step();
+            for (int point = 1; point <= 4; ++point) a.world().set_touch(point, false, 0, 0);
+            EXPECT_EQ(a.timeline(), facing > 0 ? s.right : s.left);
+            EXPECT_EQ(a.hero().timeline_position, position + 2);
+            EXPECT_NE(rt::sprite_name(a.hero().sprite), std::string("defas"));
+
+            for (int i = 0; i < 60; ++i) a.world().step();
+            EXPECT_EQ(a.timeline(), "none");
+            for (const char* b : kReadySet) EXPECT_EQ(a.world().count(b), 1) << b;
+            EXPECT_EQ(a.world().count("moraba2o"), 0);
+            EXPECT_EQ(a.world().count("mos2o"), 0);
+            EXPECT_EQ(a.world().count("chaosasaro") + a.world().count("chaosasar2o") + a.world().count("dayerasaro"),
+                      0);
+            EXPECT_EQ(a.hero().facing, facing);
+        }
+}
+
 TEST(HeldGuardButton, TwoFingersRaiseItTwice) {
     Arena a;
     int raised = 0;
