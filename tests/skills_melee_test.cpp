@@ -1,6 +1,7 @@
 // The hero's doubles: five strikes, the spin and the dash.
 #include <algorithm>
 
+#include "enemies/creature.h"
 #include "skills_support.h"
 
 namespace {
@@ -188,6 +189,52 @@ TEST_F(SkillsTest, ADashPassesTheCreaturesThatDoNotBlockIt) {
     const double x = dash.x;
     steps(5);
     EXPECT_EQ(dash.x, x + 5 * 14);
+}
+
+TEST_F(SkillsTest, TheDashIsHeldByExactlyTheBlockingBodiesAndFreedWhenTheyGo) {
+    // The creatures that hold the dash back; every other body lets it through.
+    const std::set<std::string> blockers = {
+        "magashamleo", "kamondayero", "maro",  "mardayereo", "cyo",   "cydayero", "cydead", "das1o",  "das2o",
+        "dasday1o",    "dasday2o",    "gorgo", "sarbaz1o",   "ank2o", "paan2o",   "paanro", "paanzo",
+    };
+    std::set<std::string> seen;
+    for (const enemies::BodyOf& b : enemies::bodies()) {
+        const std::string name = b.object;
+        seen.insert(name);
+        ASSERT_TRUE(session.start("arena"));
+        tap("savahs");
+        rt::Instance& dash = *world().first("saramo");
+        rt::Instance* body = world().create(name, dash.x + 40, dash.y);
+        ASSERT_NE(body, nullptr) << name;
+        body->sprite = rt::find_sprite("blocks");
+        body->stop();
+        const double x = dash.x;
+        world().step();
+        const bool held = blockers.count(name) > 0;
+        EXPECT_EQ(dash.x, held ? x : x + 14) << name;
+        // A blocker that goes frees the dash, which runs on at its full speed.
+        world().destroy(*body);
+        world().step();
+        EXPECT_EQ(dash.x, held ? x + 14 : x + 28) << name;
+    }
+    for (const std::string& name : blockers) EXPECT_EQ(seen.count(name), 1u) << name << " has no body";
+}
+
+TEST_F(SkillsTest, ADashStrikesNothingItPassesBeforeItsFirstBox) {
+    // An archer (not a blocker) just ahead is passed before the first box comes,
+    // 10 steps after the press; one where that box lands is struck by it.
+    tap("savahs");
+    rt::Instance& dash = *world().first("saramo");
+    const double x0 = dash.x, y0 = dash.y;
+    rt::Instance* passed = world().create("kamonio", x0 + 30, y0);
+    rt::Instance* ahead = world().create("kamonio", x0 + 10 * 14 + 70, y0 - 60);
+    for (rt::Instance* archer : {passed, ahead}) archer->sprite = rt::find_sprite("blocks");
+    const double health = passed->get("je4");
+    steps(9);
+    EXPECT_EQ(count("chaosasar2o"), 0);
+    steps(3);
+    EXPECT_EQ(passed->get("je4"), health);
+    EXPECT_LT(ahead->get("je4"), health);
 }
 
 }  // namespace
