@@ -1,6 +1,8 @@
 // Touch points, the touch-button test and press/release on an instance.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "runtime/world.h"
 
 namespace {
@@ -82,6 +84,44 @@ TEST(TouchButton, EveryQualifyingFingerRaisesTheEvent) {
     EXPECT_TRUE(w.any_touch_released());
     w.step();
     EXPECT_FALSE(w.any_touch_released());
+}
+
+// Each trigger mode reads its own state of a finger: held in every step it
+// rests on the button, pressed only in the step it went down there, released
+// only in the step it came up there. A finger that went down elsewhere and
+// slid on is held there but was never pressed there.
+TEST(TouchButton, EachModeCountsItsOwnStateOfTheFinger) {
+    struct Touch {
+        bool down;
+        double x, y;
+    };
+    const Touch on{true, 810, 590}, off{true, 500, 300}, up{false, 0, 0};
+    const Touch fingers[] = {on, on, up, off, on, on, up};
+    const struct {
+        rt::TriggerMode mode;
+        int raised[7];
+    } cases[] = {
+        {rt::TriggerMode::held, {1, 1, 0, 0, 1, 1, 0}},
+        {rt::TriggerMode::pressed, {1, 0, 0, 0, 0, 0, 0}},
+        {rt::TriggerMode::released, {0, 0, 1, 0, 0, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        rt::Registry registry;
+        registry.add_room({"screen"});
+        registry.add_button({"button", "morabas", 775, 555, c.mode, 0});
+        int raised = 0;
+        registry.object("button").user[0] = [&raised](World&, Instance&) { ++raised; };
+        World w(registry);
+        w.enter_room("screen");
+        w.create("button", 0, 0);
+        for (size_t i = 0; i < std::size(fingers); ++i) {
+            w.set_touch(2, fingers[i].down, fingers[i].x, fingers[i].y);
+            raised = 0;
+            w.step();
+            EXPECT_EQ(raised, c.raised[i]) << "step " << i;
+        }
+    }
 }
 
 TEST(TouchButton, AHiddenOwnerNeitherDrawsNorReacts) {
