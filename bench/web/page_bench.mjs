@@ -1,6 +1,7 @@
 // Benchmark of the browser build (run by hand, after tools/build-web.sh and
 // npm ci --prefix tests/web): the size of the module and scripts, raw and
-// compressed; the time from the page's load to its first frame; and, in the
+// compressed; the time from the page's load to its first frame and to the end
+// of painting the other pictures in the frames' spare time; and, in the
 // arena with every effect kind on screen, the steps per second and the page's
 // script time per frame.
 //   node bench/web/page_bench.mjs [WIDTHxHEIGHT[@DPR]]
@@ -22,15 +23,25 @@ console.log(`wasm + JS: ${kb(all.length)} raw, ${kb(gzipSync(all, { level: 9 }).
 
 const s = await openSite({ width: Number(w), height: Number(h), deviceScaleFactor: Number(dpr) });
 try {
-  const firsts = [];
+  const firsts = [], aheads = [], worst = [];
   for (let i = 0; i < 5; ++i) {
     const page = await s.page();
     firsts.push(await page.evaluate(() => window.duskblade.firstFrameMs()));
+    // The pictures that the first frames did not show are painted in the
+    // frames' spare time: when that ends, and the longest frame meanwhile.
+    await page.waitForFunction(() => window.duskblade.timings().paintedAhead > 0, null, { timeout: 30000 });
+    const t = await page.evaluate(() => ({ ahead: window.duskblade.timings().paintedAhead,
+      worst: Math.max(...window.duskblade.frameMs().map((f) => f.total)) }));
+    aheads.push(t.ahead);
+    worst.push(t.worst);
     await page.close();
   }
+  const median = (list) => [...list].sort((a, b) => a - b)[list.length >> 1];
   firsts.sort((a, b) => a - b);
   console.log(`first frame after the page's load: ${firsts[2].toFixed(0)} ms (median of 5; ` +
     `${firsts[0].toFixed(0)} to ${firsts[4].toFixed(0)})`);
+  console.log(`every other picture painted in spare frame time by ${median(aheads).toFixed(0)} ms after the load ` +
+    `(median of 5); the longest frame meanwhile ${median(worst).toFixed(1)} ms (median of 5)`);
 
   const page = await s.page();
   await page.waitForFunction(() => window.duskblade.audio().bankReady, null, { timeout: 20000 });
@@ -48,7 +59,7 @@ try {
   });
   console.log(`arena, every effect kind on screen, ${size}: ${(result.steps / result.seconds).toFixed(1)} ` +
     `steps/s; script time per drawn frame (${result.frames.length} frames):`);
-  for (const part of ["total", "step", "compose", "gl"]) {
+  for (const part of ["total", "step", "compose", "gl", "ahead"]) {
     const f = result.frames.map((x) => x[part]).sort((a, b) => a - b);
     const at = (q) => f[Math.min(f.length - 1, Math.floor(q * f.length))].toFixed(2);
     console.log(`  ${part.padEnd(8)} median ${at(0.5)} ms, 95th ${at(0.95)} ms, max ${at(1)} ms`);

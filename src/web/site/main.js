@@ -154,12 +154,15 @@ async function main() {
   // pictures that no frame has shown yet, so that they are ready when needed.
   let paintingAhead = false;
   const FRAME_BUDGET_MS = 10;
+  // Returns the time it took.
   function paintAhead(began) {
-    if (!paintingAhead || !firstFrameAt) return;
-    const spare = FRAME_BUDGET_MS - (performance.now() - began);
-    if (spare < 2) return;
+    if (!paintingAhead || !firstFrameAt) return 0;
+    const start = performance.now(), spare = FRAME_BUDGET_MS - (start - began);
+    if (spare < 2) return 0;
     paintingAhead = mod._web_paint_ahead(spare) === 1;
     uploadPictures();
+    if (!paintingAhead) timings.paintedAhead = performance.now();
+    return performance.now() - start;
   }
 
   function draw() {
@@ -194,14 +197,18 @@ async function main() {
     }
     backlog = Math.min(backlog, STEP_MS);
     if (renderer.fit()) dirty = true;
+    let drawn = null;
     if (dirty) {
       const stepped = performance.now();
       const parts = draw();
       if (!firstFrameAt) firstFrameAt = performance.now();
-      frameMs.push({ total: performance.now() - began, step: stepped - began, ...parts });
+      drawn = { step: stepped - began, ...parts };
+    }
+    const ahead = paintAhead(began);
+    if (drawn) {
+      frameMs.push({ total: performance.now() - began, ...drawn, ahead });
       if (frameMs.length > 300) frameMs.shift();
     }
-    paintAhead(began);
   }
 
   // ---- input: fingers and the mouse's left button as touch sources
