@@ -161,6 +161,38 @@ TEST(RenderPictures, AFrameOfUnpaintedPicturesIsTheFrameOfPaintedOnes) {
     }
 }
 
+// A group painted apart (as a worker does) and taken in is the group painted
+// in place, pixel for pixel; pieces that are not exactly the group's are refused.
+TEST(RenderPictures, AGroupPaintedApartIsTheGroupPaintedInPlace) {
+    render::GameView apart(0.5), worker(0.5), in_place(0.5);
+    const rt::SpriteId hero = rt::find_sprite("saiarahs");  // six frames and their silhouettes
+    const render::PictureId first = apart.pictures().sprite(hero, 0);
+    ASSERT_NE(first, render::kNoPicture);
+    ASSERT_TRUE(in_place.pictures().paint({first}));
+    const int group = in_place.pictures().painted_groups().at(0);
+    auto pieces = worker.pictures().paint_apart(group);
+    ASSERT_GT(pieces.size(), 1u);
+    // Refused: one piece short, a piece twice, another group's pieces.
+    auto short_one = worker.pictures().paint_apart(group);
+    short_one.pop_back();
+    auto twice = worker.pictures().paint_apart(group);
+    twice.back().id = twice.front().id;
+    EXPECT_FALSE(apart.pictures().take_painted(group, std::move(short_one)));
+    EXPECT_FALSE(apart.pictures().take_painted(group, std::move(twice)));
+    EXPECT_FALSE(apart.pictures().take_painted(group + 1, worker.pictures().paint_apart(group)));
+    EXPECT_FALSE(apart.pictures().painted(first));
+    ASSERT_TRUE(apart.pictures().take_painted(group, std::move(pieces)));
+    EXPECT_FALSE(apart.pictures().take_painted(group, worker.pictures().paint_apart(group)));  // once only
+    for (const render::Atlas::Tile& t : in_place.pictures().atlas().tiles()) {
+        const render::Picture &p = apart.pictures().atlas().picture(t.id),
+                              &q = in_place.pictures().atlas().picture(t.id);
+        EXPECT_TRUE(p.painted);
+        EXPECT_EQ(std::tie(p.w, p.h, p.width, p.height, p.anchor_x, p.anchor_y),
+                  std::tie(q.w, q.h, q.width, q.height, q.anchor_x, q.anchor_y));
+        EXPECT_EQ(apart.pictures().atlas().tile(t.id).pixels, t.image.pixels) << t.id;
+    }
+}
+
 // Pictures come in batches, as they are painted when first shown: a later
 // batch goes into the free room of the pages so far, and no picture covers
 // another or its margin.

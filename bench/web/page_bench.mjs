@@ -1,7 +1,7 @@
 // Benchmark of the browser build (run by hand, after tools/build-web.sh and
 // npm ci --prefix tests/web): the size of the module and scripts, raw and
 // compressed; the time from the page's load to its first frame and to the end
-// of painting the other pictures in the frames' spare time; and, in the
+// of painting the other pictures ahead; and, in the
 // arena with every effect kind on screen, the steps per second and the page's
 // script time per frame.
 //   node bench/web/page_bench.mjs [WIDTHxHEIGHT[@DPR]]
@@ -27,11 +27,14 @@ try {
   for (let i = 0; i < 5; ++i) {
     const page = await s.page();
     firsts.push(await page.evaluate(() => window.duskblade.firstFrameMs()));
-    // The pictures that the first frames did not show are painted in the
-    // frames' spare time: when that ends, and the longest frame meanwhile.
+    // The pictures that the first frames did not show are painted ahead (by
+    // a worker, or in the frames' spare time): when that ends, and the longest
+    // time the page's thread was held meanwhile, by a frame or by taking in a
+    // worker's pictures.
     await page.waitForFunction(() => window.duskblade.timings().paintedAhead > 0, null, { timeout: 30000 });
     const t = await page.evaluate(() => ({ ahead: window.duskblade.timings().paintedAhead,
-      worst: Math.max(...window.duskblade.frameMs().map((f) => f.total)) }));
+      worst: Math.max(window.duskblade.timings().longestTakeIn || 0,
+        ...window.duskblade.frameMs().map((f) => f.total)) }));
     aheads.push(t.ahead);
     worst.push(t.worst);
     await page.close();
@@ -40,8 +43,8 @@ try {
   firsts.sort((a, b) => a - b);
   console.log(`first frame after the page's load: ${firsts[2].toFixed(0)} ms (median of 5; ` +
     `${firsts[0].toFixed(0)} to ${firsts[4].toFixed(0)})`);
-  console.log(`every other picture painted in spare frame time by ${median(aheads).toFixed(0)} ms after the load ` +
-    `(median of 5); the longest frame meanwhile ${median(worst).toFixed(1)} ms (median of 5)`);
+  console.log(`every other picture painted ahead by ${median(aheads).toFixed(0)} ms after the load ` +
+    `(median of 5); the page's thread held at most ${median(worst).toFixed(1)} ms at a time meanwhile (median of 5)`);
 
   const page = await s.page();
   await page.waitForFunction(() => window.duskblade.audio().bankReady, null, { timeout: 20000 });

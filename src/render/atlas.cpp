@@ -131,8 +131,6 @@ size_t Atlas::bytes() const {
     return n;
 }
 
-namespace {
-// A picture in white at half its resolution, with the picture's own coverage.
 Image silhouette_of(const Image& im) {
     Image out((im.width + 1) / 2, (im.height + 1) / 2);
     for (int y = 0; y < out.height; ++y)
@@ -148,7 +146,6 @@ Image silhouette_of(const Image& im) {
         }
     return out;
 }
-}  // namespace
 
 void paint_into(Atlas& atlas, const std::vector<const PaintJob*>& jobs, unsigned threads) {
     std::vector<Painted> done(jobs.size());

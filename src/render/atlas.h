@@ -115,6 +115,9 @@ struct PaintJob {
 // the caller packs them.
 void paint_into(Atlas& atlas, const std::vector<const PaintJob*>& jobs, unsigned threads);
 
+// A picture in white at half its resolution, with the picture's own coverage.
+Image silhouette_of(const Image& im);
+
 // A page's (or tile's) pixels with straight (not premultiplied) alpha, R, G, B, A bytes.
 std::vector<std::uint8_t> straight_rgba(const Image& page);
 

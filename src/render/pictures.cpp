@@ -161,6 +161,48 @@ void Pictures::paint_groups(const std::vector<int>& groups) {
     atlas_.pack(kPageSize);
 }
 
+std::vector<Pictures::Piece> Pictures::paint_apart(int group) const {
+    std::vector<Piece> out;
+    if (group < 0 || group >= group_count()) return out;
+    for (size_t j : groups_[static_cast<size_t>(group)].jobs) {
+        const PaintJob& job = jobs_[j];
+        Painted p = job.paint();
+        if (job.silhouette) {
+            Image white = p.image.empty() ? Image{} : silhouette_of(p.image);
+            out.push_back({*job.silhouette, {std::move(white), p.width, p.height, p.anchor_x, p.anchor_y}});
+        }
+        out.push_back({*job.slot, std::move(p)});
+    }
+    return out;
+}
+
+bool Pictures::take_painted(int group, std::vector<Piece> pieces) {
+    if (group < 0 || group >= group_count() || group_painted(group)) return false;
+    // Exactly the group's pictures, each once.
+    size_t expected = 0;
+    for (size_t j : groups_[static_cast<size_t>(group)].jobs) expected += jobs_[j].silhouette ? 2 : 1;
+    std::vector<PictureId> ids;
+    for (const Piece& piece : pieces) {
+        if (piece.id < 0 || static_cast<size_t>(piece.id) >= group_of_.size() ||
+            group_of_[static_cast<size_t>(piece.id)] != group)
+            return false;
+        ids.push_back(piece.id);
+    }
+    std::sort(ids.begin(), ids.end());
+    if (ids.size() != expected || std::adjacent_find(ids.begin(), ids.end()) != ids.end()) return false;
+    groups_[static_cast<size_t>(group)].painted = true;
+    for (Piece& piece : pieces) {
+        Painted& p = piece.picture;
+        atlas_.put(piece.id, std::move(p.image), p.width, p.height, p.anchor_x, p.anchor_y, p.edge);
+    }
+    atlas_.pack(kPageSize);
+    return true;
+}
+
+bool Pictures::group_painted(int group) const {
+    return group >= 0 && group < group_count() && groups_[static_cast<size_t>(group)].painted;
+}
+
 std::vector<int> Pictures::painted_groups() const {
     std::vector<int> out;
     for (size_t g = 0; g < groups_.size(); ++g)

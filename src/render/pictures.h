@@ -37,6 +37,17 @@ public:
     // idle time); false when every group is painted.
     bool paint_next();
     void paint_all();
+    // A group's pictures painted apart from this atlas (by a worker with
+    // pictures prepared at the same scale), and taking them in: false when
+    // the group was painted meanwhile or the pieces are not the group's.
+    struct Piece {
+        PictureId id;
+        Painted picture;
+    };
+    std::vector<Piece> paint_apart(int group) const;
+    bool take_painted(int group, std::vector<Piece> pieces);
+    int group_count() const { return static_cast<int>(groups_.size()); }
+    bool group_painted(int group) const;
     // kNoPicture for an unknown sprite; frames wrap around the sprite's count.
     PictureId sprite(rt::SpriteId sprite, int frame) const { return lookup(sprites_, sprite, frame); }
     PictureId silhouette(rt::SpriteId sprite, int frame) const { return lookup(silhouettes_, sprite, frame); }

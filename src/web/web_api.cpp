@@ -320,6 +320,65 @@ EMSCRIPTEN_KEEPALIVE int web_paint_ahead(double ms) {
     return 1;
 }
 
+// ---- pictures painted by a worker
+
+// In a worker, a second instance of the module paints groups of pictures for
+// the page: web_worker_prepare sets its pictures up at the page's scale,
+// web_worker_paint paints a group's pictures and returns how many there are;
+// web_worker_piece(i) gives eight numbers for each (id, pixel width and height,
+// width and height in units, anchor x and y, edge kind) and
+// web_worker_piece_pixels(i) its premultiplied RGBA bytes.
+std::unique_ptr<render::Pictures> painter;
+std::vector<render::Pictures::Piece> pieces;  // painted in the worker, or arriving in the page
+
+EMSCRIPTEN_KEEPALIVE void web_worker_prepare(double scale) {
+    painter = std::make_unique<render::Pictures>();
+    painter->prepare(std::clamp(scale, 0.25, 4.0));
+}
+EMSCRIPTEN_KEEPALIVE int web_worker_paint(int group) {
+    pieces = painter ? painter->paint_apart(group) : std::vector<render::Pictures::Piece>{};
+    return static_cast<int>(pieces.size());
+}
+EMSCRIPTEN_KEEPALIVE const double* web_worker_piece(int i) {
+    static double place[8];
+    const render::Pictures::Piece& piece = pieces.at(static_cast<size_t>(i));
+    const render::Painted& p = piece.picture;
+    const double values[8] = {static_cast<double>(piece.id),
+                              static_cast<double>(p.image.width),
+                              static_cast<double>(p.image.height),
+                              p.width,
+                              p.height,
+                              p.anchor_x,
+                              p.anchor_y,
+                              static_cast<double>(p.edge)};
+    std::copy(std::begin(values), std::end(values), place);
+    return place;
+}
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* web_worker_piece_pixels(int i) {
+    return pieces.at(static_cast<size_t>(i)).picture.image.pixels.data();
+}
+
+// In the page: a worker's pictures arrive one by one, each into the space that
+// web_piece_slot makes for it (nullptr for a blank one or bad numbers), and
+// web_take_group takes the group in (1), unless a frame needed it first and
+// it was painted here meanwhile, or the pieces are not the group's (0).
+EMSCRIPTEN_KEEPALIVE std::uint32_t* web_piece_slot(int id, int w, int h, double width, double height, double anchor_x,
+                                                   double anchor_y, int edge) {
+    if (w < 0 || h < 0 || w > 8192 || h > 8192 || edge < 0 || edge > 2) return nullptr;
+    render::Painted p{render::Image(w, h), width, height, anchor_x, anchor_y, static_cast<render::Atlas::Edge>(edge)};
+    pieces.push_back({id, std::move(p)});
+    return w && h ? pieces.back().picture.image.pixels.data() : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE int web_take_group(int group) {
+    const bool taken = view.pictures && view.pictures->pictures().take_painted(group, std::move(pieces));
+    pieces.clear();
+    return taken ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int web_group_count() { return view.pictures ? view.pictures->pictures().group_count() : 0; }
+EMSCRIPTEN_KEEPALIVE int web_group_painted(int group) {
+    return view.pictures && view.pictures->pictures().group_painted(group) ? 1 : 0;
+}
+
 // Composes the frame of the world's last draw pass as textured quads: two
 // triangles each, every vertex x, y in screen units (the view is 1000 by 700),
 // u, v in its page, and premultiplied r, g, b, a. Consecutive draws of one page

@@ -51,7 +51,9 @@ test("two fingers at once walk and strike", async () => {
   await page.close();
 });
 
-test("the arena after a scripted run looks as on the desktop", async () => {
+// Runs the arena script in the page (after `before`) and compares the canvas
+// with the desktop's --screenshot of the same script.
+async function arenaAgainstDesktop(before = async () => {}) {
   const script = join(root, "tests", "web", "arena_run.txt");
   const dir = mkdtempSync(join(tmpdir(), "duskblade-"));
   try {
@@ -60,6 +62,7 @@ test("the arena after a scripted run looks as on the desktop", async () => {
       { encoding: "utf8" });
     assert.equal(r.status, 0, r.stderr);
     const page = await site.page();
+    await before(page);
     const result = await page.evaluate(async ({ lines, desktop }) => {
       const d = window.duskblade;
       d.restart();
@@ -99,7 +102,17 @@ test("the arena after a scripted run looks as on the desktop", async () => {
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }
-});
+}
+
+test("the arena after a scripted run looks as on the desktop", () => arenaAgainstDesktop());
+
+// After the first frame a worker paints the pictures that no frame has shown
+// yet; the page takes them in, and they draw as the desktop draws them.
+test("pictures painted ahead by a worker look as on the desktop", () => arenaAgainstDesktop(async (page) => {
+  await page.waitForFunction(() => window.duskblade.timings().paintedAhead > 0, null, { timeout: 30000 });
+  const taken = await page.evaluate(() => window.duskblade.timings().takenFromWorker);
+  assert.ok(taken > 10, `${taken} groups of pictures taken from the worker`);
+}));
 
 test("a save made in the page survives a reload, and a save cut short keeps the one before", async () => {
   const page = await site.page();

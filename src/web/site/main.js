@@ -137,6 +137,7 @@ async function main() {
     timings.painted = performance.now() - began;
     scale = s;
     paintingAhead = true;
+    nextGroup = 0;
   }
   // Textures for new pages, and the pictures painted since into them; the
   // module then lets go of their pixels.
@@ -150,13 +151,67 @@ async function main() {
     }
     if (n) mod._web_release_tiles();
   }
-  // After the first frame, what is left of a frame's time paints the
-  // pictures that no frame has shown yet, so that they are ready when needed.
+  // After the first frame the pictures that no frame has shown yet are
+  // painted ahead, so that they are ready when needed: by a worker (a second
+  // instance of the module), a group at a time, taken in between frames; or,
+  // without workers, in what is left of each frame's time.
   let paintingAhead = false;
   const FRAME_BUDGET_MS = 10;
-  // Returns the time it took.
+  let painter = null, painterFailed = false, inFlight = false, nextGroup = 0;
+  function startPainter() {
+    if (painterFailed || typeof Worker === "undefined") return false;
+    try {
+      painter = new Worker(new URL("paint_worker.js", import.meta.url), { type: "module" });
+    } catch {
+      painterFailed = true;
+      return false;
+    }
+    painter.onmessage = ({ data }) => {
+      const began = performance.now();
+      inFlight = false;
+      if (data.scale === scale) {  // not painted for a scale that has gone
+        for (const p of data.pieces) {
+          const ptr = mod._web_piece_slot(p.id, p.w, p.h, p.width, p.height, p.ax, p.ay, p.edge);
+          if (ptr) mod.HEAPU8.set(new Uint8Array(p.pixels), ptr);
+        }
+        if (mod._web_take_group(data.group)) {
+          uploadPictures();
+          timings.takenFromWorker = (timings.takenFromWorker || 0) + 1;
+        }
+      }
+      requestGroup();
+      timings.longestTakeIn = Math.max(timings.longestTakeIn || 0, performance.now() - began);
+    };
+    painter.onerror = (e) => {
+      console.error(`duskblade: pictures are painted on the page's thread (${e.message})`);
+      painter.terminate();
+      painter = null;
+      painterFailed = true;
+      inFlight = false;
+    };
+    return true;
+  }
+  function requestGroup() {
+    if (!painter || inFlight) return;
+    const count = mod._web_group_count();
+    while (nextGroup < count && mod._web_group_painted(nextGroup)) ++nextGroup;
+    if (nextGroup >= count) {  // every picture painted: the worker's memory goes
+      paintingAhead = false;
+      timings.paintedAhead = performance.now();
+      painter.terminate();
+      painter = null;
+      return;
+    }
+    inFlight = true;
+    painter.postMessage({ scale, group: nextGroup });
+  }
+  // Returns the time it took on the page's thread.
   function paintAhead(began) {
     if (!paintingAhead || !firstFrameAt) return 0;
+    if (painter || startPainter()) {
+      requestGroup();
+      return 0;
+    }
     const start = performance.now(), spare = FRAME_BUDGET_MS - (start - began);
     if (spare < 2) return 0;
     paintingAhead = mod._web_paint_ahead(spare) === 1;
