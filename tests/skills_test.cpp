@@ -256,4 +256,117 @@ TEST_F(SkillsTest, AThunderClearingRemovesTheRagesBoltEarly) {
     EXPECT_EQ(count("raadjo"), 0);
 }
 
+// ---- where the skills' effects land -------------------------------------------------
+
+// The scenario record names an effect's kind, size, layer and colour but not its
+// place; a puff made at the hero instead of at a spike shows only here.
+struct Made {
+    rt::EffectKind kind;
+    rt::EffectSize size;
+    rt::EffectLayer layer;
+    rt::Rgb colour;
+    double x, y;
+};
+
+void expect_made(const std::vector<rt::Effect>& made, const std::vector<Made>& wanted) {
+    ASSERT_EQ(made.size(), wanted.size());
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        SCOPED_TRACE("effect " + std::to_string(i));
+        EXPECT_EQ(made[i].kind, wanted[i].kind);
+        EXPECT_EQ(made[i].size, wanted[i].size);
+        EXPECT_EQ(made[i].layer, wanted[i].layer);
+        EXPECT_EQ(made[i].colour, wanted[i].colour);
+        EXPECT_DOUBLE_EQ(made[i].x, wanted[i].x);
+        EXPECT_DOUBLE_EQ(made[i].y, wanted[i].y);
+    }
+}
+
+TEST_F(SkillsTest, SkillEffectsLandAtTheirOffsets) {
+    using K = rt::EffectKind;
+    using S = rt::EffectSize;
+    using L = rt::EffectLayer;
+    const rt::Rgb red{255, 0, 0}, green{0, 255, 0}, cyan{0, 255, 255}, white{255, 255, 255};
+    const double hx = hero().x, hy = hero().y;
+    // The effects of the step in which moment m of the last press's timeline runs.
+    const auto moment_effects = [&](const char* timeline, int m) {
+        if (m > 0) run_to_moment(timeline, m - 1);
+        world().take_new_effects();
+        run_to_moment(timeline, m);
+        return world().take_new_effects();
+    };
+    // Each spike crumbles in cyan and green smoke at its foot, in the order the
+    // spikes were raised around the hero.
+    const auto crumbles = [&](std::initializer_list<std::pair<double, double>> spikes, double dy) {
+        std::vector<Made> out;
+        for (const auto& [dx, sy] : spikes) {
+            out.push_back({K::smokeup, S::medium, L::below, cyan, hx + dx, hy + sy + dy});
+            out.push_back({K::smokeup, S::large, L::below, green, hx + dx, hy + sy + dy});
+        }
+        return out;
+    };
+    {
+        SCOPED_TRACE("earth");
+        tap("jazamins");
+        expect_made(moment_effects("chaoszamint", 24), crumbles({{100, 0}, {-100, 10}, {200, 20}, {-200, 0}}, 90));
+        expect_made(moment_effects("chaoszamint", 27), crumbles({{50, 65}, {-50, 70}, {-150, 75}, {150, 80}}, 50));
+    }
+    for (int facing : {1, -1}) {
+        SCOPED_TRACE("thunder facing " + std::to_string(facing));
+        ASSERT_TRUE(session.start("arena"));
+        hero().facing = facing;
+        tap("jaraads");
+        expect_made(moment_effects(facing > 0 ? "raadjadot" : "raadjadoct", 1),
+                    {{K::smokeup, S::small, L::below, white, hx + 100 * facing, hy + 75}});
+    }
+    {
+        SCOPED_TRACE("fireball");
+        ASSERT_TRUE(session.start("arena"));
+        tap("jachaojados");
+        expect_made(moment_effects("chaosfiret", 0), {{K::firework, S::small, L::below, red, hx - 50, hy - 100}});
+    }
+    {
+        SCOPED_TRACE("five strikes");
+        ASSERT_TRUE(session.start("arena"));
+        tap("panjkobs");
+        const double ax = hx + 100, ay = hy;
+        expect_made(moment_effects("kob5t", 13), {{K::smokeup, S::large, L::below, green, ax + 350, ay + 42},
+                                                  {K::smokeup, S::medium, L::below, cyan, ax + 350, ay + 42}});
+        expect_made(moment_effects("kob5t", 81), {{K::smokeup, S::medium, L::below, green, ax, ay + 50},
+                                                  {K::smokeup, S::medium, L::below, green, ax, ay - 50},
+                                                  {K::smokeup, S::medium, L::below, green, ax, ay}});
+    }
+    {
+        SCOPED_TRACE("dash");
+        ASSERT_TRUE(session.start("arena"));
+        tap("savahs");
+        steps(3);
+        rt::Instance& dash = *world().first("saramo");
+        dash.alarm[2] = 1;
+        const double x = dash.x, y = dash.y;
+        world().take_new_effects();
+        world().step();
+        expect_made(world().take_new_effects(), {{K::smokeup, S::medium, L::below, green, x, y}});
+    }
+    {
+        SCOPED_TRACE("potions and the rage's opening");
+        ASSERT_TRUE(session.start("arena"));
+        for (const char* button : {"khonezo", "jadoezo", "chaosrageo"}) world().create(button, 200, 200);
+        hold("khonezs", 0);
+        hold("jadoezs", 1);
+        world().take_new_effects();
+        world().step();
+        lift(0);
+        lift(1);
+        expect_made(world().take_new_effects(), {{K::smokeup, S::large, L::above, {0, 255, 64}, hx, hy},
+                                                 {K::smokeup, S::large, L::above, {0, 0, 255}, hx, hy}});
+        const std::uint64_t started = start_rage();
+        world().take_new_effects();
+        run_to_moment_from(started, "tragee", 0);
+        expect_made(world().take_new_effects(), {{K::smokeup, S::large, L::above, red, hx, hy},
+                                                 {K::firework, S::large, L::above, red, hx, hy - 30},
+                                                 {K::firework, S::large, L::above, red, hx, hy + 30},
+                                                 {K::smokeup, S::large, L::above, red, hx, hy + 50}});
+    }
+}
+
 }  // namespace
