@@ -78,8 +78,8 @@ TEST(FlowSave, ALaterRunOfTheProgramLoadsTheSave) {
     EXPECT_EQ(std::system((run + second).c_str()), 0);
 }
 
-// An unreadable slot is refused: nothing changes, the failure sound plays, and
-// the slot is left as it was.
+// An unreadable slot is refused: nothing changes, the failure sound plays, the
+// player is told why, and the slot is left as it was.
 TEST(FlowSave, AnUnreadableSlotChangesNothing) {
     TempDir saves;
     const auto slot = rt::SaveStore(saves.path()).path_of("zur");
@@ -99,10 +99,27 @@ TEST(FlowSave, AnUnreadableSlotChangesNothing) {
     const auto started = world.sounds().take_started();
     ASSERT_EQ(started.size(), 1u);
     EXPECT_STREQ(rt::sound_def(started[0]).name, "khataseda");
+    EXPECT_EQ(world.notice_key(), "load");
+    EXPECT_EQ(world.notice().rfind("cannot load: ", 0), 0u) << world.notice();
     std::ifstream file(slot);
     std::stringstream text;
     text << file.rdbuf();
     EXPECT_EQ(text.str(), "duskblade-save 1\nchecksum 0\nroom arena\n");
+}
+
+// An empty slot is no fault: the load button only plays the failure sound,
+// with no notice.
+TEST(FlowSave, AnEmptySlotGivesNoNotice) {
+    TempDir saves;
+    app::Session session(saves.path().string());
+    ASSERT_TRUE(session.start("roomload"));
+    rt::World& world = session.world();
+    world.set_touch(0, true, 500, 500);
+    world.step();
+    world.set_touch(0, false, 0, 0);
+    world.step();
+    EXPECT_EQ(world.room_name(), "roomload");
+    EXPECT_EQ(world.notice_serial(), 0u) << world.notice();
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ TEST(Notice, AFailedSaveShowsItsPanelForAWhile) {
     s.world().step();
     EXPECT_TRUE(shown());
     EXPECT_NE(view().pictures().notice_label("disk-full"), view().pictures().notice_label("read-only"));
+    EXPECT_NE(view().pictures().notice_label("load"), view().pictures().notice_label("other"));
     for (std::uint64_t i = 0; i < render::kNoticeSteps; ++i) s.world().step();
     EXPECT_FALSE(shown());
 }

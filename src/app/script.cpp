@@ -329,6 +329,7 @@ int ScriptRunner::run_line(const std::string& line, int number) {
     if (cmd == "load" && t.size() == 1) {
         if (!world_.load_slot(data::kSaveSlot))
             err_ << "script:" << number << ": load failed: " << rt::escaped(world_.last_save_error()) << '\n';
+        notices_seen_ = world_.notice_serial();  // told just now
         return kScriptOk;
     }
     return bad(number, "unknown command '" + cmd + "'");

@@ -27,26 +27,35 @@ Painted label(const char* text) {
     return {std::move(im), w, h, w / 2, h / 2, Atlas::Edge::clear};
 }
 
-// What the window says when a save fails, by the reason's key: in the
-// letters that the stroked font draws.
+// What the window says when a save fails, by the reason's key, or when the
+// load button meets a damaged save: in the letters that the stroked font
+// draws. The last row stands for any other reason.
 struct NoticeText {
     const char* key;
+    const char* title;
     const char* reason;
+    const char* after;
 };
+constexpr const char* kSaveKept = "THE LAST SAVE IS KEPT";
 constexpr NoticeText kNotices[] = {
-    {"disk-full", "NO DISK SPACE"},  {"quota", "DISK QUOTA USED UP"}, {"read-only", "DISK READ ONLY"},
-    {"permission", "NO PERMISSION"}, {"disk-error", "DISK ERROR"},    {"other", ""},
+    {"disk-full", "CANNOT SAVE", "NO DISK SPACE", kSaveKept},
+    {"quota", "CANNOT SAVE", "DISK QUOTA USED UP", kSaveKept},
+    {"read-only", "CANNOT SAVE", "DISK READ ONLY", kSaveKept},
+    {"permission", "CANNOT SAVE", "NO PERMISSION", kSaveKept},
+    {"disk-error", "CANNOT SAVE", "DISK ERROR", kSaveKept},
+    {"load", "CANNOT LOAD", "THE SAVE IS DAMAGED", "NOTHING WAS CHANGED"},
+    {"other", "CANNOT SAVE", "", kSaveKept},
 };
 
-Painted notice(const char* reason) {
+Painted notice(const NoticeText& text) {
     const double s = 2, w = 520, h = 130;
     Image im(static_cast<int>(w * s), static_cast<int>(h * s));
     Canvas c(im, s);
     c.rect(0, 0, w, h, rgb(20, 12, 24, 0.75));
     const Colour ink = rgb(255, 236, 200), outline = rgb(20, 12, 24);
-    paint_text(c, "CANNOT SAVE", w / 2, 30, 34, rgb(255, 150, 120), outline);
-    if (*reason) paint_text(c, reason, w / 2, 70, 24, ink, outline);
-    paint_text(c, "THE LAST SAVE IS KEPT", w / 2, 106, 18, ink, outline);
+    paint_text(c, text.title, w / 2, 30, 34, rgb(255, 150, 120), outline);
+    if (*text.reason) paint_text(c, text.reason, w / 2, 70, 24, ink, outline);
+    paint_text(c, text.after, w / 2, 106, 18, ink, outline);
     return {std::move(im), w, h, w / 2, 0, Atlas::Edge::clear};
 }
 
@@ -118,7 +127,7 @@ void Pictures::prepare(double scale) {
     close_groups();
     notices_.assign(std::size(kNotices), kNoPicture);
     for (size_t i = 0; i < std::size(kNotices); ++i)
-        jobs_.push_back({[i] { return notice(kNotices[i].reason); }, &notices_[i], nullptr, 0, static_cast<int>(i)});
+        jobs_.push_back({[i] { return notice(kNotices[i]); }, &notices_[i], nullptr, 0, static_cast<int>(i)});
     close_groups();
     // Every id is reserved now; the pixels come when they are needed.
     for (size_t g = 0; g < groups_.size(); ++g)

@@ -395,13 +395,15 @@ bool SaveStore::write(std::string_view slot, const std::string& text, std::strin
     return true;
 }
 
-std::optional<std::string> SaveStore::read(std::string_view slot, std::string& error) const {
+std::optional<std::string> SaveStore::read(std::string_view slot, std::string& error, bool* missing) const {
+    if (missing) *missing = false;
     if (!valid_slot_name(slot)) {
         error = "bad slot name";
         return std::nullopt;
     }
     TextRead r = read_text_file(path_of(slot), {kMaxSaveBytes, kMaxSaveLine}, false);
     if (r.missing) {
+        if (missing) *missing = true;
         error = "no save in slot " + std::string(slot);
         return std::nullopt;
     }

@@ -45,7 +45,8 @@ public:
 
     // On failure, error_number (when given) holds the failed call's errno.
     bool write(std::string_view slot, const std::string& text, std::string& error, int* error_number = nullptr) const;
-    std::optional<std::string> read(std::string_view slot, std::string& error) const;
+    // missing (when given) tells an empty slot from one that cannot be read.
+    std::optional<std::string> read(std::string_view slot, std::string& error, bool* missing = nullptr) const;
     std::filesystem::path path_of(std::string_view slot) const;
     const std::filesystem::path& directory() const { return directory_; }
 

@@ -704,8 +704,12 @@ bool World::load_slot(std::string_view slot) {
         save_error_ = "no save directory";
         return false;
     }
-    auto text = store_->read(slot, save_error_);
-    return text && load_text(*text);
+    bool missing = false;
+    auto text = store_->read(slot, save_error_, &missing);
+    if (text && load_text(*text)) return true;
+    // An empty slot is no fault; a damaged one the player is told of.
+    if (!missing) post_notice("cannot load: " + save_error_, "load");
+    return false;
 }
 
 bool World::load_text(std::string_view text) {

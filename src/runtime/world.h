@@ -194,7 +194,8 @@ public:
 
     // ---- the save slot. Saving writes the whole state at once and keeps the old
     // save when it fails. Loading reads and checks the slot at once and returns
-    // false, changing nothing, when it is empty or unreadable; the state it read
+    // false, changing nothing, when it is empty or unreadable (a notice says
+    // why a slot that holds a save cannot be read); the state it read
     // replaces the running one at the end of the step (at once between steps).
     void set_save_store(const SaveStore* store) { store_ = store; }
     bool save_slot(std::string_view slot);
