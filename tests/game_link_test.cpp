@@ -1,6 +1,8 @@
 // Every name of the game is checked once, at start: the link pass over the
 // whole game finds nothing unknown and leaves every action holding ids, and a
-// misspelt name planted anywhere stops it with one line naming the name.
+// misspelt name planted anywhere, in a table or in a handler's code, stops it
+// with one line naming the name. Handler code holds ids from the registry it
+// was registered with.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +10,7 @@
 
 #include "game/game.h"
 #include "runtime/registry.h"
+#include "runtime/world.h"
 
 namespace {
 
@@ -125,6 +128,64 @@ TEST(Link, AMisspeltNameStopsTheStartWithALineNamingIt) {
          [](rt::Registry& r) { r.on_contact("saia1o", "ghosto", [](rt::World&, rt::Instance&, rt::Instance&) {}); },
          "object 'ghosto' is named but never defined"},
         {"an object defined twice", [](rt::Registry& r) { r.define("maro"); }, "object 'maro' is defined 2 times"},
+
+        // Handler code: a small module whose handlers take their names from
+        // the registry, as the game's modules do.
+        {"an object that a handler creates",
+         [](rt::Registry& r) {
+             r.object("saia1o").user[9] = [box = r.object_id("chaosasar9o")](rt::World& world, rt::Instance& self) {
+                 world.create(box, self.x, self.y);
+             };
+         },
+         "object 'chaosasar9o' is named but never defined"},
+        {"a sprite that a handler sets",
+         [](rt::Registry& r) {
+             r.object("saia1o").user[9] = [pose = r.sprite("defass")](rt::World& world, rt::Instance& self) {
+                 world.set_sprite(self, pose);
+             };
+         },
+         "unknown sprite 'defass'"},
+        {"a timeline that a handler starts",
+         [](rt::Registry& r) {
+             r.object("saia1o").user[9] = [strike = r.refer_timeline("m3t", "the probe")](rt::World& world,
+                                                                                          rt::Instance& self) {
+                 world.start_timeline(self, strike);
+             };
+         },
+         "the probe: unknown timeline 'm3t'"},
+        {"a path that a handler starts",
+         [](rt::Registry& r) {
+             r.object("saia1o").user[9] = [path = r.refer_path("magaspathc", "the probe")](rt::World& world,
+                                                                                           rt::Instance& self) {
+                 world.start_path(self, path, 4);
+             };
+         },
+         "the probe: unknown path 'magaspathc'"},
+        {"a room that a handler goes to",
+         [](rt::Registry& r) {
+             r.object("saia1o").user[9] = [room = r.refer_room("roomlaod", "the probe")](
+                                              rt::World& world, rt::Instance&) { world.goto_room(room); };
+         },
+         "the probe: unknown room 'roomlaod'"},
+        {"a sound that a call in a timeline plays",
+         [](rt::Registry& r) {
+             r.add_timeline({"probet", {{0, {call_with([](rt::Registry& reg) -> rt::Action::Fn {
+                                             return [sound = reg.sound("dayr")](rt::World& world, rt::Instance&, int) {
+                                                 world.play(sound);
+                                             };
+                                         })}}}});
+         },
+         "unknown sound 'dayr'"},
+        {"an object that a call in a list names",
+         [](rt::Registry& r) {
+             r.add_actions("death of probe", {as_first("saia1o", {call_with([](rt::Registry& reg) -> rt::Action::Fn {
+                                                           return [legs = reg.object_id("paanr0")](rt::World& world,
+                                                                                                   rt::Instance&, int) {
+                                                               world.destroy_all(legs);
+                                                           };
+                                                       })})});
+         },
+         "object 'paanr0' is named but never defined"},
     };
     for (const Plant& p : plants) {
         SCOPED_TRACE(p.what);
@@ -140,6 +201,71 @@ TEST(Link, AMisspeltNameStopsTheStartWithALineNamingIt) {
             EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
         }
         EXPECT_FALSE(registry.linked());
+    }
+}
+
+// A call or a handler holds the ids of the registry it was registered with,
+// and a timeline or path referred to before its registration gets its table:
+// the same module in two registries that number their names differently
+// makes, starts and plays what it names in each.
+TEST(Link, HandlersHoldTheIdsOfTheirOwnRegistry) {
+    using namespace rt::act;
+    // The module's timeline table, made once and registered in both.
+    const rt::TimelineDef spawn{"spawnt", {{0, {call_with([](rt::Registry& r) -> rt::Action::Fn {
+                                                return [made = r.object_id("madeo"), sound = r.sound("zarb1")](
+                                                           rt::World& world, rt::Instance& self, int) {
+                                                    world.create(made, self.x + 10, self.y);
+                                                    world.play(sound);
+                                                };
+                                            })}}}};
+    auto module = [&spawn](rt::Registry& r) {
+        // Referred to before the timeline, its mirror and the path are registered.
+        rt::ObjectKind& starter = r.define("startero");
+        starter.create = [run = r.refer_timeline("spawnt", "startero"), path = r.refer_path("linep", "startero")](
+                             rt::World& world, rt::Instance& self) {
+            world.start_timeline(self, run);
+            world.start_path(self, path, 5);
+        };
+        starter.user[0] = [mirror = r.refer_timeline("spawnct", "startero")](rt::World& world, rt::Instance& self) {
+            world.start_timeline(self, mirror);
+        };
+        r.add_timeline(spawn);
+        r.add_mirror("spawnct", "spawnt");
+        r.add_path({"linep", {{0, 0}, {100, 0}}});
+        r.define("madeo");
+    };
+    rt::RoomDef room;
+    room.name = "probe";
+    room.in_list = false;
+    for (const bool shifted : {false, true}) {
+        SCOPED_TRACE(shifted ? "ids numbered from other names first" : "ids in the module's order");
+        rt::Registry registry;
+        if (shifted) {
+            registry.define("othero");
+            registry.add_timeline({"othert", {}});
+            registry.add_path({"otherp", {{0, 0}, {0, 100}}});
+        }
+        module(registry);
+        registry.add_room(room);
+        registry.link();
+        rt::World world(registry);
+        ASSERT_TRUE(world.enter_room("probe"));
+        rt::Instance* starter = world.create("startero", 100, 200);
+        ASSERT_NE(starter, nullptr);
+        ASSERT_NE(starter->timeline, rt::kNoTimeline);
+        ASSERT_NE(starter->path, rt::kNoPath);
+        EXPECT_EQ(registry.timeline_name(starter->timeline), "spawnt");
+        EXPECT_EQ(registry.path(starter->path).name, "linep");
+        world.step();
+        ASSERT_EQ(world.count("madeo"), 1);
+        EXPECT_EQ(world.first("madeo")->x, 110);
+        EXPECT_EQ(world.sounds().take_started(), (std::vector<rt::SoundId>{rt::find_sound("zarb1")}));
+        EXPECT_EQ(starter->x, 105);  // along the path's first segment
+
+        world.user_event(*starter, 0);
+        EXPECT_EQ(registry.timeline_name(starter->timeline), "spawnct");
+        world.step();
+        EXPECT_EQ(world.count("madeo"), 2);
     }
 }
 

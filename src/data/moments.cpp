@@ -69,7 +69,15 @@ Actions effect_below(rt::EffectKind kind, rt::EffectSize size, double dx, double
 }
 
 rt::Action create_in_room(const std::string& object, double x, double y) {
-    return rt::act::call([object, x, y](rt::World& world, rt::Instance&, int) { world.create(object, x, y); });
+    return rt::act::create_absolute(object, x, y);
+}
+
+rt::Action each(const std::string& object, std::function<void(rt::World&, rt::Instance&)> f) {
+    return rt::act::call_with([object, f](rt::Registry& registry) -> rt::Action::Fn {
+        return [every = registry.object_id(object), f](rt::World& world, rt::Instance&, int) {
+            world.each(every, [&](rt::Instance& inst) { f(world, inst); });
+        };
+    });
 }
 
 rt::Action sprite_only(const std::string& sprite) { return rt::act::sprite_only(sprite); }

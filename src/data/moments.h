@@ -4,6 +4,7 @@
 // the groups of actions that the tables repeat.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -52,5 +53,9 @@ Actions as(const std::string& object, Actions actions);
 // A sprite change that leaves the animation speed as it is (rt::act::sprite
 // always sets one).
 rt::Action sprite_only(const std::string& sprite);
+// f on every instance of object in turn, for what the actions cannot say (a
+// speed, a frame, an effect where each one stands); the object is resolved
+// when the timeline or list is registered.
+rt::Action each(const std::string& object, std::function<void(rt::World&, rt::Instance&)> f);
 
 }  // namespace data

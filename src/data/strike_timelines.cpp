@@ -160,25 +160,25 @@ rt::TimelineDef mos2t() {
 constexpr double kCircleWidthScale = 2;
 
 rt::TimelineDef dayert() {
-    return timeline("dayert", {
-                                  {0, join({pose("grefts", 0),
-                                            stop_group(),
-                                            lead(kLead),
-                                            {act::play("greftseda")},
-                                            destroy({"chaosasaro", "chaosasar2o", "dayerasaro", "morba1o", "moraba2o",
-                                                     "mos1o", "mos2o", "dayereo", "zabdaro"})})},
-                                  {2, pose("grefts", 1)},
-                                  {4, join({pose("grefts", 2),
-                                            create_at("dayerasaro", {{75, -30}}),
-                                            {act::call([](rt::World& world, rt::Instance&, int) {
-                                                world.each("dayerasaro",
-                                                           [](rt::Instance& box) { box.xscale = kCircleWidthScale; });
-                                            })}})},
-                                  {6, pose("grefts", 3)},
-                                  {8, pose("grefts", 0)},
-                                  {11, join({idle(), create_buttons({"mos1o", "morba1o", "dayereo", "zabdaro"}),
-                                             destroy({"dayerasaro"}), stop_group()})},
-                              });
+    return timeline(
+        "dayert",
+        {
+            {0, join({pose("grefts", 0),
+                      stop_group(),
+                      lead(kLead),
+                      {act::play("greftseda")},
+                      destroy({"chaosasaro", "chaosasar2o", "dayerasaro", "morba1o", "moraba2o", "mos1o", "mos2o",
+                               "dayereo", "zabdaro"})})},
+            {2, pose("grefts", 1)},
+            {4,
+             join({pose("grefts", 2),
+                   create_at("dayerasaro", {{75, -30}}),
+                   {data::each("dayerasaro", [](rt::World&, rt::Instance& box) { box.xscale = kCircleWidthScale; })}})},
+            {6, pose("grefts", 3)},
+            {8, pose("grefts", 0)},
+            {11, join({idle(), create_buttons({"mos1o", "morba1o", "dayereo", "zabdaro"}), destroy({"dayerasaro"}),
+                       stop_group()})},
+        });
 }
 
 }  // namespace

@@ -101,11 +101,13 @@ rt::TimelineDef tkamonfire() {
 
 // The messenger `test3o` sends him into the recoil pose to wait.
 void quirks(rt::Registry& registry) {
-    registry.on_contact("kamonio", "test3o", [](rt::World& world, rt::Instance& self, rt::Instance& marker) {
-        world.destroy(marker);
-        world.set_sprite(self, "kamonzabs");
-        self.image_speed = 0.2;
-    });
+    registry.on_contact(
+        "kamonio", "test3o",
+        [recoil = registry.sprite("kamonzabs")](rt::World& world, rt::Instance& self, rt::Instance& marker) {
+            world.destroy(marker);
+            world.set_sprite(self, recoil);
+            self.image_speed = 0.2;
+        });
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The shared combat model, from the rows of the creature table.
 #include "enemies/combat.h"
 
-#include <string_view>
+#include <array>
 
 #include "data/names.h"
 #include "finishers/finisher.h"
@@ -75,21 +75,24 @@ void register_form(rt::Registry& registry, const Form& form, const Hook& on_crea
 void register_body(rt::Registry& registry, const std::string& object, const Body& body) {
     if (!body.pushes_running_hero && !body.shoved_by_guard) return;
     const bool run_push = body.pushes_running_hero, guard_push = body.shoved_by_guard;
-    registry.on_contact(object, data::kHero,
-                        [run_push, guard_push](rt::World& world, rt::Instance& self, rt::Instance& hero) {
-                            const std::string_view sprite = rt::sprite_name(hero.sprite);
-                            if (run_push && sprite == "saiarahs")
-                                for (const char* member : data::kGroup)
-                                    world.each(member, [](rt::Instance& i) { i.move_by(-kRunPush, 0); });
-                            if (guard_push && sprite == "defas") self.move_by(kGuardPush, 0);
-                        });
+    std::array<rt::ObjectId, data::kGroup.size()> group{};
+    for (size_t i = 0; i < group.size(); ++i) group[i] = registry.object_id(data::kGroup[i]);
+    const rt::SpriteId running = registry.sprite("saiarahs"), guarding = registry.sprite("defas");
+    registry.on_contact(
+        object, data::kHero,
+        [run_push, guard_push, group, running, guarding](rt::World& world, rt::Instance& self, rt::Instance& hero) {
+            if (run_push && hero.sprite == running)
+                for (const rt::ObjectId member : group)
+                    world.each(member, [](rt::Instance& i) { i.move_by(-kRunPush, 0); });
+            if (guard_push && hero.sprite == guarding) self.move_by(kGuardPush, 0);
+        });
 }
 
 void hit(rt::World& world, rt::Instance& self, rt::Instance& box, const Hurt& hurt, const std::string& health_var) {
     if (!health_var.empty()) self.var(health_var) -= hurt.loss;
     if (hurt.rotation) self.rotation = *hurt.rotation;
     if (hurt.alarm > 0) self.alarm[0] = hurt.alarm;
-    if (!hurt.sprite.empty()) world.set_sprite(self, hurt.sprite);
+    if (hurt.sprite_id != rt::kNoSprite) world.set_sprite(self, hurt.sprite_id);
     if (hurt.sparks)
         world.effect(rt::EffectKind::firework, hurt.spark, rt::EffectLayer::below, box.x + hurt.spark_dx,
                      box.y + hurt.spark_dy, kRed);
@@ -98,7 +101,7 @@ void hit(rt::World& world, rt::Instance& self, rt::Instance& box, const Hurt& hu
     if (hurt.box_scale > 0) box.xscale = box.yscale = hurt.box_scale;
     // Every box strikes once, unless it is one that stays.
     if (hurt.removes_box) world.destroy(box);
-    if (hurt.then) hurt.then(world, self);
+    if (hurt.then_made) hurt.then_made(world, self);
 }
 
 void die(rt::World& world, rt::Instance& self, const Form& form, const Hook& on_death) {
@@ -107,35 +110,78 @@ void die(rt::World& world, rt::Instance& self, const Form& form, const Hook& on_
     world.destroy(self);
 }
 
-void stun(rt::World& world, rt::Instance& self, const Creature& c) {
-    if (c.stunned.object.empty()) {
-        die(world, self, c.normal, c.hooks.on_death);
+namespace {
+
+// A row as one registry keeps it: the names it goes by at run time as ids,
+// and its hooks made.
+struct Linked {
+    Creature row;
+    finishers::Start start;
+    rt::ObjectId stunned = -1;  // -1 for a creature that dies at once
+    rt::ObjectId stun_removes = -1;
+    rt::ObjectId stun_marker = -1;
+    rt::ObjectId marker_remover = -1;
+    rt::SoundId cry = rt::kNoSound;
+    rt::TimelineId attack = rt::kNoTimeline;
+    rt::TimelineId finisher = rt::kNoTimeline;
+    Hook on_create, on_step, on_stun, on_death, on_finisher;
+    ContactHook on_alert;
+};
+
+template <class Made, class Make>
+Made made(rt::Registry& registry, const Make& make) {
+    return make ? make(registry) : Made{};
+}
+
+Linked link_creature(rt::Registry& registry, const Creature& row) {
+    Linked l{row, finishers::Start(registry)};
+    const std::string by = "creature " + row.normal.object;
+    if (!row.stunned.object.empty()) l.stunned = registry.object_id(row.stunned.object);
+    if (!row.stun_removes.empty()) l.stun_removes = registry.object_id(row.stun_removes);
+    l.stun_marker = registry.object_id("jadayere1o");
+    l.marker_remover = registry.object_id("jadayere2o");
+    l.cry = registry.sound("dayer");
+    if (!row.attack.empty()) l.attack = registry.refer_timeline(row.attack, by);
+    if (!row.finisher.empty()) l.finisher = registry.refer_timeline(row.finisher, by);
+    l.on_create = made<Hook>(registry, row.hooks.on_create);
+    l.on_step = made<Hook>(registry, row.hooks.on_step);
+    l.on_stun = made<Hook>(registry, row.hooks.on_stun);
+    l.on_death = made<Hook>(registry, row.hooks.on_death);
+    l.on_finisher = made<Hook>(registry, row.hooks.on_finisher);
+    l.on_alert = made<ContactHook>(registry, row.hooks.on_alert);
+    return l;
+}
+
+void stun(rt::World& world, rt::Instance& self, const Linked& l) {
+    const Creature& c = l.row;
+    if (l.stunned < 0) {
+        die(world, self, c.normal, l.on_death);
         return;
     }
     if (c.stun_burst) {
         world.effect(rt::EffectKind::firework, rt::EffectSize::medium, rt::EffectLayer::below, self.x, self.y, kRed);
         world.effect(rt::EffectKind::ellipse, rt::EffectSize::medium, rt::EffectLayer::below, self.x, self.y, kRed);
     }
-    world.play("dayer", c.stun_cries);
-    world.create("jadayere1o", self.x + c.marker_dx, self.y + c.marker_dy);
+    world.play(l.cry, c.stun_cries);
+    world.create(l.stun_marker, self.x + c.marker_dx, self.y + c.marker_dy);
     // The snake leaves its own boxes standing; heavier creatures clear them.
-    if (!c.stun_removes.empty()) world.destroy_all(c.stun_removes);
-    if (c.hooks.on_stun) c.hooks.on_stun(world, self);
-    if (rt::Instance* stunned = world.create(c.stunned.object, self.x, self.y))
+    if (l.stun_removes >= 0) world.destroy_all(l.stun_removes);
+    if (l.on_stun) l.on_stun(world, self);
+    if (rt::Instance* stunned = world.create(l.stunned, self.x, self.y))
         stunned->facing = c.stunned.facing != 0 ? c.stunned.facing : self.facing;
     // Its timeline and motion go with it.
     world.destroy(self);
 }
 
-void start_finisher(rt::World& world, rt::Instance& self, const Creature& c) {
-    if (c.finisher_removes_marker) world.create("jadayere2o", self.x + c.marker_dx, self.y + c.marker_dy);
-    finishers::start(world, c.finisher_on_self ? std::string() : c.finisher, self.x, self.y);
-    if (c.finisher_on_self) world.start_timeline(self, c.finisher);
-    if (c.hooks.on_finisher) c.hooks.on_finisher(world, self);
+void start_finisher(rt::World& world, rt::Instance& self, const Linked& l) {
+    const Creature& c = l.row;
+    if (c.finisher_removes_marker) world.create(l.marker_remover, self.x + c.marker_dx, self.y + c.marker_dy);
+    l.start(world, c.finisher_on_self ? rt::kNoTimeline : l.finisher, self.x, self.y);
+    if (c.finisher_on_self) world.start_timeline(self, l.finisher);
+    if (l.on_finisher) l.on_finisher(world, self);
 }
 
-namespace {
-// The form as the registry keeps it: its sprite, sounds and death linked.
+// The form as the registry keeps it: its sprite, sounds, hits and death linked.
 void link_form(rt::Registry& registry, Form& form) {
     if (form.object.empty()) return;
     registry.sprite(form.sprite);
@@ -144,8 +190,11 @@ void link_form(rt::Registry& registry, Form& form) {
     form.death_list = registry.add_actions("death of " + form.object, form.death);
     form.alarm0_list = registry.add_actions("alarm 0 of " + form.object, form.alarm0);
     if (!form.mask.empty()) form.mask_id = registry.sprite(form.mask);
-    for (Hurt& hurt : form.hurt)
-        if (!hurt.sprite.empty()) registry.sprite(hurt.sprite);
+    for (Hurt& hurt : form.hurt) {
+        if (!hurt.sprite.empty()) hurt.sprite_id = registry.sprite(hurt.sprite);
+        hurt.then_made = made<Hook>(registry, hurt.then);
+    }
+    for (auto& other : form.other_hurts) other.second.then_made = made<Hook>(registry, other.second.then);
 }
 }  // namespace
 
@@ -153,12 +202,10 @@ void register_creature(rt::Registry& registry, const Creature& row) {
     Creature c = row;
     link_form(registry, c.normal);
     link_form(registry, c.stunned);
-    if (!c.attack.empty()) registry.refer_timeline(c.attack, "creature " + c.normal.object);
-    if (!c.finisher.empty()) registry.refer_timeline(c.finisher, "creature " + c.normal.object);
-    Hook on_create = c.hooks.on_create;
+    const Linked l = link_creature(registry, c);
+    Hook on_create = l.on_create;
     if (c.attack_start == AttackStart::at_creation) {
-        const std::string attack = c.attack;
-        on_create = [attack, hook = c.hooks.on_create](rt::World& world, rt::Instance& self) {
+        on_create = [attack = l.attack, hook = l.on_create](rt::World& world, rt::Instance& self) {
             world.start_timeline(self, attack, true);
             if (hook) hook(world, self);
         };
@@ -166,20 +213,20 @@ void register_creature(rt::Registry& registry, const Creature& row) {
     register_form(registry, c.normal, on_create);
     rt::ObjectKind& normal = registry.object(c.normal.object);
     // Health is tested in the step, so a hit below zero shows in the next step.
-    normal.step = [c](rt::World& world, rt::Instance& self) {
-        if (below_zero(self, c.normal)) stun(world, self, c);
+    normal.step = [l](rt::World& world, rt::Instance& self) {
+        if (below_zero(self, l.row.normal)) stun(world, self, l);
         // The rest of the step runs as the event would, after a stun too.
-        if (c.hooks.on_step) c.hooks.on_step(world, self);
+        if (l.on_step) l.on_step(world, self);
     };
     const bool attacks_at_alert = !c.attack.empty() && c.attack_start == AttackStart::at_alert;
-    if (attacks_at_alert || c.hooks.on_alert) {
-        const std::string attack = attacks_at_alert ? c.attack : "";
+    if (attacks_at_alert || l.on_alert) {
+        const rt::TimelineId attack = attacks_at_alert ? l.attack : rt::kNoTimeline;
         const bool removes = c.removes_alert;
-        const ContactHook on_alert = c.hooks.on_alert;
+        const ContactHook on_alert = l.on_alert;
         // While the marker overlaps, the attack restarts at its first moment every step.
         registry.on_contact(c.normal.object, "test4o",
                             [attack, removes, on_alert](rt::World& world, rt::Instance& self, rt::Instance& marker) {
-                                if (!attack.empty()) world.start_timeline(self, attack, true);
+                                if (attack != rt::kNoTimeline) world.start_timeline(self, attack, true);
                                 if (on_alert) on_alert(world, self, marker);
                                 if (removes) world.destroy(marker);
                             });
@@ -189,12 +236,12 @@ void register_creature(rt::Registry& registry, const Creature& row) {
     if (c.stunned.object.empty()) return;
     register_form(registry, c.stunned, {});
     rt::ObjectKind& stunned = registry.object(c.stunned.object);
-    stunned.step = [form = c.stunned, on_death = c.hooks.on_death](rt::World& world, rt::Instance& self) {
+    stunned.step = [form = c.stunned, on_death = l.on_death](rt::World& world, rt::Instance& self) {
         if (below_zero(self, form)) die(world, self, form, on_death);
     };
     if (!c.finisher.empty())
-        registry.on_contact(c.stunned.object, "dayerasaro", [c](rt::World& world, rt::Instance& self, rt::Instance&) {
-            start_finisher(world, self, c);
+        registry.on_contact(c.stunned.object, "dayerasaro", [l](rt::World& world, rt::Instance& self, rt::Instance&) {
+            start_finisher(world, self, l);
         });
     register_body(registry, c.stunned.object, c.stunned.body);
 }

@@ -21,16 +21,12 @@ void register_creature(rt::Registry& registry, const Creature& creature);
 void register_body(rt::Registry& registry, const std::string& object, const Body& body);
 
 // The pieces, for family files that need them outside the usual events; they
-// take the row as register_creature keeps it (sounds and death linked).
+// take the row as register_creature keeps it (sounds, sprites and death linked).
 // One box's hit: health lost, wobble, spark, sound; the box is destroyed
 // unless the hurt leaves it standing.
 void hit(rt::World& world, rt::Instance& self, rt::Instance& box, const Hurt& hurt, const std::string& health_var);
-// The normal form falls into its stunned form (or dies at once).
-void stun(rt::World& world, rt::Instance& self, const Creature& creature);
 // A form's death actions and the death hook, then it destroys itself.
 void die(rt::World& world, rt::Instance& self, const Form& form, const Hook& on_death = {});
-// The stunned form starts its finisher.
-void start_finisher(rt::World& world, rt::Instance& self, const Creature& creature);
 
 // The alert marker `test4o` and the enemy strike boxes' shapes.
 void register_alert_and_boxes(rt::Registry& registry);

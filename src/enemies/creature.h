@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/registry.h"
@@ -17,6 +18,18 @@
 #include "runtime/sprites.h"
 
 namespace enemies {
+
+// Code that a row carries for a creature's quirks. It is made at registration
+// from the registry, so that it holds the ids of the names it uses: a
+// misspelt one stops the start.
+using Hook = std::function<void(rt::World&, rt::Instance& self)>;
+using ContactHook = std::function<void(rt::World&, rt::Instance& self, rt::Instance& other)>;
+using MakeHook = std::function<Hook(rt::Registry&)>;
+using MakeContactHook = std::function<ContactHook(rt::Registry&)>;
+// A hook that names nothing: the same for every registry.
+inline MakeHook plain(Hook hook) {
+    return [hook = std::move(hook)](rt::Registry&) { return hook; };
+}
 
 // The hero's strike boxes that hurt creatures, in the order of the tables.
 enum class Box { light, medium, earth, fireball };
@@ -37,10 +50,12 @@ struct Hurt {
     double spark_dy = 0;
     bool removes_box = true;  // false: the box stays and strikes again in the next step
     // What else the hit does, after the rest (the wolf's wounds flinch with it).
-    std::function<void(rt::World&, rt::Instance& self)> then;
-    bool sparks = true;    // false: the creature makes no firework of its own for this box
-    std::string sprite;    // a pose shown instead of a wobble ("" none)
-    double box_scale = 0;  // the box that stays grows to this many times its size (0 leaves it)
+    MakeHook then;
+    Hook then_made;                          // filled in at registration
+    bool sparks = true;                      // false: the creature makes no firework of its own for this box
+    std::string sprite;                      // a pose shown instead of a wobble ("" none)
+    rt::SpriteId sprite_id = rt::kNoSprite;  // filled in at registration
+    double box_scale = 0;                    // the box that stays grows to this many times its size (0 leaves it)
 };
 
 // Loss, wobble and alarm for the four boxes in one go, with the usual sparks:
@@ -105,16 +120,15 @@ struct Form {
     bool destroyed_outside_room = false;  // destroys itself once it has left the room (no drops)
 };
 
-// A family's unusual behaviour: optional hooks that the shared model calls.
-using Hook = std::function<void(rt::World&, rt::Instance& self)>;
-using ContactHook = std::function<void(rt::World&, rt::Instance& self, rt::Instance& other)>;
+// A family's unusual behaviour: optional hooks that the shared model calls,
+// each made at registration (see MakeHook).
 struct Hooks {
-    Hook on_create;        // after health and animation speed are set (normal form)
-    Hook on_step;          // the normal form, every step after its stun check
-    ContactHook on_alert;  // at the alert marker's touch, after it started the attack if any
-    Hook on_stun;          // the normal form, after its stun marker appears, before its stunned form
-    Hook on_death;         // a form, after its death actions, before it destroys itself
-    Hook on_finisher;      // the stunned form, after the finisher has started
+    MakeHook on_create;        // after health and animation speed are set (normal form)
+    MakeHook on_step;          // the normal form, every step after its stun check
+    MakeContactHook on_alert;  // at the alert marker's touch, after it started the attack if any
+    MakeHook on_stun;          // the normal form, after its stun marker appears, before its stunned form
+    MakeHook on_death;         // a form, after its death actions, before it destroys itself
+    MakeHook on_finisher;      // the stunned form, after the finisher has started
 };
 
 enum class AttackStart { at_alert, at_creation };

@@ -72,9 +72,7 @@ std::vector<rt::Action> stunned_death() {
         {rt::act::play("mon2", 2), rt::act::play("boom", 2), create("jadayere2o", kMarkerDx, kMarkerDy)},
         // The portrait frame runs the shake where a room has one; without it the
         // view would not shake at all, so the zoom controller runs it instead.
-        {rt::act::call([](rt::World& world, rt::Instance&, int) {
-            world.start_timeline_on(world.exists("jakhono") ? "jakhono" : "zoomo", "larz2t");
-        })},
+        {shake_on("jakhono"), rt::act::if_none("jakhono", {shake_on("zoomo")})},
         firework(EffectSize::large, 100),
         firework(EffectSize::medium, -100),
         firework(EffectSize::medium, 70),
@@ -116,7 +114,7 @@ Creature cyclops() {
     c.stunned.body = {.pushes_hero = HeroPush::while_visible, .blocks_dash = true};
     c.stunned.death = stunned_death();
     c.finisher = "cyfinishert";
-    c.hooks.on_finisher = [](rt::World&, rt::Instance& self) { self.var("jecd") = kFinisherHealth; };
+    c.hooks.on_finisher = plain([](rt::World&, rt::Instance& self) { self.var("jecd") = kFinisherHealth; });
     return c;
 }
 

@@ -6,6 +6,9 @@
 // sets the boulder `breako` rolling in, which breaks the other leg `paan22o`
 // on its way and knocks the body into its stunned form `ank2dayo`, whose
 // finisher is `ank2fint`. In order: sprites, rows, quirks, the family record.
+#include <array>
+#include <string>
+
 #include "data/moments.h"
 #include "enemies/creature.h"
 #include "runtime/world.h"
@@ -45,9 +48,16 @@ std::array<Hurt, kBoxKinds> part_hurts(std::array<double, kBoxKinds> loss, doubl
 
 // The messenger `test3o` sets out to the left.
 rt::Action send_trigger(double speed) {
-    return rt::act::call([speed](rt::World& world, rt::Instance&, int) {
-        world.each("test3o", [speed](rt::Instance& t) { t.set_motion(rt::dir::left, speed); });
+    return rt::act::call_with([speed](rt::Registry& registry) -> rt::Action::Fn {
+        return [speed, messengers = registry.object_id("test3o")](rt::World& world, rt::Instance&, int) {
+            world.each(messengers, [speed](rt::Instance& t) { t.set_motion(rt::dir::left, speed); });
+        };
     });
+}
+
+// The same as a list of the registry, for the quirks to run.
+rt::ActionListId sending_trigger(rt::Registry& registry, double speed, const std::string& by) {
+    return registry.add_actions(by, {send_trigger(speed)});
 }
 
 constexpr int kVolleyWait = 150;  // alarm 3: steps from the alert, and between volleys with alarm 2
@@ -74,7 +84,11 @@ Creature body() {
     c.stunned.body = {.pushes_hero = HeroPush::always};
     c.stunned.destroyed_outside_room = true;
     c.finisher = "ank2fint";
-    c.hooks.on_finisher = [](rt::World& world, rt::Instance& self) { world.run_action(send_trigger(30), self, 1); };
+    c.hooks.on_finisher = [](rt::Registry& registry) -> Hook {
+        return [send = sending_trigger(registry, 30, "finisher of ank2dayo")](rt::World& world, rt::Instance& self) {
+            world.run_actions(send, self, 1);
+        };
+    };
     return c;
 }
 
@@ -96,13 +110,18 @@ Creature leg_with_health() {
     c.normal.destroyed_outside_room = true;
     c.normal.death = {send_trigger(30), create("pachar2o", 0, 0), death_firework(), death_ellipse()};
     // What brings the boulder: the crippled spider's web gives way.
-    c.hooks.on_death = [](rt::World& world, rt::Instance&) {
-        world.each("breako", [](rt::Instance& b) { b.set_motion(rt::dir::left, kBoulderSpeed); });
+    c.hooks.on_death = [](rt::Registry& registry) -> Hook {
+        return [boulders = registry.object_id("breako")](rt::World& world, rt::Instance&) {
+            world.each(boulders, [](rt::Instance& b) { b.set_motion(rt::dir::left, kBoulderSpeed); });
+        };
     };
     // The alert arms the body's darts.
-    c.hooks.on_alert = [](rt::World& world, rt::Instance&, rt::Instance&) {
-        world.each("ank2o", [](rt::Instance& b) { b.alarm[3] = kVolleyWait; });
-        if (!world.playing("mon1")) world.play("mon1");
+    c.hooks.on_alert = [](rt::Registry& registry) -> ContactHook {
+        return [body = registry.object_id("ank2o"), cry = registry.sound("mon1")](rt::World& world, rt::Instance&,
+                                                                                  rt::Instance&) {
+            world.each(body, [](rt::Instance& b) { b.alarm[3] = kVolleyWait; });
+            if (!world.playing(cry)) world.play(cry);
+        };
     };
     return c;
 }
@@ -135,51 +154,58 @@ void quirks(rt::Registry& registry) {
     rt::ObjectKind& trigger = registry.define("test3o");
     trigger.sprite = registry.sprite("markers");
     trigger.visible = false;
-    registry.on_contact("test3o", "saia1o", [](rt::World& world, rt::Instance& self, rt::Instance&) {
-        for (const char* part : kParts)
+    std::array<rt::ObjectId, std::size(kParts)> parts{};
+    for (size_t i = 0; i < parts.size(); ++i) parts[i] = registry.object_id(kParts[i]);
+    const rt::ObjectId body = registry.object_id("ank2o");
+    registry.on_contact("test3o", "saia1o", [parts, body](rt::World& world, rt::Instance& self, rt::Instance&) {
+        for (const rt::ObjectId part : parts)
             world.each(part, [](rt::Instance& p) { p.set_motion(rt::dir::down, kDropSpeed); });
         self.return_to_start();
         self.stop();
-        world.each("ank2o", [](rt::Instance& b) { b.alarm[1] = kDropSettle; });
+        world.each(body, [](rt::Instance& b) { b.alarm[1] = kDropSettle; });
     });
     registry.on_contact("test3o", "paan2o", back_to_start);
     registry.on_contact("test3o", "ank2dayo",
                         [](rt::World& world, rt::Instance& self, rt::Instance&) { world.destroy(self); });
 
     rt::ObjectKind& spider = registry.object("ank2o");
-    spider.alarm[1] = [](rt::World& world, rt::Instance&) {
-        for (const char* part : kParts) world.each(part, [](rt::Instance& p) { p.stop(); });
-        world.play("boom", 2);
+    const rt::SoundId boom = registry.sound("boom");
+    spider.alarm[1] = [parts, boom](rt::World& world, rt::Instance&) {
+        for (const rt::ObjectId part : parts) world.each(part, [](rt::Instance& p) { p.stop(); });
+        world.play(boom, 2);
     };
-    spider.alarm[3] = [](rt::World& world, rt::Instance& self) {
+    spider.alarm[3] = [dart = registry.object_id("tiranko")](rt::World& world, rt::Instance& self) {
         self.alarm[2] = kVolleyRest;
-        for (const data::Offset& at : kVolley) world.create("tiranko", self.x + at.x, self.y + at.y);
+        for (const data::Offset& at : kVolley) world.create(dart, self.x + at.x, self.y + at.y);
     };
     spider.alarm[2] = [](rt::World&, rt::Instance& self) { self.alarm[3] = kVolleyWait; };
     // The boulder knocks the body senseless, and is spent.
-    registry.on_contact("ank2o", "breako", [](rt::World& world, rt::Instance& self, rt::Instance& boulder) {
-        world.play("boom");
-        world.play("dayer");
-        world.destroy(boulder);
-        world.play("boom");
-        self.stop();
-        world.create("jadayere1o", self.x + kMarkerDx, self.y + kMarkerDy);
-        if (rt::Instance* stunned = world.create("ank2dayo", self.x, self.y)) stunned->facing = self.facing;
-        world.destroy(self);
-    });
+    registry.on_contact(
+        "ank2o", "breako",
+        [boom, cry = registry.sound("dayer"), marker = registry.object_id("jadayere1o"),
+         stunned_id = registry.object_id("ank2dayo")](rt::World& world, rt::Instance& self, rt::Instance& boulder) {
+            world.play(boom);
+            world.play(cry);
+            world.destroy(boulder);
+            world.play(boom);
+            self.stop();
+            world.create(marker, self.x + kMarkerDx, self.y + kMarkerDy);
+            if (rt::Instance* stunned = world.create(stunned_id, self.x, self.y)) stunned->facing = self.facing;
+            world.destroy(self);
+        });
     // Stunned, it calls the trigger back toward it.
     rt::ObjectKind& stunned = registry.object("ank2dayo");
-    stunned.create = [create = stunned.create](rt::World& world, rt::Instance& self) {
+    stunned.create = [create = stunned.create, send = sending_trigger(registry, 10, "creation of ank2dayo")](
+                         rt::World& world, rt::Instance& self) {
         if (create) create(world, self);
-        world.run_action(send_trigger(10), self, 1);
+        world.run_actions(send, self, 1);
     };
 
     // The boulder breaks the other leg on its way and rolls on.
-    registry.on_contact("paan22o", "breako", [](rt::World& world, rt::Instance& self, rt::Instance&) {
-        world.run_action(send_trigger(30), self, 1);
-        world.create("pachar2o", self.x, self.y);
-        world.run_action(death_firework(), self, 1);
-        world.run_action(death_ellipse(), self, 1);
+    const rt::ActionListId breaks = registry.add_actions(
+        "paan22o broken", {send_trigger(30), rt::act::create("pachar2o", 0, 0), death_firework(), death_ellipse()});
+    registry.on_contact("paan22o", "breako", [breaks](rt::World& world, rt::Instance& self, rt::Instance&) {
+        world.run_actions(breaks, self, 1);
         world.destroy(self);
     });
     registry.on_contact("paan2o", "test2o", [](rt::World&, rt::Instance& self, rt::Instance&) { self.stop(); });

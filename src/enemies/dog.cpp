@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "data/moments.h"
+#include "data/names.h"
 #include "enemies/creature.h"
 #include "runtime/world.h"
 
@@ -48,9 +49,12 @@ double box_gap(const rt::Instance& a, const rt::Instance& b) {
     return std::hypot(dx, dy);
 }
 
-void growl_near_hero(rt::World& world, rt::Instance& self) {
-    const rt::Instance* hero = world.first("saia1o");
-    if (hero && box_gap(self, *hero) <= kGrowlReach && !world.playing("saghar")) world.play("saghar");
+Hook growl_near_hero(rt::Registry& registry) {
+    return [hero_id = registry.object_id(data::kHero), growl = registry.sound("saghar")](rt::World& world,
+                                                                                         rt::Instance& self) {
+        const rt::Instance* hero = world.first(hero_id);
+        if (hero && box_gap(self, *hero) <= kGrowlReach && !world.playing(growl)) world.play(growl);
+    };
 }
 
 Creature dog() {
@@ -106,10 +110,10 @@ rt::TimelineDef hamlesagt() {
 void quirks(rt::Registry& registry) {
     rt::ObjectKind& body = registry.define("sagleho");
     body.sprite = registry.sprite("saglehs");
-    body.create = [](rt::World& world, rt::Instance& self) {
+    body.create = [remains = registry.object_id("sarsago")](rt::World& world, rt::Instance& self) {
         self.image_speed = 0.2;
         world.effect(rt::EffectKind::cloud, rt::EffectSize::medium, rt::EffectLayer::below, self.x, self.y, kRed);
-        world.create("sarsago", self.x, self.y);
+        world.create(remains, self.x, self.y);
         world.effect(rt::EffectKind::firework, rt::EffectSize::small, rt::EffectLayer::below, self.x, self.y, kRed);
     };
 }

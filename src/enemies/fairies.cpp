@@ -92,11 +92,13 @@ Creature fairy_row(const char* object, const char* var, const char* stunned, con
     c.stunned.death = c.stunned.death + spread;
     c.stunned.death = c.stunned.death + std::vector<rt::Action>{death_ellipse(), rt::act::destroy_all("enemyasar3o")};
     c.finisher = "fincharrrt";
-    c.hooks.on_create = [direction, facing](rt::World&, rt::Instance& self) {
+    c.hooks.on_create = plain([direction, facing](rt::World&, rt::Instance& self) {
         self.set_motion(direction, 5);
         if (facing != 0) self.facing = facing;
+    });
+    c.hooks.on_finisher = [](rt::Registry& registry) -> Hook {
+        return [cry = registry.sound("mon1")](rt::World& world, rt::Instance&) { world.play(cry); };
     };
-    c.hooks.on_finisher = [](rt::World& world, rt::Instance&) { world.play("mon1"); };
     return c;
 }
 
@@ -114,7 +116,7 @@ Creature bird_row(const char* object, const char* sprite, const char* var, doubl
     c.normal.other_hurts = {{sting_box, enemy_box_hurt(5, rt::EffectSize::medium, false, 2)}};
     c.normal.body.drain = {0.2, false, rt::EffectSize::small, false};
     c.normal.death = {create("sabzrob1o", 0, -100), create("redorb2o", 20, 20), create("redorb3o", -25, -25)};
-    c.hooks.on_create = [direction](rt::World&, rt::Instance& self) { self.set_motion(direction, 5); };
+    c.hooks.on_create = plain([direction](rt::World&, rt::Instance& self) { self.set_motion(direction, 5); });
     return c;
 }
 
@@ -140,17 +142,20 @@ rt::TimelineDef parrt() {
 // ---- quirks
 
 // Plays the cry three times at once, unless it is playing.
-void cry(rt::World& world) {
-    if (!world.playing("jighpari")) world.play("jighpari", 3);
+void cry(rt::World& world, rt::SoundId sound) {
+    if (!world.playing(sound)) world.play(sound, 3);
 }
 
 void quirks(rt::Registry& registry) {
+    const rt::SoundId sound = registry.sound("jighpari");
+    const rt::SpriteId guarding = registry.sprite("defas");
     // A fairy turns a guarding hero to face the way it came from.
     for (const auto& [fairy, turn] : {std::pair{"pariro", -1}, std::pair{"oarizo", 1}}) {
-        registry.on_contact(fairy, "saia1o", [facing = turn](rt::World& world, rt::Instance&, rt::Instance& hero) {
-            if (std::string_view(rt::sprite_name(hero.sprite)) == "defas") hero.facing = facing;
-            cry(world);
-        });
+        registry.on_contact(fairy, "saia1o",
+                            [facing = turn, sound, guarding](rt::World& world, rt::Instance&, rt::Instance& hero) {
+                                if (hero.sprite == guarding) hero.facing = facing;
+                                cry(world, sound);
+                            });
         registry.object(fairy).leave_room = [](rt::World& world, rt::Instance& self) { world.wrap(self, true, false); };
     }
     // Birds: a circle strike shoves them, the hero's touch makes them cry.
@@ -163,7 +168,8 @@ void quirks(rt::Registry& registry) {
         const double dx = b.dx, dy = b.dy;
         registry.on_contact(b.bird, "dayerasaro",
                             [dx, dy](rt::World&, rt::Instance& self, rt::Instance&) { self.move_by(dx, dy); });
-        registry.on_contact(b.bird, "saia1o", [](rt::World& world, rt::Instance&, rt::Instance&) { cry(world); });
+        registry.on_contact(b.bird, "saia1o",
+                            [sound](rt::World& world, rt::Instance&, rt::Instance&) { cry(world, sound); });
         const bool vertical = b.wraps_vertically;
         registry.object(b.bird).leave_room = [vertical](rt::World& world, rt::Instance& self) {
             world.wrap(self, true, vertical);

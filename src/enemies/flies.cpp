@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "data/moments.h"
+#include "data/names.h"
 #include "enemies/creature.h"
 #include "runtime/world.h"
 
@@ -55,15 +56,18 @@ std::vector<rt::Action> fly_death(bool attacking) {
 }
 
 // Buzzes while the hero is near, unless the buzz is playing.
-void buzz_near_hero(rt::World& world, rt::Instance& self) {
-    if (!self.alive) return;  // the fly that has just died stays silent
-    const rt::Instance* hero = world.first("saia1o");
-    if (!hero || world.playing("bee")) return;
-    const rt::Box a = rt::collision_box(self), b = rt::collision_box(*hero);
-    if (a.empty || b.empty) return;
-    const double gap_x = std::max({0.0, a.left - b.right, b.left - a.right});
-    const double gap_y = std::max({0.0, a.top - b.bottom, b.top - a.bottom});
-    if (std::hypot(gap_x, gap_y) <= kBuzzReach) world.play("bee");
+Hook buzz_near_hero(rt::Registry& registry) {
+    return
+        [hero_id = registry.object_id(data::kHero), bee = registry.sound("bee")](rt::World& world, rt::Instance& self) {
+            if (!self.alive) return;  // the fly that has just died stays silent
+            const rt::Instance* hero = world.first(hero_id);
+            if (!hero || world.playing(bee)) return;
+            const rt::Box a = rt::collision_box(self), b = rt::collision_box(*hero);
+            if (a.empty || b.empty) return;
+            const double gap_x = std::max({0.0, a.left - b.right, b.left - a.right});
+            const double gap_y = std::max({0.0, a.top - b.bottom, b.top - a.bottom});
+            if (std::hypot(gap_x, gap_y) <= kBuzzReach) world.play(bee);
+        };
 }
 
 Creature patrolling_fly() {
@@ -82,10 +86,12 @@ Creature patrolling_fly() {
     // also turn it the way the hero faces.
     for (int k = 0; k < kBoxKinds; ++k) {
         const bool turns = k == static_cast<int>(Box::light) || k == static_cast<int>(Box::medium);
-        c.normal.hurt[static_cast<size_t>(k)].then = [turns](rt::World& world, rt::Instance& self) {
-            self.path_speed += kHitSpeedUp;
-            if (!turns) return;
-            if (const rt::Instance* hero = world.first("saia1o")) self.facing = hero->facing < 0 ? -1 : 1;
+        c.normal.hurt[static_cast<size_t>(k)].then = [turns](rt::Registry& registry) -> Hook {
+            return [turns, hero_id = registry.object_id(data::kHero)](rt::World& world, rt::Instance& self) {
+                self.path_speed += kHitSpeedUp;
+                if (!turns) return;
+                if (const rt::Instance* hero = world.first(hero_id)) self.facing = hero->facing < 0 ? -1 : 1;
+            };
         };
     }
     return c;
@@ -133,10 +139,10 @@ rt::TimelineDef hamlet() {
 // The swarm fly dies at any strike's touch, and the strike grows: every box of
 // the kind named (the earth box grows the medium boxes) is made four times
 // its size. It never removes a box.
-void swarm_dies(rt::World& world, rt::Instance& self, const char* grows) {
-    if (grows) world.each(grows, [](rt::Instance& box) { box.xscale = box.yscale = kSwarmScale; });
+void swarm_dies(rt::World& world, rt::Instance& self, rt::ObjectId grows, rt::SoundId cry) {
+    if (grows >= 0) world.each(grows, [](rt::Instance& box) { box.xscale = box.yscale = kSwarmScale; });
     world.effect(rt::EffectKind::firework, rt::EffectSize::small, rt::EffectLayer::above, self.x, self.y, kRed);
-    world.play("zarb1");
+    world.play(cry);
     world.destroy(self);
 }
 
@@ -148,7 +154,7 @@ void quirks(rt::Registry& registry) {
         const char* path;
     } paths[] = {{"trigger1o", "magaspathb"}, {"test3o", "magaspatha"}};
     for (const auto& p : paths) {
-        const std::string path = p.path;
+        const rt::PathId path = registry.refer_path(p.path, "the patrolling fly");
         registry.on_contact("magas1o", p.marker, [path](rt::World& world, rt::Instance& self, rt::Instance& marker) {
             world.start_path(self, path, kPathSpeed);
             world.destroy(marker);
@@ -187,10 +193,12 @@ void quirks(rt::Registry& registry) {
                                                          {"chaosasar2o", "chaosasar2o"},
                                                          {"chaosasar3o", "chaosasar2o"},
                                                          {"chaoso", nullptr}};
+    const rt::SoundId cry = registry.sound("zarb1");
     for (const auto& [box, grown] : grows) {
-        const char* g = grown;
-        registry.on_contact("magasrizgoo", box,
-                            [g](rt::World& world, rt::Instance& self, rt::Instance&) { swarm_dies(world, self, g); });
+        const rt::ObjectId g = grown ? registry.object_id(grown) : -1;
+        registry.on_contact("magasrizgoo", box, [g, cry](rt::World& world, rt::Instance& self, rt::Instance&) {
+            swarm_dies(world, self, g, cry);
+        });
     }
 }
 

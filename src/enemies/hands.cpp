@@ -97,7 +97,11 @@ Creature first_hand() {
     // stun marker stays until the hand rises again.
     c.finisher = "finchar2t";
     c.finisher_removes_marker = false;
-    c.hooks.on_finisher = [](rt::World& world, rt::Instance& self) { world.start_timeline(self, "daschedefat"); };
+    c.hooks.on_finisher = [](rt::Registry& registry) -> Hook {
+        return [spin = registry.refer_timeline("daschedefat", "the first hand")](rt::World& world, rt::Instance& self) {
+            world.start_timeline(self, spin);
+        };
+    };
     return c;
 }
 
@@ -224,11 +228,12 @@ void quirks(rt::Registry& registry) {
         rt::ObjectKind& piece = registry.define(p.object);
         piece.sprite = registry.sprite(p.sprite);
         const int steps = p.settle_steps;
-        piece.create = [steps](rt::World& world, rt::Instance& self) {
-            world.start_timeline(self, "chrkht", true);
+        piece.create = [steps, turn = registry.refer_timeline("chrkht", p.object)](rt::World& world,
+                                                                                   rt::Instance& self) {
+            world.start_timeline(self, turn, true);
             self.alarm[0] = steps;
         };
-        const std::string settled = p.settled;
+        const rt::ObjectId settled = registry.object_id(p.settled);
         piece.alarm[0] = [settled](rt::World& world, rt::Instance& self) {
             world.create(settled, self.x, self.y);
             world.destroy(self);

@@ -22,26 +22,26 @@ void destroy_self(rt::World& world, rt::Instance& self) { world.destroy(self); }
 void register_missiles(rt::Registry& registry) {
     rt::ObjectKind& arrow = registry.define("tiro");
     arrow.sprite = registry.sprite("tirs");
-    arrow.create = [](rt::World& world, rt::Instance& self) {
+    arrow.create = [whizz = registry.sound("tirseda")](rt::World& world, rt::Instance& self) {
         self.set_motion(rt::dir::left, kArrowSpeed);
-        world.play("tirseda");
+        world.play(whizz);
         self.image_speed = 0.4;
     };
     arrow.leave_room = destroy_self;
 
     rt::ObjectKind& dart = registry.define("tiranko");
     dart.sprite = registry.sprite("tirankos");
-    dart.create = [](rt::World& world, rt::Instance& self) {
+    dart.create = [hum = registry.sound("zrb2")](rt::World& world, rt::Instance& self) {
         self.image_speed = 0.4;
         self.alarm[0] = kDartAimSteps;
         world.effect(rt::EffectKind::ellipse, rt::EffectSize::small, rt::EffectLayer::below, self.x, self.y, kYellow);
-        world.play("zrb2");
+        world.play(hum);
     };
     // Aimed once, at the hero's position of that step; with no hero, or with
     // more than one, it stays where it hangs.
-    dart.alarm[0] = [](rt::World& world, rt::Instance& self) {
-        if (world.count(data::kHero) != 1) return;
-        const rt::Instance& hero = *world.first(data::kHero);
+    dart.alarm[0] = [hero_id = registry.object_id(data::kHero)](rt::World& world, rt::Instance& self) {
+        if (world.count(hero_id) != 1) return;
+        const rt::Instance& hero = *world.first(hero_id);
         self.set_motion(rt::point_direction(self.x, self.y, hero.x, hero.y), kDartSpeed);
     };
     dart.leave_room = destroy_self;

@@ -36,7 +36,6 @@ const rt::SpriteRows kSprites("spider", {
 });
 // clang-format on
 
-constexpr rt::Rgb kRed{255, 0, 0};
 constexpr rt::Rgb kDark{30, 30, 30};
 
 // ---- rows
@@ -61,8 +60,10 @@ Hurt enemy_box_hurt(double rotation) {
 std::vector<rt::Action> leg_death(bool boxes_last) {
     using rt::act::create;
     std::vector<rt::Action> out = {
-        create("pacharkho", 0, 0), rt::act::call([](rt::World& world, rt::Instance&, int) {
-            world.each("test2o", [](rt::Instance& messenger) { messenger.set_motion(rt::dir::left, 30); });
+        create("pacharkho", 0, 0), rt::act::call_with([](rt::Registry& registry) -> rt::Action::Fn {
+            return [messengers = registry.object_id("test2o")](rt::World& world, rt::Instance&, int) {
+                world.each(messengers, [](rt::Instance& messenger) { messenger.set_motion(rt::dir::left, 30); });
+            };
         })};
     if (!boxes_last) out.push_back(rt::act::destroy_all("enemyasaro"));
     out.push_back(rt::act::stop_sound("saghar"));
@@ -106,8 +107,10 @@ Creature head() {
     c.normal.hurt[static_cast<size_t>(Box::fireball)].reacts = false;  // the fireball flies through
     c.normal.body = {.pushes_hero = HeroPush::always};
     c.normal.destroyed_outside_room = true;
-    c.hooks.on_alert = [](rt::World& world, rt::Instance&, rt::Instance&) {
-        if (!world.playing("temseda")) world.play("temseda");
+    c.hooks.on_alert = [](rt::Registry& registry) -> ContactHook {
+        return [hiss = registry.sound("temseda")](rt::World& world, rt::Instance&, rt::Instance&) {
+            if (!world.playing(hiss)) world.play(hiss);
+        };
     };
     return c;
 }
@@ -123,12 +126,15 @@ rt::TimelineDef ankhamt() {
     int at = 0;
     for (int i = 1; i <= 9; ++i) m.push_back({at++, {rotation(-10.0 * i)}});  // moments 0 to 8
     at += 6;                                                                  // poised
-    m.push_back(
-        {at,
-         {data::sprite_only("pazarbs"), rotation(0), play("tirseda"), call([](rt::World& world, rt::Instance&, int) {
-              // Every striking leg in the room strikes at once.
-              world.each("paanro", [&](rt::Instance& leg) { world.create("enemyasaro", leg.x - 280, leg.y); });
-          })}});
+    m.push_back({at,
+                 {data::sprite_only("pazarbs"), rotation(0), play("tirseda"),
+                  call_with([](rt::Registry& registry) -> rt::Action::Fn {
+                      return [legs = registry.object_id("paanro"), box = registry.object_id("enemyasaro")](
+                                 rt::World& world, rt::Instance&, int) {
+                          // Every striking leg in the room strikes at once.
+                          world.each(legs, [&](rt::Instance& leg) { world.create(box, leg.x - 280, leg.y); });
+                      };
+                  })}});
     at += 4;
     m.push_back({at++, {destroy_all("enemyasaro")}});
     at += 4;
@@ -161,29 +167,34 @@ void quirks(rt::Registry& registry) {
     rt::ObjectKind& body = registry.define("anko");
     body.sprite = registry.sprite("ankos");
     body.create = [](rt::World&, rt::Instance& self) { self.image_speed = 0.3; };
-    body.alarm[0] = [](rt::World& world, rt::Instance& self) {
+    const rt::SoundId thud = registry.sound("zarb1");
+    body.alarm[0] = [thud](rt::World& world, rt::Instance& self) {
         self.stop();
         for (double dx : {0.0, -50.0, 50.0})
             world.effect(rt::EffectKind::firework, rt::EffectSize::medium, rt::EffectLayer::above, self.x + dx,
                          self.y + 50, kDark);
-        world.play("zarb1");
+        world.play(thud);
     };
 
     // The head drops when the messenger reaches it.
-    registry.on_contact("ansaro", "test2o", [](rt::World& world, rt::Instance& self, rt::Instance& messenger) {
-        world.play("dayer");
-        world.create("jaandayo", self.x, self.y + kHolderDy);
-        world.create("jadayere1o", self.x, self.y + kMarkerDy);
-        self.set_motion(rt::dir::down, kDropSpeed);
-        world.each("anko", [](rt::Instance& b) {
-            b.set_motion(rt::dir::down, kDropSpeed);
-            b.alarm[0] = kDropSteps;
-            b.depth = kBodyDepth;
+    const rt::ObjectId head_id = registry.object_id("ansaro"), holder_id = registry.object_id("jaandayo");
+    registry.on_contact(
+        "ansaro", "test2o",
+        [cry = registry.sound("dayer"), holder_id, marker = registry.object_id("jadayere1o"),
+         body_id = registry.object_id("anko")](rt::World& world, rt::Instance& self, rt::Instance& messenger) {
+            world.play(cry);
+            world.create(holder_id, self.x, self.y + kHolderDy);
+            world.create(marker, self.x, self.y + kMarkerDy);
+            self.set_motion(rt::dir::down, kDropSpeed);
+            world.each(body_id, [](rt::Instance& b) {
+                b.set_motion(rt::dir::down, kDropSpeed);
+                b.alarm[0] = kDropSteps;
+                b.depth = kBodyDepth;
+            });
+            self.alarm[1] = kDropSteps;
+            self.depth = kHeadDepth;
+            world.destroy(messenger);
         });
-        self.alarm[1] = kDropSteps;
-        self.depth = kHeadDepth;
-        world.destroy(messenger);
-    });
     registry.object("ansaro").alarm[1] = [](rt::World&, rt::Instance& self) { self.stop(); };
 
     // The stunned holder stays where it was made and starts the finisher.
@@ -193,31 +204,34 @@ void quirks(rt::Registry& registry) {
     // Its remover is made 40 above the head, as the ring was; the head has
     // dropped 50 since, so the remover takes the markers' tall shape, which
     // reaches up to the ring. Without a head it is made where the ring hangs.
-    registry.on_contact("jaandayo", "dayerasaro", [](rt::World& world, rt::Instance& self, rt::Instance&) {
-        const rt::Instance* head = world.first("ansaro");
-        const double x = head ? head->x : self.x;
-        const double y = head ? head->y + kMarkerDy : self.y - kHolderDy + kMarkerDy;
-        if (rt::Instance* remover = world.create("jadayere2o", x, y)) remover->mask = rt::find_sprite("markers");
-        finishers::start(world, "anfint", self.x, self.y);
-        world.destroy(self);
-    });
+    registry.on_contact("jaandayo", "dayerasaro",
+                        [head_id, remover_id = registry.object_id("jadayere2o"), tall = registry.sprite("markers"),
+                         start = finishers::Start(registry), finisher = registry.refer_timeline("anfint", "jaandayo")](
+                            rt::World& world, rt::Instance& self, rt::Instance&) {
+                            const rt::Instance* head = world.first(head_id);
+                            const double x = head ? head->x : self.x;
+                            const double y = head ? head->y + kMarkerDy : self.y - kHolderDy + kMarkerDy;
+                            if (rt::Instance* remover = world.create(remover_id, x, y)) remover->mask = tall;
+                            start(world, finisher, self.x, self.y);
+                            world.destroy(self);
+                        });
 
     // A dying leg's joint: up and away, then down, and a splash of blood.
     rt::ObjectKind& joint = registry.define("pacharkho");
     joint.sprite = registry.sprite("pacharkhs");
-    joint.create = [](rt::World& world, rt::Instance& self) {
+    joint.create = [spin = registry.refer_timeline("chrkh2t", "pacharkho")](rt::World& world, rt::Instance& self) {
         self.alarm[0] = 30;
         self.set_motion(rt::dir::up_right, 10);
-        world.start_timeline(self, "chrkh2t");
+        world.start_timeline(self, spin);
     };
     joint.alarm[0] = [](rt::World&, rt::Instance& self) {
         self.alarm[1] = 28;
         self.set_motion(rt::dir::down_right, 15);
     };
-    joint.alarm[1] = [](rt::World& world, rt::Instance& self) {
+    joint.alarm[1] = [thud, blood = registry.object_id("khonzamin2o")](rt::World& world, rt::Instance& self) {
         self.stop();
-        world.play("zarb1");
-        world.create("khonzamin2o", self.x, self.y + 20);
+        world.play(thud);
+        world.create(blood, self.x, self.y + 20);
     };
     joint.leave_room = [](rt::World& world, rt::Instance& self) { world.destroy(self); };
 }

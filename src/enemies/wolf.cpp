@@ -41,11 +41,13 @@ constexpr rt::Rgb kDarkGrey{49, 49, 49};
 constexpr double kMarkerDx = -70, kMarkerDy = -185;
 
 // A medium box makes the wounds on the stunned wolf flinch with it.
-void wounds_flinch(rt::World& world, rt::Instance&) {
-    world.each("zakhmo", [](rt::Instance& wound) {
-        wound.alarm[0] = 4;
-        wound.rotation = -15;
-    });
+Hook wounds_flinch(rt::Registry& registry) {
+    return [wounds = registry.object_id("zakhmo")](rt::World& world, rt::Instance&) {
+        world.each(wounds, [](rt::Instance& wound) {
+            wound.alarm[0] = 4;
+            wound.rotation = -15;
+        });
+    };
 }
 
 Creature wolf() {
@@ -62,9 +64,12 @@ Creature wolf() {
                      .blocks_dash = true};
     c.normal.destroyed_outside_room = true;
     c.attack = "gorghamlet";
-    c.hooks.on_alert = [](rt::World& world, rt::Instance& self, rt::Instance&) {
-        world.set_sprite(self, "gorgzos");
-        if (!world.playing("hio1")) world.play("hio1");
+    c.hooks.on_alert = [](rt::Registry& registry) -> ContactHook {
+        return [howling = registry.sprite("gorgzos"), howl = registry.sound("hio1")](
+                   rt::World& world, rt::Instance& self, rt::Instance&) {
+            world.set_sprite(self, howling);
+            if (!world.playing(howl)) world.play(howl);
+        };
     };
     c.marker_dx = kMarkerDx;
     c.marker_dy = kMarkerDy;
@@ -127,27 +132,29 @@ void quirks(rt::Registry& registry) {
 
     rt::ObjectKind& body = registry.define("gorgmargo");
     body.sprite = registry.sprite("gorgmargs");
-    body.create = [](rt::World& world, rt::Instance& self) {
+    const rt::ObjectId big_drop = registry.object_id("ghatre1o"), small_drop = registry.object_id("ghatre2o");
+    body.create = [big_drop, small_drop](rt::World& world, rt::Instance& self) {
         self.alarm[0] = kLieSteps;
-        const std::pair<const char*, data::Offset> drops[] = {
-            {"ghatre1o", {-30, 0}},   {"ghatre2o", {-20, -10}}, {"ghatre1o", {-40, -15}},
-            {"ghatre2o", {-45, -20}}, {"ghatre1o", {-35, 10}},  {"ghatre2o", {-42, 13}},
+        const std::pair<rt::ObjectId, data::Offset> drops[] = {
+            {big_drop, {-30, 0}},     {small_drop, {-20, -10}}, {big_drop, {-40, -15}},
+            {small_drop, {-45, -20}}, {big_drop, {-35, 10}},    {small_drop, {-42, 13}},
         };
         for (const auto& [drop, at] : drops) world.create(drop, self.x + at.x, self.y + at.y);
     };
+    const rt::SoundId fall = registry.sound("boom");
     for (int k = 0; k < static_cast<int>(std::size(kFall)); ++k)
-        body.alarm[static_cast<size_t>(k)] = [k](rt::World& world, rt::Instance& self) {
+        body.alarm[static_cast<size_t>(k)] = [k, big_drop, small_drop, fall](rt::World& world, rt::Instance& self) {
             const FallStep& step = kFall[k];
             if (step.rotation) self.rotation = *step.rotation;
             if (step.next_in > 0) self.alarm[static_cast<size_t>(k + 1)] = step.next_in;
             if (k == 0) {
-                world.destroy_all("ghatre1o");
-                world.destroy_all("ghatre2o");
+                world.destroy_all(big_drop);
+                world.destroy_all(small_drop);
             }
             if (k == 1) self.set_motion(rt::dir::down_right, kSlideSpeed);
             if (step.next_in == 0) {
                 self.stop();
-                world.play("boom", 2);
+                world.play(fall, 2);
                 world.effect(rt::EffectKind::smokeup, rt::EffectSize::large, rt::EffectLayer::below, self.x, self.y,
                              kDarkGrey);
                 for (int i = 0; i < 2; ++i)

@@ -14,12 +14,9 @@ namespace finishers {
 inline constexpr double kZoomMarkerX = 40, kZoomMarkerY = 40;
 
 inline data::Actions make_zoom_marker(const std::string& marker) {
-    return {rt::act::call(
-        [marker](rt::World& world, rt::Instance&, int) { world.create(marker, kZoomMarkerX, kZoomMarkerY); })};
+    return {rt::act::create_absolute(marker, kZoomMarkerX, kZoomMarkerY)};
 }
 
-inline data::Actions view_follows(const std::string& object) {
-    return {rt::act::call([object](rt::World& world, rt::Instance&, int) { world.view_follow(object); })};
-}
+inline data::Actions view_follows(const std::string& object) { return {rt::act::view_follow(object)}; }
 
 }  // namespace finishers

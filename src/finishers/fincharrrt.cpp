@@ -5,6 +5,7 @@
 // pose and the frame closes.
 #include <array>
 
+#include "data/names.h"
 #include "finishers/camera.h"
 #include "finishers/finisher.h"
 #include "finishers/sequences.h"
@@ -65,9 +66,12 @@ constexpr int kWhirlAt = 14, kWhirlSteps = 2, kUnwindSteps = 2;
 rt::TimelineDef fincharrrt() {
     using namespace rt::act;
     // The hero's facing decides whether the camera target stops here.
-    const rt::Action camera_stops_for_left = call([](rt::World& world, rt::Instance&, int) {
-        const rt::Instance* hero = world.first("saia1o");
-        if (hero && hero->facing == -1) world.each("sador1o", [](rt::Instance& c) { c.set_hspeed(0); });
+    const rt::Action camera_stops_for_left = call_with([](rt::Registry& registry) -> rt::Action::Fn {
+        return [hero_id = registry.object_id(data::kHero), camera = registry.object_id(data::kCamera)](
+                   rt::World& world, rt::Instance&, int) {
+            const rt::Instance* hero = world.first(hero_id);
+            if (hero && hero->facing == -1) world.each(camera, [](rt::Instance& c) { c.set_hspeed(0); });
+        };
     });
     std::vector<Actions> wind_up = {
         {sprite("mos2s", 0, 0), play("kob")},

@@ -19,28 +19,18 @@ using data::Actions;
 constexpr rt::Rgb kRed{255, 0, 0};
 
 // Actions on every finisher actor, as the actor.
-Actions on_actor(Actions actions) {
-    return {rt::act::call([actions](rt::World& world, rt::Instance&, int sign) {
-        world.each("safinishero", [&](rt::Instance& actor) {
-            for (const rt::Action& a : actions) world.run_action(a, actor, sign);
-        });
-    })};
-}
+Actions on_actor(Actions actions) { return {rt::act::as_each("safinishero", std::move(actions))}; }
 
-Actions on_each(const char* object, Actions actions) {
-    return {rt::act::call([object, actions](rt::World& world, rt::Instance&, int sign) {
-        world.each(object, [&](rt::Instance& inst) {
-            for (const rt::Action& a : actions) world.run_action(a, inst, sign);
-        });
-    })};
-}
+Actions on_each(const char* object, Actions actions) { return {rt::act::as_each(object, std::move(actions))}; }
 
 Actions scale_every(const char* object, double xscale, double yscale) {
-    return {rt::act::call([object, xscale, yscale](rt::World& world, rt::Instance&, int) {
-        world.each(object, [&](rt::Instance& inst) {
-            inst.xscale = xscale;
-            inst.yscale = yscale;
-        });
+    return {rt::act::call_with([object, xscale, yscale](rt::Registry& registry) -> rt::Action::Fn {
+        return [every = registry.object_id(object), xscale, yscale](rt::World& world, rt::Instance&, int) {
+            world.each(every, [&](rt::Instance& inst) {
+                inst.xscale = xscale;
+                inst.yscale = yscale;
+            });
+        };
     })};
 }
 

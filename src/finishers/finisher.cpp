@@ -6,14 +6,20 @@
 
 namespace finishers {
 
-void start(rt::World& world, const std::string& timeline, double x, double y) {
-    if (const rt::Instance* hero = world.first(data::kHero)) x = hero->x, y = hero->y;
-    world.create("stopsaiao", x, y);
-    world.create("safinishero", x, y);
-    if (!timeline.empty()) world.start_timeline_on("safinishero", timeline);
-    world.set_visible(data::kHero, false);
+Start::Start(rt::Registry& registry)
+    : hero_(registry.object_id(data::kHero)),
+      stop_(registry.object_id("stopsaiao")),
+      actor_(registry.object_id("safinishero")),
+      circle_box_(registry.object_id("dayerasaro")) {}
+
+void Start::operator()(rt::World& world, rt::TimelineId timeline, double x, double y) const {
+    if (const rt::Instance* hero = world.first(hero_)) x = hero->x, y = hero->y;
+    world.create(stop_, x, y);
+    world.create(actor_, x, y);
+    if (timeline != rt::kNoTimeline) world.start_timeline_on(actor_, timeline);
+    world.set_visible(hero_, false);
     // One circle strike starts one finisher.
-    world.destroy_all("dayerasaro");
+    world.destroy_all(circle_box_);
 }
 
 void register_actor(rt::Registry& registry) {
@@ -25,9 +31,10 @@ void register_actor(rt::Registry& registry) {
     };
     // The actor collects orbs as the hero does, by the same rule.
     for (const props::Orb& orb : props::orb_table())
-        registry.on_contact("safinishero", orb.object, [](rt::World& world, rt::Instance& self, rt::Instance& other) {
-            props::collect_orb(world, self, other);
-        });
+        registry.on_contact("safinishero", orb.object,
+                            [&orb](rt::World& world, rt::Instance& self, rt::Instance& other) {
+                                props::collect_orb(world, self, other, orb);
+                            });
 
     rt::ObjectKind& stop = registry.define("stopsaiao");
     stop.sprite = registry.sprite("markers");

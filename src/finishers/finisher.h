@@ -18,9 +18,16 @@ inline constexpr std::array<const char*, 4> kCombatButtons = {"morba1o", "mos1o"
 
 // Starts a finisher: `stopsaiao` and `safinishero` at the hero's place, the
 // sequence from its first moment on every actor, the hero hidden, every circle
-// box gone. Without a hero the actor stands at (x, y). An empty timeline
-// starts no sequence.
-void start(rt::World& world, const std::string& timeline, double x, double y);
+// box gone. Without a hero the actor stands at (x, y). kNoTimeline starts no
+// sequence. Made at registration, with the ids of the objects it names.
+class Start {
+public:
+    explicit Start(rt::Registry& registry);
+    void operator()(rt::World& world, rt::TimelineId timeline, double x, double y) const;
+
+private:
+    rt::ObjectId hero_, stop_, actor_, circle_box_;
+};
 
 void register_actor(rt::Registry& registry);
 

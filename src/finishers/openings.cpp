@@ -24,9 +24,7 @@ const rt::SpriteRows kSprites("finisher poses", {
 
 using data::operator+;
 
-rt::Action view_follows(const char* object) {
-    return rt::act::call([object](rt::World& world, rt::Instance&, int) { world.view_follow(object); });
-}
+rt::Action view_follows(const char* object) { return rt::act::view_follow(object); }
 
 rt::Action sprite_only(const char* sprite) { return data::sprite_only(sprite); }
 

@@ -91,33 +91,28 @@ constexpr std::array kStops = {
     Stop{"trigger6o", true, "lv4t"},  Stop{"test2o", false, nullptr},
 };
 
-rt::Action each(const char* object, void (*f)(rt::Instance&)) {
-    return act::call([object, f](rt::World& world, rt::Instance&, int) { world.each(object, f); });
-}
-
-rt::Action slide_left(const char* object, double speed) {
-    return act::call([object, speed](rt::World& world, rt::Instance&, int) {
-        world.each(object, [speed](rt::Instance& inst) { inst.set_motion(rt::dir::left, speed); });
+// f on every instance of object.
+rt::Action each(const char* object, std::function<void(rt::Instance&)> f) {
+    return act::call_with([object, f](rt::Registry& registry) -> rt::Action::Fn {
+        return [every = registry.object_id(object), f](rt::World& world, rt::Instance&, int) { world.each(every, f); };
     });
 }
 
+rt::Action slide_left(const char* object, double speed) {
+    return each(object, [speed](rt::Instance& inst) { inst.set_motion(rt::dir::left, speed); });
+}
+
 rt::Action set_frame(const char* object, std::optional<int> frame) {
-    return act::call([object, frame](rt::World& world, rt::Instance&, int) {
-        world.each(object, [frame](rt::Instance& inst) {
-            if (frame) inst.frame = *frame;
-        });
+    return each(object, [frame](rt::Instance& inst) {
+        if (frame) inst.frame = *frame;
     });
 }
 
 rt::Action needle_speed(double speed) {
-    return act::call([speed](rt::World& world, rt::Instance&, int) {
-        world.each("jjalevporo", [speed](rt::Instance& needle) { needle.set_speed(speed); });
-    });
+    return each("jjalevporo", [speed](rt::Instance& needle) { needle.set_speed(speed); });
 }
 
-rt::Action create_at(const char* object, double x, double y) {
-    return act::call([object, x, y](rt::World& world, rt::Instance&, int) { world.create(object, x, y); });
-}
+rt::Action create_at(const char* object, double x, double y) { return act::create_absolute(object, x, y); }
 
 std::string segment(int n) { return "levpor" + std::to_string(n) + "o"; }
 
@@ -134,9 +129,8 @@ rt::TimelineDef sequence(const Sequence& s) {
     moment(std::move(away));
     if (s.shows_old_number) moment({act::show("levo"), set_frame("levo", s.old_number)});
     at = kGauge;
-    moment({act::loop_sound("levelporseda"), act::call([](rt::World& world, rt::Instance&, int) {
-                world.each("jjalevporo", [](rt::Instance& needle) { needle.set_motion(rt::dir::up, kNeedleRise); });
-            })});
+    moment({act::loop_sound("levelporseda"),
+            each("jjalevporo", [](rt::Instance& needle) { needle.set_motion(rt::dir::up, kNeedleRise); })});
     for (int n = 1; n <= kSegments; ++n) {
         at += kSegmentBeat;
         Actions lit = {act::show(segment(n))};
@@ -169,21 +163,28 @@ rt::TimelineDef sequence(const Sequence& s) {
     return def;
 }
 
+// A stop as one registry keeps it, with the ids of what it moves.
+struct StopIds {
+    rt::ObjectId chain, sign, emblem;
+    bool stops_sign;
+    rt::TimelineId sequence;  // kNoTimeline: the board ends without one
+};
+
 // The board meets a marker: the first one met decides what follows.
-void board_meets(rt::World& world, rt::Instance& board, rt::Instance& marker, const Stop& stop) {
+void board_meets(rt::World& world, rt::Instance& board, rt::Instance& marker, const StopIds& stop) {
     if (board.get(kMet) != 0) return;
     board.var(kMet) = 1;
     world.destroy(marker);
     board.stop();
-    world.each("zanjiro", [](rt::Instance& chain) { chain.stop(); });
-    if (!stop.sequence) {
-        world.destroy_all("levgoo");
+    world.each(stop.chain, [](rt::Instance& chain) { chain.stop(); });
+    if (stop.sequence == rt::kNoTimeline) {
+        world.destroy_all(stop.sign);
         world.destroy(board);
-        world.set_visible("jachaoso", true);
+        world.set_visible(stop.emblem, true);
         return;
     }
-    if (stop.stops_sign) world.each("levgoo", [](rt::Instance& sign) { sign.stop(); });
-    world.start_timeline_on("jachaoso", stop.sequence);
+    if (stop.stops_sign) world.each(stop.sign, [](rt::Instance& sign) { sign.stop(); });
+    world.start_timeline_on(stop.emblem, stop.sequence);
 }
 
 // The chain leaves at the left and comes in again at the right, just past the
@@ -205,11 +206,14 @@ void register_board(rt::Registry& registry) {
 
     rt::ObjectKind& start = registry.define("pwaction1o");
     start.sprite = registry.sprite("pwaction1s");
-    start.step = [](rt::World& world, rt::Instance& self) {
+    const rt::ObjectId chain_id = registry.object_id("zanjiro"), sign_id = registry.object_id("levgoo");
+    const rt::ObjectId emblem_id = registry.object_id("jachaoso");
+    start.step = [sliding = std::array{registry.object_id("jachaosbo"), chain_id, sign_id},
+                  rattle = registry.sound("bpzanjirseda")](rt::World& world, rt::Instance& self) {
         if (!world.held_on(self)) return;
-        for (const char* object : {"jachaosbo", "zanjiro", "levgoo"})
+        for (const rt::ObjectId object : sliding)
             world.each(object, [](rt::Instance& inst) { inst.set_motion(rt::dir::left, kSlideIn); });
-        world.play("bpzanjirseda");
+        world.play(rattle);
         world.destroy(self);
     };
 
@@ -217,11 +221,14 @@ void register_board(rt::Registry& registry) {
     board.sprite = registry.sprite("jachaosbs");
     board.depth = -5;
     board.create = [](rt::World&, rt::Instance& self) { self.var(kMet) = 0; };
-    for (const Stop& stop : kStops)
+    for (const Stop& stop : kStops) {
+        const StopIds ids{chain_id, sign_id, emblem_id, stop.stops_sign,
+                          stop.sequence ? registry.refer_timeline(stop.sequence, "the level board") : rt::kNoTimeline};
         registry.on_contact("jachaosbo", stop.marker,
-                            [&stop](rt::World& world, rt::Instance& self, rt::Instance& marker) {
-                                board_meets(world, self, marker, stop);
+                            [ids](rt::World& world, rt::Instance& self, rt::Instance& marker) {
+                                board_meets(world, self, marker, ids);
                             });
+    }
 
     rt::ObjectKind& chain = registry.define("zanjiro");
     chain.sprite = registry.sprite("zanjirs");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/moments.h"
+#include "data/names.h"
 #include "flow/flow.h"
 #include "runtime/world.h"
 
@@ -79,9 +80,7 @@ constexpr int kLineShown = 0, kLineGone = 75;
 // again, then two lines of speech while the pan starts towards the hero.
 constexpr int kCloseIn = 0, kOpenOut = 30, kFirstLine = 60, kPanStarts = 75, kSecondLine = 135, kLastWords = 210;
 
-rt::Action create_at(const char* object, double x, double y) {
-    return act::call([object, x, y](rt::World& world, rt::Instance&, int) { world.create(object, x, y); });
-}
+rt::Action create_at(const char* object, double x, double y) { return act::create_absolute(object, x, y); }
 
 rt::TimelineDef harft() {
     return data::timeline(
@@ -104,8 +103,10 @@ rt::TimelineDef shorot() {
                        {act::destroy_all("zoomouto"), act::play("zarbsord"), act::show("jaharfo"), act::show("s1o"),
                         act::hide("jakhono")}},
                       {kPanStarts, {act::motion(rt::dir::left, 3)}},
-                      {kSecondLine, {act::call([](rt::World& world, rt::Instance&, int) {
-                           world.each("s1o", [](rt::Instance& line) { line.frame = 1; });
+                      {kSecondLine, {act::call_with([](rt::Registry& registry) -> rt::Action::Fn {
+                           return [lines = registry.object_id("s1o")](rt::World& world, rt::Instance&, int) {
+                               world.each(lines, [](rt::Instance& line) { line.frame = 1; });
+                           };
                        })}},
                       {kLastWords,
                        {act::play("bee"), act::hide("jaharfo"), act::hide("s1o"), act::show("jakhono"),
@@ -113,8 +114,16 @@ rt::TimelineDef shorot() {
                   });
 }
 
-void set_button_set_visible(rt::World& world, bool visible) {
-    for (const char* object : kButtonSet) world.set_visible(object, visible);
+using ButtonSet = std::array<rt::ObjectId, kButtonSet.size()>;
+
+ButtonSet button_set(rt::Registry& registry) {
+    ButtonSet ids{};
+    for (size_t i = 0; i < ids.size(); ++i) ids[i] = registry.object_id(kButtonSet[i]);
+    return ids;
+}
+
+void set_button_set_visible(rt::World& world, const ButtonSet& buttons, bool visible) {
+    for (const rt::ObjectId object : buttons) world.set_visible(object, visible);
 }
 
 }  // namespace
@@ -142,33 +151,39 @@ void register_intro(rt::Registry& registry) {
     figure.visible = false;
     figure.create = [](rt::World&, rt::Instance& self) { self.image_speed = kFigureAnimation; };
     figure.leave_room = [](rt::World& world, rt::Instance& self) { world.destroy(self); };
-    registry.on_contact("jasaiao", "test12o", [](rt::World& world, rt::Instance& self, rt::Instance&) {
-        world.set_visible("saia1o", true);
-        set_button_set_visible(world, true);
-        world.view_follow("sador1o");
-        world.destroy_all("test12o");
-        world.destroy(self);
-    });
+    const ButtonSet buttons = button_set(registry);
+    const rt::ObjectId hero = registry.object_id(data::kHero), pan_id = registry.object_id("test12o");
+    registry.on_contact("jasaiao", "test12o",
+                        [buttons, hero, pan_id, camera = registry.object_id(data::kCamera)](
+                            rt::World& world, rt::Instance& self, rt::Instance&) {
+                            world.set_visible(hero, true);
+                            set_button_set_visible(world, buttons, true);
+                            world.view_follow(camera);
+                            world.destroy_all(pan_id);
+                            world.destroy(self);
+                        });
 
     // The pan that ends at the placeholder. The view rides along with it.
     rt::ObjectKind& pan = registry.define("test12o");
     pan.sprite = registry.sprite("markers");
     pan.visible = false;
-    pan.create = [](rt::World& world, rt::Instance& self) {
+    pan.create = [buttons, hero, pan_id, figure_id = registry.object_id("jasaiao")](rt::World& world,
+                                                                                    rt::Instance& self) {
         self.set_motion(rt::dir::left, kPanSpeed);
-        world.set_visible("jasaiao", true);
-        world.set_visible("saia1o", false);
-        set_button_set_visible(world, false);
-        world.view_follow("test12o");
+        world.set_visible(figure_id, true);
+        world.set_visible(hero, false);
+        set_button_set_visible(world, buttons, false);
+        world.view_follow(pan_id);
     };
 
     // The opening scene's pan, which ends at the hero.
     rt::ObjectKind& opening = registry.define("dor1o");
     opening.sprite = registry.sprite("markers");
     opening.visible = false;
-    opening.create = [](rt::World& world, rt::Instance& self) {
-        world.start_timeline(self, "shorot");
-        world.view_follow("dor1o");
+    opening.create = [scene = registry.refer_timeline("shorot", "dor1o"), self_id = registry.object_id("dor1o")](
+                         rt::World& world, rt::Instance& self) {
+        world.start_timeline(self, scene);
+        world.view_follow(self_id);
     };
 
     rt::ObjectKind& panel = registry.define("mtozi1o");

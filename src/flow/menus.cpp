@@ -15,14 +15,32 @@ namespace {
 
 enum class Trigger { released, held };
 
+// What the buttons name, as one registry keeps it.
+struct Names {
+    explicit Names(rt::Registry& r)
+        : select(r.sound("selectseda")),
+          title_music(r.sound("beginends")),
+          failed(r.sound("khataseda")),
+          back(r.refer_timeline("backt", "the menu buttons")),
+          next(r.refer_timeline("next3s", "the menu buttons")),
+          stages(r.refer_room("roomload", "the menu buttons")),
+          exit(r.refer_room("roomexit", "the menu buttons")),
+          level1(r.refer_room("room2", "the menu buttons")),
+          level2(r.refer_room("room8", "the menu buttons")),
+          level3(r.refer_room("room15", "the menu buttons")) {}
+    rt::SoundId select, title_music, failed;
+    rt::TimelineId back, next;
+    std::string stages, exit, level1, level2, level3;
+};
+
 struct MenuButton {
     const char* object;
     const char* sprite;
     Trigger trigger;
-    std::function<void(rt::World&, rt::Instance&)> action;
+    std::function<void(rt::World&, rt::Instance&, const Names&)> action;
 };
 
-void start_level(rt::World& world, const char* room) {
+void start_level(rt::World& world, const std::string& room) {
     world.global(data::kHp) = 100;
     world.global(data::kJado) = 100;
     world.goto_room(room);
@@ -32,34 +50,40 @@ void start_level(rt::World& world, const char* room) {
 // event fires again in the next step, which saves once more and goes on into
 // the room after the saved one. A slot that is empty or unreadable changes
 // nothing: the player stays on the stage screen and hears that it failed.
-void load_game(rt::World& world) {
-    if (!world.load_slot(data::kSaveSlot)) world.play("khataseda");
+void load_game(rt::World& world, const Names& n) {
+    if (!world.load_slot(data::kSaveSlot)) world.play(n.failed);
 }
+
+using rt::Instance, rt::World;
 
 const std::vector<MenuButton>& menu_buttons() {
     static const std::vector<MenuButton> table = {
         {"marahelo", "marahelos", Trigger::released,
-         [](rt::World& w, rt::Instance&) {
-             w.play("selectseda", 2);
-             w.stop_sound("beginends");
-             w.goto_room("roomload");
+         [](World& w, Instance&, const Names& n) {
+             w.play(n.select, 2);
+             w.stop_sound(n.title_music);
+             w.goto_room(n.stages);
          }},
         {"exito", "exitos", Trigger::released,
-         [](rt::World& w, rt::Instance&) {
-             w.play("selectseda", 2);
-             w.goto_room("roomexit");
+         [](World& w, Instance&, const Names& n) {
+             w.play(n.select, 2);
+             w.goto_room(n.exit);
          }},
-        {"endo", "endos", Trigger::held, [](rt::World& w, rt::Instance&) { w.end_game(); }},
-        {"level1o", "level1s", Trigger::released, [](rt::World& w, rt::Instance&) { start_level(w, "room2"); }},
-        {"level2o", "level2s", Trigger::released, [](rt::World& w, rt::Instance&) { start_level(w, "room8"); }},
-        {"level3o", "level3s", Trigger::released, [](rt::World& w, rt::Instance&) { start_level(w, "room15"); }},
-        {"loadkono", "loadkonos", Trigger::released, [](rt::World& w, rt::Instance&) { load_game(w); }},
+        {"endo", "endos", Trigger::held, [](World& w, Instance&, const Names&) { w.end_game(); }},
+        {"level1o", "level1s", Trigger::released,
+         [](World& w, Instance&, const Names& n) { start_level(w, n.level1); }},
+        {"level2o", "level2s", Trigger::released,
+         [](World& w, Instance&, const Names& n) { start_level(w, n.level2); }},
+        {"level3o", "level3s", Trigger::released,
+         [](World& w, Instance&, const Names& n) { start_level(w, n.level3); }},
+        {"loadkono", "loadkonos", Trigger::released, [](World& w, Instance&, const Names& n) { load_game(w, n); }},
         // Held: `backt` restarts every step, so the room changes only once the finger is off.
-        {"back2o", "back2s", Trigger::held, [](rt::World& w, rt::Instance& self) { w.start_timeline(self, "backt"); }},
+        {"back2o", "back2s", Trigger::held,
+         [](World& w, Instance& self, const Names& n) { w.start_timeline(self, n.back); }},
         {"skipo", "skips", Trigger::released,
-         [](rt::World& w, rt::Instance& self) {
-             w.play("selectseda");
-             w.start_timeline(self, "next3s");
+         [](World& w, Instance& self, const Names& n) {
+             w.play(n.select);
+             w.start_timeline(self, n.next);
          }},
     };
     return table;
@@ -79,13 +103,14 @@ rt::TimelineDef next3s() {
 
 void register_menus(rt::Registry& registry) {
     registry.add_timeline(next3s());
+    const Names names(registry);
     for (const MenuButton& button : menu_buttons()) {
         rt::ObjectKind& kind = registry.define(button.object);
         kind.sprite = registry.sprite(button.sprite);
         kind.depth = -10;
-        kind.step = [&button](rt::World& world, rt::Instance& self) {
+        kind.step = [&button, names](rt::World& world, rt::Instance& self) {
             const bool on = button.trigger == Trigger::held ? world.held_on(self) : world.released_on(self);
-            if (on) button.action(world, self);
+            if (on) button.action(world, self, names);
         };
     }
 }

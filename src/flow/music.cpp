@@ -29,10 +29,12 @@ void register_music(rt::Registry& registry) {
     for (const LevelMusic& music : kLevelMusic) {
         rt::ObjectKind& kind = registry.define(music.object);
         kind.visible = false;
-        kind.create = [&music](rt::World& world, rt::Instance&) {
-            if (world.playing(music.track)) return;
-            for (const LevelMusic& other : kLevelMusic) world.stop_sound(other.track);
-            world.loop_sound(music.track);
+        std::array<rt::SoundId, kLevelMusic.size()> tracks{};
+        for (size_t i = 0; i < tracks.size(); ++i) tracks[i] = registry.sound(kLevelMusic[i].track);
+        kind.create = [track = registry.sound(music.track), tracks](rt::World& world, rt::Instance&) {
+            if (world.playing(track)) return;
+            for (const rt::SoundId other : tracks) world.stop_sound(other);
+            world.loop_sound(track);
         };
     }
 }

@@ -37,25 +37,27 @@ void register_screens(rt::Registry& registry) {
     // silencer `zur2o` stops it.
     rt::ObjectKind& silence = registry.define("stopseda");
     silence.visible = false;
-    silence.create = [](rt::World& world, rt::Instance&) {
+    std::vector<rt::SoundId> silenced = {registry.sound("runseda"), registry.sound("bee")};
+    for (const rt::SoundDef& sound : rt::sound_table())
+        if (sound.kind == rt::SoundKind::music && std::string_view(sound.name) != kTitleMusic)
+            silenced.push_back(registry.sound(sound.name));
+    silence.create = [silenced](rt::World& world, rt::Instance&) {
         world.keep_display_awake();
-        for (const char* sound : {"runseda", "bee"}) world.stop_sound(sound);
-        for (const rt::SoundDef& sound : rt::sound_table())
-            if (sound.kind == rt::SoundKind::music && std::string_view(sound.name) != kTitleMusic)
-                world.stop_sound(sound.name);
+        for (const rt::SoundId sound : silenced) world.stop_sound(sound);
     };
 
     // The title: music on creation; a touch released on it leads on.
     rt::ObjectKind& title = registry.define("zuro");
     title.sprite = registry.sprite("zuros");
     title.depth = 10;
-    title.create = [](rt::World& world, rt::Instance&) {
-        world.start_timeline_on("zoomo", "zoombpt", true);
-        world.loop_sound("beginends");
+    title.create = [zoom = registry.object_id("zoomo"), pulse = registry.refer_timeline("zoombpt", "zuro"),
+                    music = registry.sound(kTitleMusic)](rt::World& world, rt::Instance&) {
+        world.start_timeline_on(zoom, pulse, true);
+        world.loop_sound(music);
     };
-    title.step = [](rt::World& world, rt::Instance& self) {
+    title.step = [select = registry.sound("selectseda")](rt::World& world, rt::Instance& self) {
         if (!world.released_on(self)) return;
-        world.play("selectseda", 2);
+        world.play(select, 2);
         world.next_room();
     };
 }

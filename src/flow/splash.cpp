@@ -52,22 +52,18 @@ constexpr int kDropIn = 15, kSlideIn = 45, kChime = 100, kFlourish = 115, kToTit
 
 // Every instance of object starts moving and shows itself.
 rt::Action launch(const char* object, double direction, double speed) {
-    return act::call([object, direction, speed](rt::World& world, rt::Instance&, int) {
-        world.each(object, [&](rt::Instance& caption) {
-            caption.set_motion(direction, speed);
-            caption.visible = true;
-        });
+    return data::each(object, [direction, speed](rt::World&, rt::Instance& caption) {
+        caption.set_motion(direction, speed);
+        caption.visible = true;
     });
 }
 
 // Two green clouds beside the sliding caption, wherever it has got to.
 rt::Action flourish() {
-    return act::call([](rt::World& world, rt::Instance&, int) {
-        world.each("thisgameo", [&](rt::Instance& caption) {
-            for (double dx : {100.0, 150.0})
-                world.effect(rt::EffectKind::cloud, rt::EffectSize::medium, rt::EffectLayer::above, caption.x + dx,
-                             caption.y, kGreen);
-        });
+    return data::each("thisgameo", [](rt::World& world, rt::Instance& caption) {
+        for (double dx : {100.0, 150.0})
+            world.effect(rt::EffectKind::cloud, rt::EffectSize::medium, rt::EffectLayer::above, caption.x + dx,
+                         caption.y, kGreen);
     });
 }
 
@@ -118,13 +114,15 @@ void register_splash(rt::Registry& registry) {
 
     rt::ObjectKind& opening = registry.define("khodao");
     opening.sprite = registry.sprite("khodaos");
-    opening.create = [](rt::World& world, rt::Instance& self) {
+    const rt::SoundId rattle = registry.sound("bpzanjirseda");
+    opening.create = [scene = registry.refer_timeline("thist", "khodao"), chime = registry.sound("backseda")](
+                         rt::World& world, rt::Instance& self) {
         self.set_motion(rt::dir::up, kRise);
-        world.start_timeline(self, "thist");
-        world.play("backseda", 2);
+        world.start_timeline(self, scene);
+        world.play(chime, 2);
     };
-    registry.on_contact("khodao", "test2o", [](rt::World& world, rt::Instance& self, rt::Instance& marker) {
-        world.play("bpzanjirseda");
+    registry.on_contact("khodao", "test2o", [rattle](rt::World& world, rt::Instance& self, rt::Instance& marker) {
+        world.play(rattle);
         const double x = marker.x, y = marker.y;
         world.destroy(marker);
         self.stop();
@@ -134,10 +132,10 @@ void register_splash(rt::Registry& registry) {
     rt::ObjectKind& drop = registry.define("tarvo");
     drop.sprite = registry.sprite("tarvos");
     drop.visible = false;
-    registry.on_contact("tarvo", "trigger1o", [](rt::World& world, rt::Instance& self, rt::Instance& marker) {
+    registry.on_contact("tarvo", "trigger1o", [rattle](rt::World& world, rt::Instance& self, rt::Instance& marker) {
         firework(world, self.x, self.y, kSpring);
         world.destroy(marker);
-        world.play("bpzanjirseda");
+        world.play(rattle);
         self.stop();
     });
 
@@ -145,16 +143,18 @@ void register_splash(rt::Registry& registry) {
     slide.sprite = registry.sprite("thisgames");
     slide.visible = false;
     slide.create = [](rt::World& world, rt::Instance&) { world.keep_display_awake(); };
-    registry.on_contact("thisgameo", "trigger1o", [](rt::World& world, rt::Instance& self, rt::Instance& marker) {
+    registry.on_contact("thisgameo", "trigger1o", [rattle](rt::World& world, rt::Instance& self, rt::Instance& marker) {
         firework(world, marker.x, marker.y, kGreen);
         world.destroy(marker);
         self.stop();
-        world.play("bpzanjirseda");
+        world.play(rattle);
     });
 
     rt::ObjectKind& silencer = registry.define("zur2o");
     silencer.visible = false;
-    silencer.create = [](rt::World& world, rt::Instance&) { world.stop_sound("beginends"); };
+    silencer.create = [music = registry.sound("beginends")](rt::World& world, rt::Instance&) {
+        world.stop_sound(music);
+    };
 
     for (const LinkButton& row : kLinkButtons) {
         rt::ObjectKind& kind = registry.define(row.object);

@@ -34,10 +34,8 @@ constexpr rt::Rgb kWhite{255, 255, 255};
 
 // A smoke-up puff at every instance of the source.
 rt::Action puff(const char* source, rt::EffectSize size, rt::Rgb colour) {
-    return rt::act::call([source, size, colour](rt::World& world, rt::Instance&, int) {
-        world.each(source, [&](rt::Instance& at) {
-            world.effect(rt::EffectKind::smokeup, size, rt::EffectLayer::below, at.x, at.y, colour);
-        });
+    return data::each(source, [size, colour](rt::World& world, rt::Instance& at) {
+        world.effect(rt::EffectKind::smokeup, size, rt::EffectLayer::below, at.x, at.y, colour);
     });
 }
 

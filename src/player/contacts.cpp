@@ -21,12 +21,19 @@ using rt::Rgb;
 using rt::World;
 
 constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kSpark{255, 255, 128};
 constexpr double kSparkDx = 40;
 constexpr double kSparkDy = -60;
 
-void hit_pose(World& world, Instance& hero) {
-    world.set_sprite(hero, kHit);
+// What the contacts name besides the hero's own ids.
+struct Names {
+    explicit Names(rt::Registry& registry)
+        : ids(registry), struck(registry.sound("zarb1")), blocked(registry.sound("defaseda")) {}
+    Ids ids;
+    rt::SoundId struck, blocked;
+};
+
+void hit_pose(World& world, Instance& hero, const Ids& ids) {
+    world.set_sprite(hero, ids.hit);
     hero.image_speed = 0.4;
     hero.alarm[0] = kHitSteps;
 }
@@ -37,55 +44,55 @@ void effect_below(World& world, EffectKind kind, EffectSize size, double x, doub
 
 // ---- enemy strike boxes and missiles, from the enemies' table
 
-void enemy_box(World& world, Instance& hero, Instance& box, const enemies::EnemyBox& row) {
+void enemy_box(World& world, Instance& hero, Instance& box, const enemies::EnemyBox& row, const Names& n) {
     if (!hero.visible) return;  // the box stays and may hurt him once he shows again
     if (!row.blockable) {
         // Through the guard, and the hit pose ends the guard.
         effect_below(world, EffectKind::smokeup, EffectSize::medium, box.x, box.y, kRed);
         world.global(data::kHp) -= row.damage;
-        hit_pose(world, hero);
+        hit_pose(world, hero, n.ids);
         world.destroy(box);
-        world.play("zarb1", 2);
+        world.play(n.struck, 2);
         return;
     }
-    if (!guarding(hero)) {
+    if (!guarding(hero, n.ids)) {
         world.global(data::kHp) -= row.damage;
-        hit_pose(world, hero);
+        hit_pose(world, hero, n.ids);
         effect_below(world, EffectKind::smokeup, EffectSize::small, hero.x + kSparkDx, hero.y + kSparkDy, kRed);
         effect_below(world, EffectKind::firework, EffectSize::small, hero.x + kSparkDx, hero.y + kSparkDy, kRed);
         world.destroy(box);
-        world.play("zarb1", 2);
+        world.play(n.struck, 2);
         return;
     }
     if (row.block_pushes_back) {
-        push_group(world, -kPush);
+        push_group(world, n.ids, -kPush);
         hero.facing = 1;
     }
     const double dx = row.spark_follows_facing ? kSparkDx * hero.facing : kSparkDx;
     effect_below(world, EffectKind::firework, EffectSize::small, hero.x + dx, hero.y + kSparkDy, row.block_spark);
     world.destroy(box);
-    world.play("defaseda");
+    world.play(n.blocked);
 }
 
 // ---- creatures' bodies, from the creature table: what costs health at every
 // step of contact, and what he cannot walk through
 
-void drain(World& world, Instance& hero, Instance& creature, const enemies::Drain& row) {
-    if (guarding(hero) || (!row.while_hidden && !hero.visible)) return;
+void drain(World& world, Instance& hero, Instance& creature, const enemies::Drain& row, const Names& n) {
+    if (guarding(hero, n.ids) || (!row.while_hidden && !hero.visible)) return;
     world.global(data::kHp) -= row.per_step;
     const Instance& at = row.smoke_at_hero ? hero : creature;
     effect_below(world, EffectKind::smokeup, row.smoke, at.x, at.y, kRed);
-    if (!world.playing("zarb1")) world.play("zarb1");
+    if (!world.playing(n.struck)) world.play(n.struck);
 }
 
 // The solid block puts him and the followers back where they stood and shows
 // the guard pose, keeping his animation speed.
-void solid_block(World& world, Instance& hero, Instance&) {
-    for (const char* object : {data::kHero, data::kLeftFollower, data::kRightFollower})
+void solid_block(World& world, Instance& hero, const Ids& ids) {
+    for (const rt::ObjectId object : {ids.hero, ids.left_follower, ids.right_follower})
         world.each(object, [](Instance& inst) { inst.return_to_previous(); });
-    if (!guarding(hero)) {
+    if (!guarding(hero, ids)) {
         const double speed = hero.image_speed;
-        world.set_sprite(hero, kGuarding);
+        world.set_sprite(hero, ids.guard);
         hero.image_speed = speed;
     }
 }
@@ -110,73 +117,74 @@ constexpr std::array kMusicCues = {
 constexpr double kAlertFlightSpeed = 40;
 constexpr double kHandFlightSpeed = 30;
 
-void story_cue(World& world, Instance&, Instance& marker) {
-    world.destroy(marker);
-    world.each("s1o", [&](Instance& inst) {
-        world.start_timeline(inst, "harft");
-        inst.frame = 2;
-    });
-}
-
 // The end of a room's opening scene: the hero shows himself, the view takes
 // the camera target and the HUD comes in.
-void opening_ends(World& world, Instance& hero, Instance&) {
-    world.destroy_all("dor1o");
-    world.destroy_all("jasaiao");
-    hero.visible = true;
-    world.view_follow(data::kCamera);
-    for (const char* object : {"mos1o", "morba1o", "zabdaro", "dayereo", "jadoo", "jaraado", "jazamino", "khono"})
-        world.create(object, 200, 200);
-}
+constexpr std::array kHudAfterOpening = {"mos1o", "morba1o", "zabdaro",  "dayereo",
+                                         "jadoo", "jaraado", "jazamino", "khono"};
 
 }  // namespace
 
 void register_contacts(rt::Registry& registry) {
+    const Names n(registry);
     const auto& boxes = enemies::enemy_boxes();
     for (const enemies::EnemyBox& row : boxes)
         if (row.blockable)
-            registry.on_contact(data::kHero, row.object, [&row](World& world, Instance& hero, Instance& box) {
-                enemy_box(world, hero, box, row);
+            registry.on_contact(data::kHero, row.object, [&row, n](World& world, Instance& hero, Instance& box) {
+                enemy_box(world, hero, box, row, n);
             });
     for (const enemies::EnemyBox& row : boxes)
         if (!row.blockable)
-            registry.on_contact(data::kHero, row.object, [&row](World& world, Instance& hero, Instance& box) {
-                enemy_box(world, hero, box, row);
+            registry.on_contact(data::kHero, row.object, [&row, n](World& world, Instance& hero, Instance& box) {
+                enemy_box(world, hero, box, row, n);
             });
 
     const std::vector<enemies::BodyOf> bodies = enemies::bodies();
     for (const enemies::BodyOf& b : bodies)
         if (b.body.drain.per_step > 0)
             registry.on_contact(data::kHero, b.object,
-                                [&drain_row = b.body.drain](World& world, Instance& hero, Instance& creature) {
-                                    drain(world, hero, creature, drain_row);
+                                [&drain_row = b.body.drain, n](World& world, Instance& hero, Instance& creature) {
+                                    drain(world, hero, creature, drain_row, n);
                                 });
     for (const enemies::BodyOf& b : bodies)
         if (!b.body.hum.empty())
-            registry.on_contact(data::kHero, b.object, [hum = b.body.hum](World& world, Instance&, Instance&) {
-                if (!world.playing(hum)) world.play(hum);
-            });
+            registry.on_contact(data::kHero, b.object,
+                                [hum = registry.sound(b.body.hum)](World& world, Instance&, Instance&) {
+                                    if (!world.playing(hum)) world.play(hum);
+                                });
 
     // The walls and every creature that stands in his way push him back.
+    const Ids& ids = n.ids;
     registry.on_contact(data::kHero, "rightwallo",
-                        [](World& world, Instance&, Instance&) { push_group(world, -kPush); });
+                        [ids](World& world, Instance&, Instance&) { push_group(world, ids, -kPush); });
     for (const enemies::BodyOf& b : bodies) {
         if (b.body.pushes_hero == enemies::HeroPush::always)
             registry.on_contact(data::kHero, b.object,
-                                [](World& world, Instance&, Instance&) { push_group(world, -kPush); });
+                                [ids](World& world, Instance&, Instance&) { push_group(world, ids, -kPush); });
         if (b.body.pushes_hero == enemies::HeroPush::while_visible)
-            registry.on_contact(data::kHero, b.object, [](World& world, Instance& hero, Instance&) {
-                if (hero.visible) push_group(world, -kPush);
+            registry.on_contact(data::kHero, b.object, [ids](World& world, Instance& hero, Instance&) {
+                if (hero.visible) push_group(world, ids, -kPush);
             });
     }
-    registry.on_contact(data::kHero, "leftwallo", [](World& world, Instance&, Instance&) { push_group(world, kPush); });
-    registry.on_contact(data::kHero, "blocko", solid_block);
+    registry.on_contact(data::kHero, "leftwallo",
+                        [ids](World& world, Instance&, Instance&) { push_group(world, ids, kPush); });
+    registry.on_contact(data::kHero, "blocko",
+                        [ids](World& world, Instance& hero, Instance&) { solid_block(world, hero, ids); });
 
     for (const props::Orb& row : props::orb_table())
-        registry.on_contact(data::kHero, row.object,
-                            [](World& world, Instance& hero, Instance& orb) { props::collect_orb(world, hero, orb); });
+        registry.on_contact(data::kHero, row.object, [&row](World& world, Instance& hero, Instance& orb) {
+            props::collect_orb(world, hero, orb, row);
+        });
 
-    registry.on_contact(data::kHero, "trigger1o", story_cue);
+    // The story cue turns the speech line to its next words.
+    registry.on_contact(data::kHero, "trigger1o",
+                        [lines = registry.object_id("s1o"), speech = registry.refer_timeline("harft", "the story cue")](
+                            World& world, Instance&, Instance& marker) {
+                            world.destroy(marker);
+                            world.each(lines, [&](Instance& inst) {
+                                world.start_timeline(inst, speech);
+                                inst.frame = 2;
+                            });
+                        });
     for (const MusicCue& row : kMusicCues) {
         const rt::SoundId sound = registry.sound(row.sound);
         registry.on_contact(data::kHero, row.object, [&row, sound](World& world, Instance&, Instance& marker) {
@@ -189,7 +197,17 @@ void register_contacts(rt::Registry& registry) {
     });
     registry.on_contact(data::kHero, "dasmojo",
                         [](World&, Instance&, Instance& hand) { hand.set_motion(rt::dir::right, kHandFlightSpeed); });
-    registry.on_contact(data::kHero, "dor1o", opening_ends);
+    std::array<rt::ObjectId, kHudAfterOpening.size()> hud{};
+    for (size_t i = 0; i < hud.size(); ++i) hud[i] = registry.object_id(kHudAfterOpening[i]);
+    registry.on_contact(data::kHero, "dor1o",
+                        [hud, ids, scene = registry.object_id("dor1o"), figure = registry.object_id("jasaiao")](
+                            World& world, Instance& hero, Instance&) {
+                            world.destroy_all(scene);
+                            world.destroy_all(figure);
+                            hero.visible = true;
+                            world.view_follow(ids.camera);
+                            for (const rt::ObjectId object : hud) world.create(object, 200, 200);
+                        });
 }
 
 }  // namespace player

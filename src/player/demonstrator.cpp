@@ -169,9 +169,9 @@ void register_demonstrator(rt::Registry& registry) {
     registry.add_timeline(charkhhelp());
     rt::ObjectKind& figure = registry.define("sahelpo");
     figure.sprite = registry.sprite("saiaists");
-    figure.create = [](rt::World& world, rt::Instance& self) {
+    figure.create = [show = registry.refer_timeline("thelpt", "sahelpo")](rt::World& world, rt::Instance& self) {
         self.image_speed = kIdleSpeed;
-        world.start_timeline(self, "thelpt");
+        world.start_timeline(self, show);
     };
 }
 

@@ -19,60 +19,72 @@ constexpr std::array kGoneAtDeath = {
     "zabdaro", "chaoso",     "raadjo",      "chaoszamin1o", "chaoszamin2o", "saia5kobo",  "Sacharkharo",
     "saramo",  "chaosasaro", "chaosasar2o", "chaosasar3o",  "dayerasaro",   "safinishero"};
 
-void on_create(rt::World& world, rt::Instance& self) {
-    self.image_speed = 0.2;
-    if (!world.playing("bad")) world.loop_sound("bad");
-}
+// What the hero's death names, as one registry keeps it.
+struct Death {
+    explicit Death(rt::Registry& registry)
+        : back_button(registry.object_id("khabo")),
+          game_over(registry.refer_timeline("gameover150", "the hero's death")),
+          cry(registry.sound("greftseda")),
+          fallen(registry.object_id("samargo")),
+          zoom(registry.object_id("zoomin2o")) {
+        for (size_t i = 0; i < gone.size(); ++i) gone[i] = registry.object_id(kGoneAtDeath[i]);
+    }
+    rt::ObjectId back_button;
+    rt::TimelineId game_over;
+    rt::SoundId cry;
+    rt::ObjectId fallen, zoom;
+    std::array<rt::ObjectId, kGoneAtDeath.size()> gone{};
+};
 
 // Walk buttons: s is -1 for left, +1 for right. Held buttons run this in every
 // step that a finger rests on them; with both held, the right one runs last.
-void walk(rt::World& world, rt::Instance& self, int s) {
-    set_hspeed_all(world, data::kCamera, kTargetSpeed * s);
-    set_hspeed_all(world, data::kLeftFollower, kWalkSpeed * s);
-    set_hspeed_all(world, data::kRightFollower, kWalkSpeed * s);
+void walk(rt::World& world, rt::Instance& self, const Ids& ids, int s) {
+    set_hspeed_all(world, ids.camera, kTargetSpeed * s);
+    set_hspeed_all(world, ids.left_follower, kWalkSpeed * s);
+    set_hspeed_all(world, ids.right_follower, kWalkSpeed * s);
     self.set_hspeed(kWalkSpeed * s);
-    if (sprite_is(self, kRunning)) self.facing = s;
-    if (sprite_is(self, kIdle)) {
+    if (self.sprite == ids.running) self.facing = s;
+    if (self.sprite == ids.idle) {
         self.image_speed = 0.5;
-        world.set_sprite(self, kRunning);
+        world.set_sprite(self, ids.running);
         self.facing = s;
-        if (!world.playing("runseda")) world.loop_sound("runseda");
+        if (!world.playing(ids.run_sound)) world.loop_sound(ids.run_sound);
     }
-    if (guarding(self)) {
-        for (const char* object : {data::kCamera, data::kLeftFollower, data::kRightFollower})
+    if (guarding(self, ids)) {
+        for (const rt::ObjectId object : {ids.camera, ids.left_follower, ids.right_follower})
             set_hspeed_all(world, object, 0);
         self.set_hspeed(0);
     }
 }
 
-void die(rt::World& world, rt::Instance& self) {
-    world.start_timeline_on("khabo", "gameover150");
-    world.play("greftseda");
-    world.create("samargo", self.x, self.y);
-    for (const char* object : kGoneAtDeath) world.destroy_all(object);
-    world.create("zoomin2o", 40, 40);
-    world.view_follow("samargo");
-    world.stop_sound("runseda");
+void die(rt::World& world, rt::Instance& self, const Ids& ids, const Death& death) {
+    world.start_timeline_on(death.back_button, death.game_over);
+    world.play(death.cry);
+    world.create(death.fallen, self.x, self.y);
+    for (const rt::ObjectId object : death.gone) world.destroy_all(object);
+    world.create(death.zoom, 40, 40);
+    world.view_follow(death.fallen);
+    world.stop_sound(ids.run_sound);
     world.destroy(self);
 }
 
-void on_step(rt::World& world, rt::Instance& self) {
+void on_step(rt::World& world, rt::Instance& self, const Ids& ids, const Death& death) {
     if (world.any_touch_released()) {
         // The group was walking, also under a strike or the hit pose: the
         // camera target ran at 30 and would leave the followers behind.
         const bool walking = self.hspeed != 0;
-        stop_group(world);
-        if (guarding(self)) {
+        stop_group(world, ids);
+        if (guarding(self, ids)) {
             self.image_speed = 0.2;
-            world.set_sprite(self, kIdle);
-        } else if (sprite_is(self, kRunning)) {
+            world.set_sprite(self, ids.idle);
+        } else if (self.sprite == ids.running) {
             self.image_speed = 0.2;
-            world.set_sprite(self, kIdle);
-            set_hspeed_all(world, data::kCamera, 0);
+            world.set_sprite(self, ids.idle);
+            set_hspeed_all(world, ids.camera, 0);
         }
-        if (walking) set_hspeed_all(world, data::kCamera, 0);
+        if (walking) set_hspeed_all(world, ids.camera, 0);
     }
-    if (world.global(data::kHp) < 0) die(world, self);
+    if (world.global(data::kHp) < 0) die(world, self, ids, death);
 }
 
 // Wholly outside the room at any edge: the game is saved as it stands, then
@@ -85,13 +97,18 @@ void on_leave(rt::World& world, rt::Instance&) {
 }  // namespace
 
 void register_hero(rt::Registry& registry) {
+    const Ids ids(registry);
+    const Death death(registry);
     rt::ObjectKind& hero = registry.define(data::kHero);
-    hero.sprite = registry.sprite(kIdle);
-    hero.create = on_create;
-    hero.user[1] = [](rt::World& world, rt::Instance& self) { walk(world, self, -1); };
-    hero.user[2] = [](rt::World& world, rt::Instance& self) { walk(world, self, +1); };
-    hero.step = on_step;
-    hero.alarm[0] = [](rt::World& world, rt::Instance& self) { world.set_sprite(self, kIdle); };
+    hero.sprite = ids.idle;
+    hero.create = [wind = registry.sound("bad")](rt::World& world, rt::Instance& self) {
+        self.image_speed = 0.2;
+        if (!world.playing(wind)) world.loop_sound(wind);
+    };
+    hero.user[1] = [ids](rt::World& world, rt::Instance& self) { walk(world, self, ids, -1); };
+    hero.user[2] = [ids](rt::World& world, rt::Instance& self) { walk(world, self, ids, +1); };
+    hero.step = [ids, death](rt::World& world, rt::Instance& self) { on_step(world, self, ids, death); };
+    hero.alarm[0] = [idle = ids.idle](rt::World& world, rt::Instance& self) { world.set_sprite(self, idle); };
     hero.leave_room = on_leave;
 
     // The followers and the camera target are moved by the hero's code only and
@@ -110,9 +127,6 @@ void register_hero(rt::Registry& registry) {
     registry.on_contact(data::kCamera, data::kRightFollower,
                         [](rt::World&, rt::Instance& self, rt::Instance&) { self.x -= kTargetPullBack; });
 
-    // What the death removes and makes, known by name before its owners add behaviour.
-    for (const char* object : kGoneAtDeath) registry.object(object);
-    registry.object("zoomin2o");
     rt::ObjectKind& fallen = registry.define("samargo");
     fallen.sprite = registry.sprite("samargs");
 }

@@ -10,23 +10,32 @@
 
 namespace player {
 
-bool sprite_is(const rt::Instance& inst, std::string_view sprite) { return rt::sprite_name(inst.sprite) == sprite; }
+Ids::Ids(rt::Registry& registry)
+    : hero(registry.object_id(data::kHero)),
+      camera(registry.object_id(data::kCamera)),
+      left_follower(registry.object_id(data::kLeftFollower)),
+      right_follower(registry.object_id(data::kRightFollower)),
+      idle(registry.sprite(kIdle)),
+      running(registry.sprite(kRunning)),
+      guard(registry.sprite(kGuarding)),
+      hit(registry.sprite(kHit)),
+      run_sound(registry.sound("runseda")) {}
 
-bool guarding(const rt::Instance& hero) { return sprite_is(hero, kGuarding); }
+bool guarding(const rt::Instance& hero, const Ids& ids) { return hero.sprite == ids.guard; }
 
-void set_hspeed_all(rt::World& world, std::string_view object, double speed) {
+void set_hspeed_all(rt::World& world, rt::ObjectId object, double speed) {
     world.each(object, [&](rt::Instance& inst) { inst.set_hspeed(speed); });
 }
 
-void push_group(rt::World& world, double dx) {
-    for (const char* object : {data::kHero, data::kCamera, data::kLeftFollower, data::kRightFollower})
+void push_group(rt::World& world, const Ids& ids, double dx) {
+    for (const rt::ObjectId object : {ids.hero, ids.camera, ids.left_follower, ids.right_follower})
         world.each(object, [&](rt::Instance& inst) { inst.x += dx; });
 }
 
-void stop_group(rt::World& world) {
-    for (const char* object : {data::kHero, data::kLeftFollower, data::kRightFollower})
+void stop_group(rt::World& world, const Ids& ids) {
+    for (const rt::ObjectId object : {ids.hero, ids.left_follower, ids.right_follower})
         set_hspeed_all(world, object, 0);
-    world.stop_sound("runseda");
+    world.stop_sound(ids.run_sound);
 }
 
 void draw_bar(rt::World& world, double x1, double y1, double x2, double y2, double value, rt::Rgb background,

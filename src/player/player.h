@@ -23,15 +23,23 @@ inline constexpr double kPush = 14;
 // Steps that the hit pose lasts before alarm 0 makes him idle again.
 inline constexpr int kHitSteps = 3;
 
-bool sprite_is(const rt::Instance& inst, std::string_view sprite);
-bool guarding(const rt::Instance& hero);
+// What the hero's parts name while the game runs, as one registry keeps it:
+// made at registration and captured by the handlers.
+struct Ids {
+    explicit Ids(rt::Registry& registry);
+    rt::ObjectId hero, camera, left_follower, right_follower;
+    rt::SpriteId idle, running, guard, hit;
+    rt::SoundId run_sound;
+};
+
+bool guarding(const rt::Instance& hero, const Ids& ids);
 
 // Sets the horizontal speed of every instance of the object.
-void set_hspeed_all(rt::World& world, std::string_view object, double speed);
+void set_hspeed_all(rt::World& world, rt::ObjectId object, double speed);
 // Moves the whole group (hero, camera target and both followers) by dx.
-void push_group(rt::World& world, double dx);
+void push_group(rt::World& world, const Ids& ids, double dx);
 // The hero and both followers stand still and the running sound stops.
-void stop_group(rt::World& world);
+void stop_group(rt::World& world, const Ids& ids);
 
 // A value bar of the HUD: background over the whole rectangle, then the part
 // that value (clamped to 0..100) fills, in the blend of the two colours. The

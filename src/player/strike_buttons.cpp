@@ -29,24 +29,31 @@ constexpr std::array kStrikeButtons = {
     StrikeButton{"dayereo", "dayert", "dayerct", false},
 };
 
+// A strike button as one registry keeps it.
+struct Strike {
+    rt::TimelineId facing_right, facing_left;
+    bool not_while_guarding;
+};
+
 // Raised in every step that a finger rests on the button, so a held button
 // restarts its strike until the strike's first step removes the button.
-void press(World& world, const StrikeButton& b) {
-    world.each(data::kHero, [&](Instance& hero) {
+void press(World& world, const Strike& b, const Ids& ids) {
+    world.each(ids.hero, [&](Instance& hero) {
         if (hero.facing < 0) world.start_timeline(hero, b.facing_left);
-        if (hero.facing > 0 && !(b.not_while_guarding && guarding(hero))) world.start_timeline(hero, b.facing_right);
+        if (hero.facing > 0 && !(b.not_while_guarding && guarding(hero, ids)))
+            world.start_timeline(hero, b.facing_right);
     });
 }
 
 // Lasts while the finger rests on the button; the hero's release test ends it.
-void guard(World& world, Instance&) {
-    world.each(data::kHero, [&](Instance& hero) {
+void guard(World& world, const Ids& ids, rt::ObjectId figure) {
+    world.each(ids.hero, [&](Instance& hero) {
         hero.image_speed = 0.3;
-        world.set_sprite(hero, kGuarding);
+        world.set_sprite(hero, ids.guard);
     });
-    for (const char* object : {data::kHero, data::kCamera, data::kLeftFollower, data::kRightFollower, "jasaiao"})
+    for (const rt::ObjectId object : {ids.hero, ids.camera, ids.left_follower, ids.right_follower, figure})
         set_hspeed_all(world, object, 0);
-    world.stop_sound("runseda");
+    world.stop_sound(ids.run_sound);
 }
 
 constexpr rt::Rgb kRed{255, 0, 0};
@@ -91,22 +98,27 @@ constexpr std::array kTargetHits = {
 void register_target(rt::Registry& registry) {
     registry.define("jazarbo").sprite = registry.sprite("jazarbs");
     for (const TargetHit& hit : kTargetHits)
-        registry.on_contact("jazarbo", hit.box, [&hit](World& world, Instance&, Instance& box) {
-            world.effect(rt::EffectKind::firework, hit.size, rt::EffectLayer::below, box.x, box.y, kRed);
-            world.destroy(box);
-            world.play("zarb1");
-        });
+        registry.on_contact(
+            "jazarbo", hit.box, [&hit, thud = registry.sound("zarb1")](World& world, Instance&, Instance& box) {
+                world.effect(rt::EffectKind::firework, hit.size, rt::EffectLayer::below, box.x, box.y, kRed);
+                world.destroy(box);
+                world.play(thud);
+            });
 }
 
 }  // namespace
 
 void register_strike_buttons(rt::Registry& registry) {
+    const Ids ids(registry);
     for (const StrikeButton& b : kStrikeButtons) {
-        registry.define(b.object).user[1] = [&b](World& world, Instance&) { press(world, b); };
-        registry.refer_timeline(b.facing_right, std::string("strike button ") + b.object);
-        registry.refer_timeline(b.facing_left, std::string("strike button ") + b.object);
+        const std::string by = std::string("strike button ") + b.object;
+        const Strike strike{registry.refer_timeline(b.facing_right, by), registry.refer_timeline(b.facing_left, by),
+                            b.not_while_guarding};
+        registry.define(b.object).user[1] = [strike, ids](World& world, Instance&) { press(world, strike, ids); };
     }
-    registry.define("zabdaro").user[1] = guard;
+    registry.define("zabdaro").user[1] = [ids, figure = registry.object_id("jasaiao")](World& world, Instance&) {
+        guard(world, ids, figure);
+    };
     register_boxes(registry);
     register_target(registry);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/moments.h"
+#include "data/names.h"
 #include "finishers/finisher.h"
 #include "props/props.h"
 #include "runtime/world.h"
@@ -63,34 +64,42 @@ constexpr std::array<Trigger, 4> kTriggers = {{
     {"jajadoamal2o", &kMagic, true},
 }};
 
-void open(rt::World& world, rt::Instance& trigger, rt::Instance& box, const Trigger& t) {
-    for (const char* member : {"saia1o", "sachapo", "sarasto"})
-        world.each(member, [](rt::Instance& i) { i.set_hspeed(0); });
-    world.each("sador1o", [](rt::Instance& i) { i.set_hspeed(16); });
-    if (const rt::Instance* hero = world.first("saia1o")) world.create("stopsaiao", hero->x, hero->y);
-    world.set_visible("saia1o", false);
-    world.start_timeline_on(t.chest->object, t.chest->opening);
-    if (t.refills) world.start_timeline_on(t.chest->indicator, t.chest->refill);
+// A trigger as one registry keeps it, with the ids of what its opening names.
+struct Opening {
+    explicit Opening(rt::Registry& r, const Trigger& t)
+        : group{r.object_id(data::kHero), r.object_id(data::kLeftFollower), r.object_id(data::kRightFollower)},
+          camera(r.object_id(data::kCamera)),
+          stop(r.object_id("stopsaiao")),
+          chest(r.object_id(t.chest->object)),
+          indicator(r.object_id(t.chest->indicator)),
+          opening(r.refer_timeline(t.chest->opening, t.object)),
+          refill(t.refills ? r.refer_timeline(t.chest->refill, t.object) : rt::kNoTimeline) {}
+    std::array<rt::ObjectId, 3> group;  // the hero first
+    rt::ObjectId camera, stop, chest, indicator;
+    rt::TimelineId opening, refill;  // refill: kNoTimeline for a trigger that does not refill
+};
+
+void open(rt::World& world, rt::Instance& trigger, rt::Instance& box, const Opening& o) {
+    for (const rt::ObjectId member : o.group) world.each(member, [](rt::Instance& i) { i.set_hspeed(0); });
+    world.each(o.camera, [](rt::Instance& i) { i.set_hspeed(16); });
+    if (const rt::Instance* hero = world.first(o.group[0])) world.create(o.stop, hero->x, hero->y);
+    world.set_visible(o.group[0], false);
+    world.start_timeline_on(o.chest, o.opening);
+    if (o.refill != rt::kNoTimeline) world.start_timeline_on(o.indicator, o.refill);
     world.destroy(box);
     world.destroy(trigger);
 }
 
 // The hero's collision shape, taken from a sprite.
 rt::Action hero_mask(const char* sprite) {
-    return rt::act::call([sprite](rt::World& world, rt::Instance&, int) {
-        const rt::SpriteId id = rt::find_sprite(sprite);
-        world.each("saia1o", [id](rt::Instance& hero) { hero.mask = id; });
+    return rt::act::call_with([sprite](rt::Registry& registry) -> rt::Action::Fn {
+        return [hero = registry.object_id(data::kHero), id = registry.sprite(sprite)](
+                   rt::World& world, rt::Instance&, int) { world.each(hero, [id](rt::Instance& h) { h.mask = id; }); };
     });
 }
 
 // Actions at every instance of a chest, as that chest.
-rt::Action at_every(const char* object, Actions actions) {
-    return rt::act::call([object, actions](rt::World& world, rt::Instance&, int sign) {
-        world.each(object, [&](rt::Instance& inst) {
-            for (const rt::Action& a : actions) world.run_action(a, inst, sign);
-        });
-    });
-}
+rt::Action at_every(const char* object, Actions actions) { return rt::act::as_each(object, std::move(actions)); }
 
 rt::Action smoke(rt::EffectKind kind, rt::EffectSize size, rt::Rgb colour) {
     return rt::act::effect(kind, size, rt::EffectLayer::below, 0, 0, colour);
@@ -165,9 +174,7 @@ rt::TimelineDef tjadot() {
 constexpr int kRefillAt = 180, kRefillSmokeSteps = 4;
 
 rt::Action new_trigger(const Chest& chest) {
-    return rt::act::call([&chest](rt::World& world, rt::Instance&, int) {
-        world.create(chest.refilling_trigger, chest.trigger_x, chest.trigger_y);
-    });
+    return rt::act::create_absolute(chest.refilling_trigger, chest.trigger_x, chest.trigger_y);
 }
 
 rt::TimelineDef tkhonjadotkk() {
@@ -219,9 +226,10 @@ void register_chests(rt::Registry& registry) {
         rt::ObjectKind& kind = registry.define(t.object);
         kind.sprite = registry.sprite("chesttriggers");
         kind.visible = false;
-        registry.on_contact(t.object, "dayerasaro", [&t](rt::World& world, rt::Instance& self, rt::Instance& box) {
-            open(world, self, box, t);
-        });
+        registry.on_contact(t.object, "dayerasaro",
+                            [o = Opening(registry, t)](rt::World& world, rt::Instance& self, rt::Instance& box) {
+                                open(world, self, box, o);
+                            });
     }
 }
 

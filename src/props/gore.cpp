@@ -52,8 +52,8 @@ constexpr std::array<Chunk, 3> kChunks = {{
 }  // namespace
 
 void register_gore(rt::Registry& registry) {
-    registry.add_timeline(destroy30());
-    registry.add_timeline(chrkh2t());
+    const rt::TimelineId fade = registry.add_timeline(destroy30());
+    const rt::TimelineId spin = registry.add_timeline(chrkh2t());
 
     rt::ObjectKind& marker = registry.define("jadayere1o");
     marker.sprite = registry.sprite("jadayere1s");
@@ -62,9 +62,9 @@ void register_gore(rt::Registry& registry) {
     rt::ObjectKind& remover = registry.define("jadayere2o");
     remover.sprite = registry.sprite("jadayere2s");
     remover.visible = false;
-    remover.create = [](rt::World& world, rt::Instance& self) {
+    remover.create = [fade](rt::World& world, rt::Instance& self) {
         self.image_speed = 0.7;
-        world.start_timeline(self, "destroy30");
+        world.start_timeline(self, fade);
     };
     registry.on_contact("jadayere2o", "jadayere1o", [](rt::World& world, rt::Instance& self, rt::Instance& ring) {
         world.destroy(ring);
@@ -75,10 +75,10 @@ void register_gore(rt::Registry& registry) {
     for (const Chunk& chunk : kChunks) {
         rt::ObjectKind& kind = registry.define(chunk.object);
         kind.sprite = registry.sprite("tikegoshts");
-        kind.create = [chunk](rt::World& world, rt::Instance& self) {
+        kind.create = [chunk, spin](rt::World& world, rt::Instance& self) {
             self.xscale = self.yscale = chunk.scale;
             self.set_motion(chunk.direction, chunk.speed);
-            world.start_timeline(self, "chrkh2t");
+            world.start_timeline(self, spin);
         };
         kind.leave_room = [](rt::World& world, rt::Instance& self) { world.destroy(self); };
     }

@@ -60,14 +60,30 @@ constexpr std::array<Jar, 4> kJars = {{
     {"koze2zo", "koze2zs", "koze2shekzo", "koze2shekzs", kLavender, kTallHeavy, kTallLight},
 }};
 
-void shatter(rt::World& world, rt::Instance& jar, rt::Instance& box, const Jar& def, const OrbSet& orbs) {
-    for (const OrbAt& orb : orbs) world.create(orb.object, jar.x + orb.dx, jar.y + orb.dy);
-    world.create(def.shards, jar.x, jar.y);
+// A jar broken by one kind of box, as one registry keeps it.
+struct Break {
+    Break(rt::Registry& registry, const Jar& jar, const OrbSet& set)
+        : shards(registry.object_id(jar.shards)), crash(registry.sound("koze")), colour(jar.colour) {
+        for (size_t i = 0; i < set.size(); ++i) orbs[i] = {registry.object_id(set[i].object), set[i].dx, set[i].dy};
+    }
+    struct Orb {
+        rt::ObjectId object;
+        double dx, dy;
+    };
+    std::array<Orb, std::tuple_size_v<OrbSet>> orbs{};
+    rt::ObjectId shards;
+    rt::SoundId crash;
+    rt::Rgb colour;
+};
+
+void shatter(rt::World& world, rt::Instance& jar, rt::Instance& box, const Break& b) {
+    for (const Break::Orb& orb : b.orbs) world.create(orb.object, jar.x + orb.dx, jar.y + orb.dy);
+    world.create(b.shards, jar.x, jar.y);
     for (auto [kind, size] : {std::pair{rt::EffectKind::firework, rt::EffectSize::medium},
                               std::pair{rt::EffectKind::smokeup, rt::EffectSize::medium},
                               std::pair{rt::EffectKind::cloud, rt::EffectSize::small}})
-        world.effect(kind, size, rt::EffectLayer::below, jar.x, jar.y, def.colour);
-    world.play("koze", 3);
+        world.effect(kind, size, rt::EffectLayer::below, jar.x, jar.y, b.colour);
+    world.play(b.crash, 3);
     world.destroy(box);
     world.destroy(jar);
 }
@@ -81,10 +97,11 @@ void register_jars(rt::Registry& registry) {
         const std::pair<const char*, const OrbSet*> boxes[] = {
             {"chaosasaro", &jar.light}, {"chaosasar2o", &jar.heavy}, {"chaosasar3o", &jar.heavy}};
         for (const auto& [box, orbs] : boxes)
-            registry.on_contact(jar.object, box,
-                                [&jar, set = orbs](rt::World& world, rt::Instance& self, rt::Instance& other) {
-                                    shatter(world, self, other, jar, *set);
-                                });
+            registry.on_contact(
+                jar.object, box,
+                [b = Break(registry, jar, *orbs)](rt::World& world, rt::Instance& self, rt::Instance& other) {
+                    shatter(world, self, other, b);
+                });
     }
 }
 

@@ -18,19 +18,22 @@ constexpr int kRise = 0, kHalt = 6, kAim = 12, kFly = 13;
 
 rt::TimelineDef orbsgoo() {
     using namespace rt::act;
-    return data::timeline("orbsgoo",
-                          {
-                              {kRise, {play("level")}},
-                              {kHalt, {call([](rt::World&, rt::Instance& self, int) { self.set_speed(0); })}},
-                              {kAim, {call([](rt::World& world, rt::Instance& self, int) {
-                                   if (world.count(data::kHero) != 1) return;
-                                   const rt::Instance& hero = *world.first(data::kHero);
-                                   self.rotation = kFlightRotation;
-                                   self.set_motion(rt::point_direction(self.x, self.y, hero.x, hero.y), kFlightSpeed);
-                                   self.facing = hero.facing < 0 ? -1 : 1;
-                               })}},
-                              {kFly, {call([](rt::World&, rt::Instance& self, int) { self.set_speed(kFlightSpeed); })}},
-                          });
+    return data::timeline(
+        "orbsgoo", {
+                       {kRise, {play("level")}},
+                       {kHalt, {call([](rt::World&, rt::Instance& self, int) { self.set_speed(0); })}},
+                       {kAim, {call_with([](rt::Registry& registry) -> rt::Action::Fn {
+                            return
+                                [hero_id = registry.object_id(data::kHero)](rt::World& world, rt::Instance& self, int) {
+                                    if (world.count(hero_id) != 1) return;
+                                    const rt::Instance& hero = *world.first(hero_id);
+                                    self.rotation = kFlightRotation;
+                                    self.set_motion(rt::point_direction(self.x, self.y, hero.x, hero.y), kFlightSpeed);
+                                    self.facing = hero.facing < 0 ? -1 : 1;
+                                };
+                        })}},
+                       {kFly, {call([](rt::World&, rt::Instance& self, int) { self.set_speed(kFlightSpeed); })}},
+                   });
 }
 
 }  // namespace
@@ -51,21 +54,13 @@ const std::vector<Orb>& orb_table() {
     return table;
 }
 
-const Orb* find_orb(const rt::World& world, const rt::Instance& inst) {
-    const std::string& name = world.kind_of(inst).name;
-    for (const Orb& orb : orb_table())
-        if (name == orb.object) return &orb;
-    return nullptr;
-}
-
-bool collect_orb(rt::World& world, const rt::Instance& collector, rt::Instance& orb) {
-    const Orb* def = find_orb(world, orb);
-    if (!def || !orb.alive) return false;
+bool collect_orb(rt::World& world, const rt::Instance& collector, rt::Instance& orb, const Orb& def) {
+    if (!orb.alive) return false;
     rt::Rgb colour{255, 0, 0};
-    if (def->colour != OrbColour::red) {
+    if (def.colour != OrbColour::red) {
         // A hidden collector leaves green and blue orbs lying.
         if (!collector.visible) return false;
-        if (def->colour == OrbColour::green) {
+        if (def.colour == OrbColour::green) {
             world.global(data::kHp) += 10;
             colour = {0, 255, 0};
         } else {
@@ -79,15 +74,15 @@ bool collect_orb(rt::World& world, const rt::Instance& collector, rt::Instance& 
 }
 
 void register_orbs(rt::Registry& registry) {
-    registry.add_timeline(orbsgoo());
+    const rt::TimelineId flight = registry.add_timeline(orbsgoo());
     for (const Orb& orb : orb_table()) {
         rt::ObjectKind& kind = registry.define(orb.object);
         kind.sprite = registry.sprite(orb.sprite);
         if (!orb.flies) continue;
-        kind.create = [orb](rt::World& world, rt::Instance& self) {
+        kind.create = [orb, flight](rt::World& world, rt::Instance& self) {
             self.image_speed = 0.4;
             self.set_motion(orb.direction, orb.speed);
-            world.start_timeline(self, "orbsgoo");
+            world.start_timeline(self, flight);
         };
         kind.leave_room = [](rt::World& world, rt::Instance& self) { world.destroy(self); };
     }

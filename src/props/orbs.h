@@ -20,12 +20,11 @@ struct Orb {
 };
 
 const std::vector<Orb>& orb_table();
-const Orb* find_orb(const rt::World& world, const rt::Instance& inst);
 
-// A collector touches an orb: red orbs always vanish; green and blue ones only
-// for a visible collector, which gains hp or jado + 10 (no cap here). Returns
-// whether the orb was taken.
-bool collect_orb(rt::World& world, const rt::Instance& collector, rt::Instance& orb);
+// A collector touches an orb of the row def: red orbs always vanish; green and
+// blue ones only for a visible collector, which gains hp or jado + 10 (no cap
+// here). Returns whether the orb was taken.
+bool collect_orb(rt::World& world, const rt::Instance& collector, rt::Instance& orb, const Orb& def);
 
 void register_orbs(rt::Registry& registry);
 

@@ -103,8 +103,8 @@ void register_weather(rt::Registry& registry) {
     // each other; the silencer `stopseda` ends it.
     rt::ObjectKind& rain = registry.define("barsedao");
     rain.visible = false;
-    rain.create = [](rt::World& world, rt::Instance&) {
-        if (!world.playing("baron")) world.loop_sound("baron");
+    rain.create = [sound = registry.sound("baron")](rt::World& world, rt::Instance&) {
+        if (!world.playing(sound)) world.loop_sound(sound);
     };
 }
 

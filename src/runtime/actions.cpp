@@ -3,6 +3,7 @@
 // themselves, read with the sign of a left-facing twin.
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "runtime/world.h"
 
@@ -21,6 +22,10 @@ bool World::start_timeline(Instance& inst, std::string_view timeline, bool loop)
 }
 
 void World::start_timeline_on(std::string_view object, std::string_view timeline, bool loop) {
+    each(object, [&](Instance& inst) { start_timeline(inst, timeline, loop); });
+}
+
+void World::start_timeline_on(ObjectId object, TimelineId timeline, bool loop) {
     each(object, [&](Instance& inst) { start_timeline(inst, timeline, loop); });
 }
 
@@ -56,7 +61,8 @@ void World::advance_timeline(Instance& inst) {
 }
 
 bool World::start_timeline(Instance& inst, TimelineId timeline, bool loop) {
-    if (timeline == kNoTimeline) return false;
+    // A timeline only referred to, never registered, has no table to run.
+    if (timeline == kNoTimeline || registry_->timeline_entry(timeline).base < 0) return false;
     inst.timeline = timeline;
     inst.timeline_position = 0;
     inst.timeline_loop = loop;
@@ -195,6 +201,8 @@ void World::run_action(const Action& a, Instance& self, int sign) {
             if (!nth(object(), 0)) run_actions(a.then, self, sign);
             break;
         case Op::call:
+            // A call made from a registry runs only as part of a registered timeline or list.
+            if (a.make && !a.fn) throw std::logic_error("a call that names things ran without being registered");
             if (a.fn) {
                 Acting acting(*this, self);
                 a.fn(*this, self, sign);

@@ -37,11 +37,29 @@ SoundId Registry::sound(std::string_view name) {
     return id;
 }
 
-void Registry::refer_timeline(std::string_view name, std::string_view by) {
+TimelineId Registry::refer_timeline(std::string_view name, std::string_view by) {
     timeline_refs_.emplace_back(std::string(name), std::string(by));
+    if (auto it = timeline_ids_.find(std::string(name)); it != timeline_ids_.end()) return it->second;
+    const auto id = static_cast<TimelineId>(timelines_.size());
+    timelines_.push_back({std::string(name), -1, +1});
+    timeline_ids_.emplace(std::string(name), id);
+    return id;
+}
+
+std::string Registry::refer_room(std::string_view name, std::string_view by) {
+    room_refs_.emplace_back(std::string(name), std::string(by));
+    return std::string(name);
+}
+
+void Registry::make_calls(std::vector<Action>& actions) {
+    for (Action& a : actions) {
+        if (a.make) a.fn = a.make(*this);
+        make_calls(a.then);
+    }
 }
 
 ActionListId Registry::add_actions(std::string owner, std::vector<Action> actions) {
+    make_calls(actions);
     action_lists_.emplace_back(std::move(owner), std::move(actions));
     return static_cast<ActionListId>(action_lists_.size() - 1);
 }
@@ -75,10 +93,10 @@ TimelineId Registry::add_timeline(TimelineDef def) {
     for (size_t m = 1; m < def.moments.size(); ++m)
         if (def.moments[m].at < def.moments[m - 1].at)
             throw std::logic_error("timeline " + def.name + ": moments out of the order of their offsets");
-    const auto id = static_cast<TimelineId>(timelines_.size());
+    for (Moment& moment : def.moments) make_calls(moment.actions);
     const int base = static_cast<int>(timeline_defs_.size());
-    timelines_.push_back({def.name, base, +1});
-    timeline_ids_[def.name] = id;
+    const TimelineId id = timeline_slot(def.name);
+    timelines_[static_cast<size_t>(id)] = {def.name, base, +1};
     timeline_defs_.push_back(std::move(def));
     return id;
 }
@@ -86,16 +104,26 @@ TimelineId Registry::add_timeline(TimelineDef def) {
 TimelineId Registry::add_mirror(std::string_view name, std::string_view base) {
     auto base_id = find_timeline(base);
     if (!base_id) throw std::logic_error("mirror " + std::string(name) + " of unknown timeline " + std::string(base));
-    const auto id = static_cast<TimelineId>(timelines_.size());
-    timelines_.push_back({std::string(name), timeline_entry(*base_id).base, -timeline_entry(*base_id).sign, *base_id});
+    const TimelineId id = timeline_slot(name);
+    const TimelineEntry& of = timeline_entry(*base_id);
+    timelines_[static_cast<size_t>(id)] = {std::string(name), of.base, -of.sign, *base_id};
     timelines_[static_cast<size_t>(*base_id)].twin = id;
+    return id;
+}
+
+TimelineId Registry::timeline_slot(std::string_view name) {
+    // A name referred to before its registration keeps the id it was given.
+    if (auto it = timeline_ids_.find(std::string(name)); it != timeline_ids_.end())
+        if (timelines_[static_cast<size_t>(it->second)].base < 0) return it->second;
+    const auto id = static_cast<TimelineId>(timelines_.size());
+    timelines_.push_back({std::string(name), -1, +1});
     timeline_ids_[std::string(name)] = id;
     return id;
 }
 
 std::optional<TimelineId> Registry::find_timeline(std::string_view name) const {
     auto it = timeline_ids_.find(std::string(name));
-    if (it == timeline_ids_.end()) return std::nullopt;
+    if (it == timeline_ids_.end() || timelines_[static_cast<size_t>(it->second)].base < 0) return std::nullopt;
     return it->second;
 }
 
@@ -104,13 +132,30 @@ const TimelineDef& Registry::timeline_def(TimelineId id) const {
 }
 
 PathId Registry::add_path(PathDef def) {
+    // A name referred to before its registration keeps the id it was given.
+    for (size_t i = 0; i < paths_.size(); ++i)
+        if (!path_added_[i] && paths_[i].name == def.name) {
+            paths_[i] = std::move(def);
+            path_added_[i] = true;
+            return static_cast<PathId>(i);
+        }
     paths_.push_back(std::move(def));
+    path_added_.push_back(true);
+    return static_cast<PathId>(paths_.size() - 1);
+}
+
+PathId Registry::refer_path(std::string_view name, std::string_view by) {
+    path_refs_.emplace_back(std::string(name), std::string(by));
+    for (size_t i = 0; i < paths_.size(); ++i)
+        if (paths_[i].name == name) return static_cast<PathId>(i);
+    paths_.push_back({std::string(name), {}});
+    path_added_.push_back(false);
     return static_cast<PathId>(paths_.size() - 1);
 }
 
 std::optional<PathId> Registry::find_path(std::string_view name) const {
     for (size_t i = 0; i < paths_.size(); ++i)
-        if (paths_[i].name == name) return static_cast<PathId>(i);
+        if (path_added_[i] && paths_[i].name == name) return static_cast<PathId>(i);
     return std::nullopt;
 }
 
@@ -279,6 +324,11 @@ Action call(std::function<void(World&, Instance&, int sign)> fn) {
     a.fn = std::move(fn);
     return a;
 }
+Action call_with(std::function<Action::Fn(Registry&)> maker) {
+    Action a = make(Action::Op::call);
+    a.make = std::move(maker);
+    return a;
+}
 }  // namespace act
 
 }  // namespace rt
@@ -387,6 +437,10 @@ void Registry::link() {
     for (auto& [owner, list] : action_lists_) link.actions(list, owner);
     for (const auto& [name, by] : timeline_refs_)
         if (!find_timeline(name)) link.fault(by, "timeline", name);
+    for (const auto& [name, by] : path_refs_)
+        if (!find_path(name)) link.fault(by, "path", name);
+    for (const auto& [name, by] : room_refs_)
+        if (!find_room(name)) link.fault(by, "room", name);
     for (const RoomDef& room : rooms_) {
         const std::string where = "room " + room.name;
         for (const Placement& p : room.placements) link.object(p.object, where);

@@ -19,6 +19,7 @@
 namespace rt {
 
 class World;
+class Registry;
 
 using Handler = std::function<void(World&, Instance& self)>;
 using ContactHandler = std::function<void(World&, Instance& self, Instance& other)>;
@@ -78,7 +79,7 @@ struct Action {
         if_faces,         // the actions `then` run as self if the first instance of name faces value
         face_as,          // self takes the facing of the first instance of name, if there is one
         if_none,          // the actions `then` run as self if there is no instance of name
-        call              // fn
+        call              // fn (made by make, if given, when the registry takes the action)
     };
     Op op = Op::call;
     std::string name;
@@ -90,7 +91,11 @@ struct Action {
     EffectSize size = EffectSize::small;
     EffectLayer layer = EffectLayer::below;
     Rgb colour = kWhite;
-    std::function<void(World&, Instance& self, int sign)> fn;
+    using Fn = std::function<void(World&, Instance& self, int sign)>;
+    Fn fn;
+    // A call that names things: the registry that takes the timeline or list
+    // makes fn with it, so that fn holds the ids of the names it uses.
+    std::function<Fn(Registry&)> make;
     std::vector<Action> then;
 
     // What the link pass resolved the names to. An action that the pass never
@@ -120,7 +125,7 @@ struct TimelineDef {
 
 struct TimelineEntry {
     std::string name;
-    int base;                       // index of the table in defs
+    int base;                       // index of the table in defs; -1 while only referred to
     int sign;                       // +1 as written, -1 the mirrored twin
     TimelineId twin = kNoTimeline;  // the same table read with the other sign, if registered
 };
@@ -208,8 +213,12 @@ public:
     // kNoSprite or kNoSound and is reported by the link pass.
     SpriteId sprite(std::string_view name);
     SoundId sound(std::string_view name);
-    // A timeline that a module starts by name; the link pass reports an unknown one.
-    void refer_timeline(std::string_view name, std::string_view by);
+    // A timeline that a module starts by name, by id at once: the timeline's
+    // registration, before or after, gives the id its table, and the link pass
+    // reports one that nothing registers.
+    TimelineId refer_timeline(std::string_view name, std::string_view by);
+    // A room that a module goes to by name; the link pass reports an unknown one.
+    std::string refer_room(std::string_view name, std::string_view by);
 
     ActionListId add_actions(std::string owner, std::vector<Action> actions);
     const std::vector<Action>& actions(ActionListId id) const { return action_lists_[static_cast<size_t>(id)].second; }
@@ -234,8 +243,11 @@ public:
     int timeline_count() const { return static_cast<int>(timelines_.size()); }
 
     PathId add_path(PathDef def);
+    // A path that a module starts by name, by id at once, like refer_timeline.
+    PathId refer_path(std::string_view name, std::string_view by);
     std::optional<PathId> find_path(std::string_view name) const;
     const PathDef& path(PathId id) const { return paths_[static_cast<size_t>(id)]; }
+    int path_count() const { return static_cast<int>(paths_.size()); }
 
     void add_room(RoomDef room);
     const RoomDef* find_room(std::string_view name) const;
@@ -257,12 +269,17 @@ public:
     const std::vector<bool>& contact_targets() const { return contact_targets_; }
 
 private:
+    TimelineId timeline_slot(std::string_view name);  // the id that a registration under name fills
+    void make_calls(std::vector<Action>& actions);
+
     std::vector<std::unique_ptr<ObjectKind>> objects_;
     std::unordered_map<std::string, ObjectId> object_ids_;
     std::vector<TimelineDef> timeline_defs_;
     std::vector<TimelineEntry> timelines_;
     std::unordered_map<std::string, TimelineId> timeline_ids_;
     std::vector<PathDef> paths_;
+    std::vector<bool> path_added_;                                // by path: false while only referred to
+    std::vector<std::pair<std::string, std::string>> path_refs_;  // (path, by)
     std::vector<RoomDef> rooms_;
     std::vector<ButtonDef> buttons_;
     std::vector<std::vector<OwnedButton>> buttons_by_owner_;  // by owner object
@@ -271,6 +288,7 @@ private:
     std::vector<std::pair<std::string, std::vector<Action>>> action_lists_;
     std::vector<std::string> unknown_;  // sprites and sounds named but not in their tables
     std::vector<std::pair<std::string, std::string>> timeline_refs_;  // (timeline, by)
+    std::vector<std::pair<std::string, std::string>> room_refs_;      // (room, by)
     bool linked_ = false;
 };
 
@@ -311,6 +329,10 @@ Action face_as(std::string object);
 // The actions, run as self, if there is no instance of object.
 Action if_none(std::string object, std::vector<Action> then);
 Action call(std::function<void(World&, Instance&, int sign)> fn);
+// A call that names objects, sprites, sounds or timelines: make takes the
+// registry that the action is registered with and returns the function, with
+// the ids captured.
+Action call_with(std::function<Action::Fn(Registry&)> make);
 }  // namespace act
 
 }  // namespace rt

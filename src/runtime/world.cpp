@@ -61,6 +61,10 @@ void World::destroy_all(std::string_view object) {
     each(object, [&](Instance& inst) { destroy(inst); });
 }
 
+void World::destroy_all(ObjectId object) {
+    each(object, [&](Instance& inst) { destroy(inst); });
+}
+
 Instance* World::first(std::string_view object) { return nth(object, 0); }
 
 Instance* World::nth(std::string_view object, int index) {
@@ -77,8 +81,12 @@ Instance* World::nth(ObjectId object, int index) {
 
 int World::count(std::string_view object) const {
     auto id = registry_->find_object(object);
-    if (!id || static_cast<size_t>(*id) >= by_kind_.size()) return 0;
-    const auto& list = by_kind_[static_cast<size_t>(*id)];
+    return id ? count(*id) : 0;
+}
+
+int World::count(ObjectId object) const {
+    if (object < 0 || static_cast<size_t>(object) >= by_kind_.size()) return 0;
+    const auto& list = by_kind_[static_cast<size_t>(object)];
     return static_cast<int>(std::count_if(list.begin(), list.end(), [](const Instance* i) { return i->alive; }));
 }
 
@@ -107,9 +115,11 @@ void World::each_instance(const std::function<void(Instance&)>& f) {
         if (instances_[i]->alive) f(*instances_[i]);
 }
 
-bool World::is(const Instance& inst, std::string_view object) const { return kind_of(inst).name == object; }
-
 void World::set_visible(std::string_view object, bool visible) {
+    each(object, [&](Instance& inst) { inst.visible = visible; });
+}
+
+void World::set_visible(ObjectId object, bool visible) {
     each(object, [&](Instance& inst) { inst.visible = visible; });
 }
 
@@ -126,11 +136,15 @@ void World::user_event(Instance& inst, int event) {
 
 bool World::start_path(Instance& inst, std::string_view path, double speed) {
     auto id = registry_->find_path(path);
-    if (!id) return false;
-    inst.path = *id;
+    return id && start_path(inst, *id, speed);
+}
+
+bool World::start_path(Instance& inst, PathId path, double speed) {
+    if (path < 0 || path >= registry_->path_count()) return false;
+    inst.path = path;
     inst.path_position = 0;
     inst.path_speed = speed;
-    const PathDef& def = registry_->path(*id);
+    const PathDef& def = registry_->path(path);
     if (def.absolute && !def.points.empty()) {
         inst.path_x = def.points.front().first;
         inst.path_y = def.points.front().second;
@@ -280,9 +294,12 @@ void World::play(SoundId sound, int times) {
     for (int i = 0; i < times; ++i) sounds_.play(sound, false, sound_source());
 }
 
-void World::loop_sound(std::string_view sound) { sounds_.play(find_sound(sound), true, sound_source()); }
-void World::stop_sound(std::string_view sound) { sounds_.stop(find_sound(sound)); }
-bool World::playing(std::string_view sound) const { return sounds_.is_playing(find_sound(sound)); }
+void World::loop_sound(std::string_view sound) { loop_sound(find_sound(sound)); }
+void World::loop_sound(SoundId sound) { sounds_.play(sound, true, sound_source()); }
+void World::stop_sound(std::string_view sound) { stop_sound(find_sound(sound)); }
+void World::stop_sound(SoundId sound) { sounds_.stop(sound); }
+bool World::playing(std::string_view sound) const { return playing(find_sound(sound)); }
+bool World::playing(SoundId sound) const { return sounds_.is_playing(sound); }
 
 void World::effect(EffectKind kind, EffectSize size, EffectLayer layer, double x, double y, Rgb colour) {
     Effect e{kind, size, layer, x, y, colour, 0, effect_lifetime(kind, size)};

@@ -48,6 +48,11 @@ struct View {
     std::string follow;  // object whose first instance the view centres on
 };
 
+// Objects, timelines, paths, sprites and sounds are taken by id or by name.
+// Game code holds the ids that its registration got from the registry, so the
+// link pass checks every name it uses once, at start. The forms by name are
+// for outside input (scenario scripts, the bot, tests, the web page): they look
+// the name up as they run, and an unknown name does nothing.
 class World {
 public:
     explicit World(const Registry& registry);
@@ -68,12 +73,16 @@ public:
     // from this moment on.
     void destroy(Instance& inst);
     void destroy_all(std::string_view object);
+    void destroy_all(ObjectId object);
     Instance* first(std::string_view object);
+    Instance* first(ObjectId object) { return nth(object, 0); }
     Instance* nth(std::string_view object, int index);
     Instance* nth(ObjectId object, int index);
     int count(std::string_view object) const;
+    int count(ObjectId object) const;
     Instance* find(InstanceId id);
     bool exists(std::string_view object) const { return count(object) > 0; }
+    bool exists(ObjectId object) const { return count(object) > 0; }
     // Calls f for every live instance of the object, in creation order. Instances
     // created by f are not visited; those it destroys are skipped.
     void each(std::string_view object, const std::function<void(Instance&)>& f);
@@ -81,9 +90,9 @@ public:
     void each_instance(const std::function<void(Instance&)>& f);
     const std::vector<std::unique_ptr<Instance>>& instances() const { return instances_; }
     const ObjectKind& kind_of(const Instance& inst) const { return registry_->kind(inst.object); }
-    bool is(const Instance& inst, std::string_view object) const;
     // Every instance of the object: show, hide, set a sprite.
     void set_visible(std::string_view object, bool visible);
+    void set_visible(ObjectId object, bool visible);
 
     // ---- events
     void user_event(Instance& inst, int event);
@@ -93,6 +102,7 @@ public:
     bool start_timeline(Instance& inst, std::string_view timeline, bool loop = false);
     bool start_timeline(Instance& inst, TimelineId timeline, bool loop = false);
     void start_timeline_on(std::string_view object, std::string_view timeline, bool loop = false);
+    void start_timeline_on(ObjectId object, TimelineId timeline, bool loop = false);
     void stop_timeline(Instance& inst);
     void run_action(const Action& action, Instance& self, int sign);
     // Runs the actions in order as self, until one of them destroys it.
@@ -101,6 +111,7 @@ public:
 
     // ---- paths: follows the path from where the instance stands, restarting at its end.
     bool start_path(Instance& inst, std::string_view path, double speed);
+    bool start_path(Instance& inst, PathId path, double speed);
 
     // ---- sprites
     bool set_sprite(Instance& inst, std::string_view sprite);
@@ -110,6 +121,7 @@ public:
     View& view() { return view_; }
     const View& view() const { return view_; }
     void view_follow(std::string_view object) { view_.follow = std::string(object); }
+    void view_follow(ObjectId object) { view_.follow = registry_->kind(object).name; }
     void set_view_size(double width, double height);
     const std::string& room_name() const { return room_name_; }
     double room_width() const { return room_width_; }
@@ -157,8 +169,11 @@ public:
     void play(std::string_view sound, int times = 1);
     void play(SoundId sound, int times = 1);
     void loop_sound(std::string_view sound);
+    void loop_sound(SoundId sound);
     void stop_sound(std::string_view sound);
+    void stop_sound(SoundId sound);
     bool playing(std::string_view sound) const;
+    bool playing(SoundId sound) const;
     SoundPlayer& sounds() { return sounds_; }
     const SoundPlayer& sounds() const { return sounds_; }
 

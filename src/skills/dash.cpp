@@ -14,27 +14,30 @@ constexpr int kLifetime = 500;
 constexpr double kBoxDx = 70, kBoxDy = -60;
 constexpr rt::Rgb kGreen{0, 255, 0};
 
-void strike(rt::World& world, rt::Instance& self) { world.create("chaosasar2o", self.x + kBoxDx, self.y + kBoxDy); }
+void strike(rt::World& world, rt::Instance& self, rt::ObjectId box) {
+    world.create(box, self.x + kBoxDx, self.y + kBoxDy);
+}
 }  // namespace
 
 void register_dash(rt::Registry& registry) {
     auto& dash = registry.define("saramo");
     dash.sprite = registry.sprite("saiarahs");
-    dash.create = [](rt::World& world, rt::Instance& self) {
+    dash.create = [run = registry.sound("runseda")](rt::World& world, rt::Instance& self) {
         self.set_motion(rt::dir::right, kRunSpeed);
         self.image_speed = 0.6;
         self.alarm[0] = kStrikeEvery;
         self.alarm[2] = kLifetime;
-        world.play("runseda");
+        world.play(run);
     };
     // Two alarms that set each other keep the rhythm.
-    dash.alarm[0] = [](rt::World& world, rt::Instance& self) {
+    const rt::ObjectId box = registry.object_id("chaosasar2o");
+    dash.alarm[0] = [box](rt::World& world, rt::Instance& self) {
         self.alarm[1] = kStrikeEvery;
-        strike(world, self);
+        strike(world, self, box);
     };
-    dash.alarm[1] = [](rt::World& world, rt::Instance& self) {
+    dash.alarm[1] = [box](rt::World& world, rt::Instance& self) {
         self.alarm[0] = kStrikeEvery;
-        strike(world, self);
+        strike(world, self, box);
     };
     dash.alarm[2] = [](rt::World& world, rt::Instance& self) {
         world.effect(rt::EffectKind::smokeup, rt::EffectSize::medium, rt::EffectLayer::below, self.x, self.y, kGreen);

@@ -13,10 +13,10 @@ constexpr rt::Rgb kRed{255, 0, 0};
 void register_fire_thunder(rt::Registry& registry) {
     auto& fireball = registry.define("chaoso");
     fireball.sprite = registry.sprite("chaoss");
-    fireball.create = [](rt::World& world, rt::Instance& self) {
+    fireball.create = [flight = registry.refer_timeline("chaospartt", "chaoso")](rt::World& world, rt::Instance& self) {
         self.image_speed = 0.4;
         world.effect(rt::EffectKind::firework, rt::EffectSize::small, rt::EffectLayer::below, self.x, self.y, kRed);
-        world.start_timeline(self, "chaospartt");
+        world.start_timeline(self, flight);
     };
     fireball.leave_room = [](rt::World& world, rt::Instance& self) { world.destroy(self); };
 

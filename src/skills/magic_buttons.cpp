@@ -62,9 +62,11 @@ void register_magic_buttons(rt::Registry& registry) {
         };
     }
 
-    // The timelines that the buttons below start by name.
-    for (const char* timeline : {"chaosfiret", "raadjadot", "raadjadoct", "chaoszamint"})
-        registry.refer_timeline(timeline, "magic buttons");
+    const rt::TimelineId fire_skill = registry.refer_timeline("chaosfiret", "magic buttons");
+    const rt::TimelineId thunder_right = registry.refer_timeline("raadjadot", "magic buttons");
+    const rt::TimelineId thunder_left = registry.refer_timeline("raadjadoct", "magic buttons");
+    const rt::TimelineId earth_skill = registry.refer_timeline("chaoszamint", "magic buttons");
+    const rt::ObjectId hero_id = registry.object_id(kHero);
 
     // The fire button caps jado before its own test, so the others read the capped value.
     auto& fire = registry.object("jadoo");
@@ -74,26 +76,27 @@ void register_magic_buttons(rt::Registry& registry) {
         show_by_threshold(world, self, 0);
     };
     fire.draw = draw_magic_bar;
-    fire.user[0] = [](rt::World& world, rt::Instance& self) { world.start_timeline(self, "chaosfiret"); };
+    fire.user[0] = [fire_skill](rt::World& world, rt::Instance& self) { world.start_timeline(self, fire_skill); };
 
-    registry.object("jaraado").user[0] = [](rt::World& world, rt::Instance& self) {
-        const rt::Instance* hero = world.first(kHero);
+    registry.object("jaraado").user[0] = [hero_id, thunder_right, thunder_left](rt::World& world, rt::Instance& self) {
+        const rt::Instance* hero = world.first(hero_id);
         if (!hero) return;
-        if (hero->facing == 1) world.start_timeline(self, "raadjadot");
-        if (hero->facing == -1) world.start_timeline(self, "raadjadoct");
+        if (hero->facing == 1) world.start_timeline(self, thunder_right);
+        if (hero->facing == -1) world.start_timeline(self, thunder_left);
     };
 
-    registry.object("jazamino").user[0] = [](rt::World& world, rt::Instance& self) {
-        world.start_timeline(self, "chaoszamint");
+    registry.object("jazamino").user[0] = [earth_skill](rt::World& world, rt::Instance& self) {
+        world.start_timeline(self, earth_skill);
     };
 
     for (const ActorButton& button : kActorButtons) {
-        registry.object(button.object).user[0] = [button](rt::World& world, rt::Instance&) {
-            const rt::Instance* hero = world.first(kHero);
+        registry.object(button.object).user[0] = [button, hero_id, actor = registry.object_id(button.actor)](
+                                                     rt::World& world, rt::Instance&) {
+            const rt::Instance* hero = world.first(hero_id);
             if (!hero) return;
             const double x = hero->x + button.dx, y = hero->y + button.dy;
             world.global(data::kJado) -= button.cost;
-            world.create(button.actor, x, y);
+            world.create(actor, x, y);
         };
     }
 }

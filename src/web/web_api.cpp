@@ -19,6 +19,7 @@
 
 #include "app/script.h"
 #include "app/session.h"
+#include "data/names.h"
 #include "render/game_view.h"
 #include "render/menu_focus.h"
 #include "render/mixer.h"
@@ -240,7 +241,7 @@ EMSCRIPTEN_KEEPALIVE int web_run_line(const char* line) {
 EMSCRIPTEN_KEEPALIVE void web_show_every_effect() {
     if (!game) return;
     rt::World& world = game->session.world();
-    const rt::Instance* hero = world.first("saia1o");
+    const rt::Instance* hero = world.first(data::kHero);
     if (!hero) return;
     for (int kind = 0; kind < rt::kEffectKindCount; ++kind)
         for (int size = 0; size < 3; ++size)
