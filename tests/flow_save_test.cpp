@@ -78,6 +78,29 @@ TEST(FlowSave, ALaterRunOfTheProgramLoadsTheSave) {
     EXPECT_EQ(std::system((run + second).c_str()), 0);
 }
 
+// Without --save-dir a headless run keeps its slot to itself: a later run does
+// not find it, and the player's own save folder is never touched.
+TEST(FlowSave, AHeadlessRunWithoutSaveDirKeepsItsSaveToItself) {
+    TempDir dir;
+    const auto script = [&](const char* name, const std::string& text) {
+        const auto path = dir.path() / name;
+        std::ofstream(path) << text;
+        return path.string();
+    };
+    // The first run leaves the arena (which saves) and loads the save back.
+    const std::string leave = script("leave.txt",
+                                     "room arena\nset hp 77\nset saia1o.x 4100\nstep\nexpect room = room2\n"
+                                     "set hp 5\nload\nexpect hp = 77\n");
+    // The second finds no save: the load button leaves it on the stage screen.
+    const std::string find =
+        script("find.txt", "room roomload\ntouch 0 500 500\nstep\nlift 0\nstep\nexpect room = roomload\n");
+    const std::filesystem::path home = dir.path() / "data";
+    const std::string run = "XDG_DATA_HOME=" + home.string() + " " + DUSKBLADE_BINARY + " --headless --script ";
+    EXPECT_EQ(std::system((run + leave).c_str()), 0);
+    EXPECT_EQ(std::system((run + find).c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(home / "duskblade"));
+}
+
 // An unreadable slot is refused: nothing changes, the failure sound plays, the
 // player is told why, and the slot is left as it was.
 TEST(FlowSave, AnUnreadableSlotChangesNothing) {

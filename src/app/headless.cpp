@@ -1,8 +1,12 @@
 #include "app/headless.h"
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <system_error>
 
 #include "app/dump.h"
 #include "app/script.h"
@@ -27,8 +31,50 @@ bool write_dump(const std::string& path, const rt::World& world) {
     return true;
 }
 
+namespace {
+
+// Where a headless run keeps its save slot: the folder --save-dir names, else
+// a folder of the run's own, made for it and removed after it, so that what
+// a script does never depends on what an earlier run or the player saved.
+class RunSaveDir {
+public:
+    explicit RunSaveDir(const std::string& chosen) {
+        if (!chosen.empty()) {
+            path_ = chosen;
+            return;
+        }
+        std::error_code error;
+        const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+        if (error) return;
+        std::string pattern = (temp / "duskblade-run-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) return;
+        path_ = pattern;
+        owned_ = true;
+    }
+    ~RunSaveDir() {
+        std::error_code ignored;
+        if (owned_) std::filesystem::remove_all(path_, ignored);
+    }
+    RunSaveDir(const RunSaveDir&) = delete;
+    RunSaveDir& operator=(const RunSaveDir&) = delete;
+
+    bool ok() const { return !path_.empty(); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    bool owned_ = false;
+};
+
+}  // namespace
+
 int run_headless(const Options& options, const std::function<bool(const rt::World&)>& at_end) {
-    Session session(options.save_dir);
+    const RunSaveDir saves(options.save_dir);
+    if (!saves.ok()) {
+        std::cerr << "duskblade: cannot make a folder for the run's save slot; name one with --save-dir\n";
+        return 2;
+    }
+    Session session(saves.path());
     if (!session.start(options.room)) {
         std::cerr << "duskblade: unknown room '" << rt::escaped(options.room) << "'\n";
         return 2;
