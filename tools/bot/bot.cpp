@@ -501,7 +501,6 @@ private:
         return Hand{};
     }
 
-    static constexpr double kAttackRange = 700;
     static constexpr int kGuardOut = 90;  // the longest guard held after a move
     static constexpr double kLow = 50;
     static constexpr double kHeadway = 50;
