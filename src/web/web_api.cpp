@@ -260,15 +260,14 @@ EMSCRIPTEN_KEEPALIVE const char* web_output() {
 
 // ---- pictures and frames
 
-// Sets the pictures up at `scale` pixels per screen unit: the ones painted at
-// the scale before are painted again at once, the others when a frame first
-// shows them (or by web_paint_ahead). The page makes its textures anew: one per
+// Sets the pictures up at `scale` pixels per screen unit, none painted yet:
+// each is painted when a frame first shows it (or ahead, by a worker or
+// web_paint_ahead), so that a new scale (a turned phone) holds the page up no
+// longer than a first frame does. The page makes its textures anew: one per
 // page (web_page_*), and each picture is uploaded into its page as it comes
 // (web_new_tiles). Returns the number of pages.
 EMSCRIPTEN_KEEPALIVE int web_paint_pictures(double scale) {
-    const std::vector<int> groups = view.pictures ? view.pictures->pictures().painted_groups() : std::vector<int>{};
     view.pictures = std::make_unique<render::GameView>(std::clamp(scale, 0.25, 4.0));
-    view.pictures->pictures().paint_groups(groups);
     view.tiles_taken = view.fresh_from = 0;
     return static_cast<int>(view.pictures->pictures().atlas().pages().size());
 }

@@ -127,8 +127,7 @@ async function main() {
   function scaleFor(boxWidth) {
     return Math.min(MAX_SCALE, Math.max(0.5, Math.round((boxWidth / VIEW_WIDTH) * 4) / 4));
   }
-  // New pictures set up at scale s; those shown before are painted again at
-  // once, the rest as frames show them or in idle time.
+  // New pictures set up at scale s, painted as frames show them and ahead.
   function paintPictures(s) {
     const began = performance.now();
     mod._web_paint_pictures(s);
