@@ -41,7 +41,10 @@ void plaque(Canvas& c, double x0, double y0, double x1, double y1, const Colour&
 
 void caption(Canvas& c, const rt::SpriteDef& d, const char* text, double height, bool blade) {
     const double w = d.width, cy = d.height / 2.0;
-    c.glow(w / 2, cy, w * 0.42, rgb(255, 170, 110, 0.18));
+    // A warm haze behind the words: a row of glows no taller than the sheet, so
+    // that it fades out inside it instead of ending in a cut edge.
+    const double r = d.height * 0.48;
+    for (double x = w * 0.2; x <= w * 0.8 + 0.5; x += r * 0.5) c.glow(x, cy, r, rgb(255, 170, 110, 0.05));
     paint_text(c, text, w / 2 + 2, cy + 3, height, rgb(0, 0, 0, 0.5), rgb(0, 0, 0, 0));
     paint_text(c, text, w / 2, cy, height, gold_text(cy, height), kInk);
     if (!blade) return;
@@ -158,11 +161,15 @@ void start_button(Canvas& c, const rt::SpriteDef& d, int) {
     paint_text(c, "HOLD TO START", 44 + (w - 44) / 2, h / 2, 22, gold_text(h / 2, 22), kInk);
 }
 
-// Iron rings, link after link; the pitch divides the length, so lengths laid
-// end to end meet seamlessly.
+// Iron rings, link after link, alternately flat and edge-on. The pitch divides
+// the length into an even number of links and the links that cross either end
+// are drawn too, so that lengths laid end to end continue the chain seamlessly.
 void chain_links(Canvas& c, double x0, double x1, double y, double pitch) {
-    for (double x = x0; x + pitch <= x1 + 0.01; x += pitch) {
-        const bool flat = static_cast<int>(std::lround((x - x0) / pitch)) % 2 == 0;
+    const int n = std::max(2, 2 * static_cast<int>(std::lround((x1 - x0) / pitch / 2)));
+    pitch = (x1 - x0) / n;
+    for (int i = -1; i <= n; ++i) {
+        const double x = x0 + i * pitch;
+        const bool flat = (i + 2) % 2 == 0;
         if (flat) {
             c.rect(x + 1, y - 9, x + pitch + 7, y + 9, Fill(rgb(170, 176, 190), 0, y - 9, rgb(70, 74, 88), 0, y + 9),
                    9);
@@ -373,9 +380,12 @@ void cloud(Canvas& c, const rt::SpriteDef& d, bool rainy) {
             const double x = r.range(w * 0.2, w * 0.8), y = h * 0.62;
             c.line(x, y, x + 14, y + h * 0.3, 1.6, rgb(190, 205, 235, 0.5));
         }
+    // A faint haze under the lobes, then the lobes: every lobe stays inside the
+    // sheet, so the cloud never shows a cut edge.
+    c.ellipse(w / 2, h * 0.56, w * 0.46, h * 0.3, with_alpha(low, low.a * 0.35));
     for (int i = 0; i < 7; ++i) {
-        const double x = w * (0.18 + 0.11 * i), y = h * (0.5 - 0.12 * std::sin(i * 1.3)),
-                     rx = r.range(w * 0.12, w * 0.2);
+        const double x = w * (0.22 + 0.093 * i), y = h * (0.5 - 0.12 * std::sin(i * 1.3)),
+                     rx = r.range(w * 0.1, w * 0.17) * (i == 0 || i == 6 ? 0.8 : 1.0);
         c.ellipse(x, y, rx, rx * 0.62, Fill(top, x, y - rx, low, x, y + rx));
     }
 }

@@ -375,10 +375,11 @@ std::vector<PainterRow> screen_painters() {
          [](Canvas& c, const rt::SpriteDef& d, int) {
              const double w = d.width, h = d.height;
              plaque(c, 3, 3, w - 5, h - 5, rgb(50, 70, 110), 16);
-             paint_text(c, "SKIP", w / 2 - 18, h / 2 - 1, 24,
-                        Fill(rgb(255, 246, 220), 0, h / 2 - 12, kGold, 0, h / 2 + 12), kInk);
-             chevron(c, w - 48, h / 2 - 1, 10, 1, kGold);
-             chevron(c, w - 34, h / 2 - 1, 10, 1, rgb(255, 246, 220));
+             // The word and the chevrons with a clear gap between them.
+             paint_text(c, "SKIP", w / 2 - 24, h / 2 - 1, 22,
+                        Fill(rgb(255, 246, 220), 0, h / 2 - 11, kGold, 0, h / 2 + 11), kInk);
+             chevron(c, w - 44, h / 2 - 1, 9, 1, kGold);
+             chevron(c, w - 31, h / 2 - 1, 9, 1, rgb(255, 246, 220));
          }},
         {"shamshirs", [](Canvas& c, const rt::SpriteDef& d, int) { sword_remains(c, d); }},
         {"magasmargs", [](Canvas& c, const rt::SpriteDef& d, int) { wings(c, d); }},

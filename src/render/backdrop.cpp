@@ -105,9 +105,24 @@ void screen_scenery(Canvas& c, const std::string& backdrop) {
         c.circle(500, 250, 110, Fill(rgb(230, 70, 50), 460, 170, rgb(120, 16, 20), 540, 360));
         blade(470, 660, 250, 0.18, rgb(150, 120, 60));
         hills(rgb(34, 8, 12), rgb(10, 3, 5));
-        // The hero's red scarf, caught on the hilt and stirring.
-        c.limb(488, 420, 5, 540, 446, 3, rgb(178, 26, 38));
-        c.limb(540, 446, 3, 590, 436, 1, rgb(140, 20, 30));
+        // The hero's red scarf, knotted round the grip, its two tails blown
+        // out to the right: ribbons that narrow and ripple toward their ends.
+        const double kx = 470 + std::sin(0.18) * 268, ky = 660 - std::cos(0.18) * 268;
+        auto tail = [&](double len, double droop, double phase, double width, const Colour& col) {
+            std::vector<Point> top, low;
+            for (int i = 0; i <= 16; ++i) {
+                const double t = i / 16.0, x = kx + len * t;
+                const double y = ky + droop * t * t + 7 * std::sin(t * 7 + phase) * t;
+                const double half = width * (1 - 0.8 * t) / 2;
+                top.push_back({x, y - half});
+                low.push_back({x, y + half});
+            }
+            top.insert(top.end(), low.rbegin(), low.rend());
+            c.polygon(top, col);
+        };
+        tail(120, 34, 0.6, 12, rgb(140, 20, 30));
+        tail(150, 10, 2.2, 14, rgb(178, 26, 38));
+        c.ellipse(kx, ky, 9, 7, rgb(196, 34, 46), -10);
     }
 }
 

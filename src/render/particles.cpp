@@ -35,6 +35,7 @@ struct Out {
     }
     void disc(double x, double y, double r, const Colour& c) { add(Particle::Shape::disc, x, y, r, c); }
     void glow(double x, double y, double r, const Colour& c) { add(Particle::Shape::glow, x, y, r, c, Blend::add); }
+    void puff(double x, double y, double r, const Colour& c) { add(Particle::Shape::puff, x, y, r, c); }
     void ring(double x, double y, double r, double width, const Colour& c, Blend b = Blend::normal) {
         if (width > 0 && add(Particle::Shape::ring, x, y, r, c, b)) list.back().width = width;
     }
@@ -62,6 +63,21 @@ void Shapes::jobs(std::vector<PaintJob>& out) {
         {[] { return shape(64, 1, 1, [](Canvas& c) { c.circle(0.5, 0.5, 0.5, rgb(255, 255, 255)); }); }, &disc});
     out.push_back(
         {[] { return shape(64, 1, 1, [](Canvas& c) { c.glow(0.5, 0.5, 0.5, rgb(255, 255, 255)); }); }, &glow});
+    out.push_back({[] {
+                       // Solid to 45% of the radius, then a smooth fall to nothing at the rim.
+                       const int px = 64, n = px + 2;
+                       Image im(n, n);
+                       for (int y = 0; y < n; ++y)
+                           for (int x = 0; x < n; ++x) {
+                               const double d = std::hypot(x + 0.5 - n / 2.0, y + 0.5 - n / 2.0) / (px / 2.0);
+                               const double u = std::clamp((d - 0.45) / 0.55, 0.0, 1.0);
+                               const int a = static_cast<int>(std::lround((1 - u * u * (3 - 2 * u)) * 255));
+                               im.row(y)[x] = pack(a, a, a, a);
+                           }
+                       const double units = static_cast<double>(n) / px;
+                       return Painted{std::move(im), units, units, units / 2, units / 2, Atlas::Edge::clear};
+                   },
+                   &puff});
     out.push_back({[] {
                        return shape(32, kBarLength, 1,
                                     [](Canvas& c) { c.line(0.5, 0.5, kBarLength - 0.5, 0.5, 1, rgb(255, 255, 255)); });
@@ -101,6 +117,9 @@ void draw_particle(const Particle& p, const Shapes& shapes, double cx, double cy
             break;
         case Particle::Shape::glow:
             d.picture = shapes.glow;
+            break;
+        case Particle::Shape::puff:
+            d.picture = shapes.puff;
             break;
         case Particle::Shape::star:
             d.picture = shapes.star;
@@ -193,8 +212,10 @@ void effect_particles(rt::EffectKind kind, rt::EffectSize size, double t, rt::Rg
                 const double rise = up ? -90 * S * ease_out(t) * r.range(0.7, 1.3) : -10 * S * t;
                 const double R = (cloud ? 26 : 12) * S * (0.6 + (cloud ? 0.4 : 1.2) * t) * r.range(0.7, 1.2);
                 const Colour puff = mix(col, rgb(200, 200, 210), cloud ? 0.15 : 0.35);
-                c.disc(dx + (cloud ? 12 * t * S : 0), dy + rise, R, with_alpha(puff, 0.45 * life));
-                c.disc(dx - R * 0.25, dy + rise - R * 0.25, R * 0.55, with_alpha(lighten(puff, 0.3), 0.3 * life));
+                // Soft-edged puffs, a little larger than a hard disc would be, so
+                // that they overlap into one body with a lit top.
+                c.puff(dx + (cloud ? 12 * t * S : 0), dy + rise, R * 1.2, with_alpha(puff, (cloud ? 0.4 : 0.5) * life));
+                c.puff(dx - R * 0.25, dy + rise - R * 0.25, R * 0.65, with_alpha(lighten(puff, 0.3), 0.3 * life));
             }
             break;
         }

@@ -24,6 +24,7 @@ struct Shapes {
     PictureId white = kNoPicture;  // one opaque pixel, for filled rectangles
     PictureId disc = kNoPicture;
     PictureId glow = kNoPicture;  // soft: full at the centre, nothing at the rim
+    PictureId puff = kNoPicture;  // a disc whose outer part fades out: smoke and clouds
     PictureId bar = kNoPicture;   // a rounded stroke
     PictureId star = kNoPicture;  // ten points, the inner ones at 0.42 of the outer
     std::array<PictureId, kRingWidths.size()> rings{};
@@ -31,7 +32,7 @@ struct Shapes {
 };
 
 struct Particle {
-    enum class Shape : std::uint8_t { disc, glow, ring, line, star } shape = Shape::disc;
+    enum class Shape : std::uint8_t { disc, glow, puff, ring, line, star } shape = Shape::disc;
     double x = 0, y = 0;    // centre (line: first end), room units from the effect's centre
     double radius = 0;      // disc, glow, ring, star
     double width = 0;       // ring and line

@@ -51,7 +51,10 @@ Painted notice(const NoticeText& text) {
     const double s = 2, w = 520, h = 130;
     Image im(static_cast<int>(w * s), static_cast<int>(h * s));
     Canvas c(im, s);
-    c.rect(0, 0, w, h, rgb(20, 12, 24, 0.75));
+    // A dark panel with a thin gold rim and a soft shadow, like the screens' plaques.
+    c.rect(4, 6, w - 2, h - 1, rgb(0, 0, 0, 0.35), 16);
+    c.rect(2, 2, w - 4, h - 5, Fill(rgb(236, 200, 118), 0, 2, rgb(150, 104, 44), 0, h - 5), 14);
+    c.rect(5, 5, w - 7, h - 8, Fill(rgb(44, 30, 52, 0.94), 0, 5, rgb(16, 10, 22, 0.94), 0, h - 8), 11);
     const Colour ink = rgb(255, 236, 200), outline = rgb(20, 12, 24);
     paint_text(c, text.title, w / 2, 30, 34, rgb(255, 150, 120), outline);
     if (*text.reason) paint_text(c, text.reason, w / 2, 70, 24, ink, outline);
