@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "app/session.h"
+#include "render/art.h"
 #include "render/game_view.h"
 #include "test_support.h"
 
@@ -78,6 +79,33 @@ TEST_F(RenderFrame, ButtonsHeroAndBarsLandWhereTheGamePutsThem) {
                               std::fabs(d.sx - 193 * k) < 1e-3 && std::fabs(d.sy - 6 * k) < 1e-3);
         EXPECT_TRUE(bar);
     }
+}
+
+// Creatures leave blood pools at many heights (the snake's 80 under the ground
+// line, the archer's on it); every pool is drawn lying on the ground line, at
+// any zoom, while the instances stay where they were left.
+TEST_F(RenderFrame, BloodPoolsLieOnTheGroundLineWhereverTheyWereLeft) {
+    TempDir saves;
+    app::Session session(saves.path().string());
+    ASSERT_TRUE(session.start("arena"));
+    rt::World& world = session.world();
+    const rt::Instance* hero = world.first("saia1o");
+    const double ground = render::scene_of(world).ground_y;
+    rt::Instance* low = world.create("khonzamin2o", hero->x + 100, ground + render::kPoolAboveOrigin);
+    rt::Instance* high = world.create("khonzamin2o", hero->x + 300, ground);
+    for (double view_width : {1000.0, 1250.0}) {
+        SCOPED_TRACE(view_width);
+        world.set_view_size(view_width, view_width * 0.7);
+        world.step();
+        const double k = render::kScreenWidth / view_width;
+        const render::FrameList& frame = view().compose(world);
+        std::vector<double> ys;
+        for (const render::Draw& d : frame.draws)
+            if (d.picture == view().pictures().sprite(low->sprite, 0) && !d.gui) ys.push_back(d.y);
+        ASSERT_EQ(ys.size(), 2u);
+        for (double y : ys) EXPECT_NEAR(y, (ground + render::kPoolAboveOrigin - world.view().y) * k, 1e-3);
+    }
+    EXPECT_EQ(high->y, ground);
 }
 
 TEST_F(RenderFrame, EffectsAreParticlesAndAHitCreatureFlashesForTwoFrames) {

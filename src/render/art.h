@@ -27,6 +27,11 @@ void paint_text(Canvas& c, const char* text, double cx, double cy, double height
 // boxes, room markers and helpers. Their rows have no painter, so their frames
 // stay transparent.
 bool invisible_in_play(std::string_view name);
+// The blood pool: its painter lays the pool this far above the sprite's
+// origin, and a frame draws it on the room's ground line wherever its
+// instance was left, since creatures leave it at many heights.
+inline constexpr std::string_view kPoolSprite = "khonzamins";
+inline constexpr double kPoolAboveOrigin = 80;
 void paint_fallback(Canvas& c, const rt::SpriteDef& def, int frame);
 
 // One painted frame, trimmed to its visible pixels: the image's pixel (0, 0)

@@ -115,10 +115,10 @@ void meat(Canvas& c, const rt::SpriteDef& d) {
     c.ellipse(w * 0.36, h * 0.4, w * 0.12, h * 0.1, with_alpha(rgb(255, 150, 150), 0.6));
 }
 
-// A pool of blood, drawn 80 above the instance, where the ground line lies for
-// the creatures that leave it.
+// A pool of blood, kPoolAboveOrigin above the instance; frames put that line
+// on the ground.
 void blood(Canvas& c, const rt::SpriteDef& d) {
-    const double w = d.width, y = std::max(15.0, d.origin_y - 80.0), h = 30;
+    const double w = d.width, y = std::max(15.0, d.origin_y - kPoolAboveOrigin), h = 30;
     c.ellipse(w / 2, y, w * 0.46, h * 0.3, rgb(110, 0, 8, 0.9));
     c.ellipse(w * 0.3, y + h * 0.05, w * 0.15, h * 0.22, rgb(140, 0, 10, 0.9));
     c.ellipse(w * 0.6, y - h * 0.05, w * 0.2, h * 0.16, rgb(150, 10, 20, 0.8));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/art.h"
 #include "runtime/world.h"
 
 namespace render {
@@ -146,6 +147,7 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
     Builder b{pictures, out};
     const double k_room = kScreenWidth / list.view_w;
     const double k_gui = kScreenWidth / list.gui_w;
+    const rt::SpriteId pool = scene.landscape ? rt::find_sprite(kPoolSprite) : rt::kNoSprite;
     thread_local std::vector<Particle> scratch;
     for (const rt::DrawCommand& c : list.commands) {
         const bool gui = c.layer == rt::DrawLayer::gui;
@@ -154,7 +156,13 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
             case rt::DrawCommand::Type::sprite: {
                 const bool held = c.pressed || (c.instance && std::find(overlay.held.begin(), overlay.held.end(),
                                                                         c.instance) != overlay.held.end());
-                b.sprite(c, k, ox, oy, gui, held);
+                if (!gui && c.sprite == pool && pool != rt::kNoSprite) {
+                    rt::DrawCommand on_ground = c;
+                    on_ground.y = scene.ground_y + kPoolAboveOrigin * c.yscale;
+                    b.sprite(on_ground, k, ox, oy, gui, held);
+                } else {
+                    b.sprite(c, k, ox, oy, gui, held);
+                }
                 break;
             }
             case rt::DrawCommand::Type::rect:
