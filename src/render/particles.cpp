@@ -36,8 +36,9 @@ struct Out {
     void disc(double x, double y, double r, const Colour& c) { add(Particle::Shape::disc, x, y, r, c); }
     void glow(double x, double y, double r, const Colour& c) { add(Particle::Shape::glow, x, y, r, c, Blend::add); }
     void puff(double x, double y, double r, const Colour& c) { add(Particle::Shape::puff, x, y, r, c); }
-    void ring(double x, double y, double r, double width, const Colour& c, Blend b = Blend::normal) {
-        if (width > 0 && add(Particle::Shape::ring, x, y, r, c, b)) list.back().width = width;
+    void ring(double x, double y, double r, double width, const Colour& c, Blend b = Blend::normal, double squash = 1) {
+        if (width > 0 && add(Particle::Shape::ring, x, y, r, c, b))
+            list.back().width = width, list.back().squash = squash;
     }
     void line(double x1, double y1, double x2, double y2, double width, const Colour& c, Blend b = Blend::normal) {
         if (width <= 0 || c.a <= 0) return;
@@ -133,7 +134,9 @@ void draw_particle(const Particle& p, const Shapes& shapes, double cx, double cy
                 if (std::fabs(std::log(kRingWidths[i] / q)) < std::fabs(std::log(kRingWidths[best] / q))) best = i;
             d.picture = shapes.rings[best];
             size = p.radius * (1 + kRingWidths[best] / 2) * 2 * k;
-            break;
+            d.sx = static_cast<float>(size), d.sy = static_cast<float>(size * p.squash);
+            out.draws.push_back(d);
+            return;
         }
         case Particle::Shape::line: {
             const double dx = p.x2 - p.x, dy = p.y2 - p.y, len = std::hypot(dx, dy);
@@ -179,11 +182,11 @@ void effect_particles(rt::EffectKind kind, rt::EffectSize size, double t, rt::Rg
             break;
         }
         case rt::EffectKind::ellipse: {
+            // A ring lying flat: seen from the side, squashed to 0.3 of its height,
+            // with a thinner bright ring inside it.
             const double R = 10 + 60 * S * ease_out(t);
-            for (int i = 0; i < 48; ++i) {
-                const double a = 2 * kPi * i / 48;
-                c.disc(std::cos(a) * R, std::sin(a) * R * 0.3, (3 * fade + 0.8) * S, with_alpha(col, 0.85 * fade));
-            }
+            c.ring(0, 0, R, (8 * fade + 2) * S, with_alpha(col, 0.8 * fade), Blend::normal, 0.3);
+            c.ring(0, 0, R, (3 * fade + 0.8) * S, with_alpha(hot, 0.6 * fade), Blend::add, 0.3);
             break;
         }
         case rt::EffectKind::firework: {

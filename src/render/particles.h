@@ -38,6 +38,7 @@ struct Particle {
     double width = 0;       // ring and line
     double x2 = 0, y2 = 0;  // line: second end
     double angle = 0;       // star: degrees, counterclockwise
+    double squash = 1;      // ring: its height as a share of its width (a ring lying flat)
     Colour colour;          // its alpha is the particle's
     Blend blend = Blend::normal;
 };
