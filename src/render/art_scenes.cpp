@@ -105,9 +105,13 @@ void crows(Canvas& c, const rt::SpriteDef& d, int frame) {
 void mist(Canvas& c, const rt::SpriteDef& d, int frame) {
     const double ph = phase_of(d, frame) * 2 * kPi;
     ArtRandom r(7);
+    // Wisps inside the sheet, each three nested ellipses so that its edge is soft.
     for (int i = 0; i < 9; ++i) {
-        const double x = r.range(60, d.width - 60) + std::sin(ph + i) * 14, y = r.range(40, d.height - 30);
-        c.ellipse(x, y, r.range(60, 110), r.range(16, 26), rgb(210, 190, 230, 0.10 + 0.04 * std::sin(ph + i * 2)));
+        const double rx = r.range(60, 110), ry = r.range(16, 26);
+        const double x = r.range(rx + 16, d.width - rx - 16) + std::sin(ph + i) * 14;
+        const double y = std::clamp(r.range(40, d.height - 30), ry + 2, d.height - ry - 2);
+        const double a = (0.10 + 0.04 * std::sin(ph + i * 2)) / 2;
+        for (double k : {1.0, 0.72, 0.45}) c.ellipse(x, y, rx * k, ry * k, rgb(210, 190, 230, a));
     }
 }
 
