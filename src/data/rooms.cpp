@@ -163,6 +163,15 @@ std::vector<rt::Placement> blue_orbs(double x, int orbs) {
     return out;
 }
 
+// The tutorial panel, turned to its page by the marker standing on it: it
+// shows its first page on its own, and takes the marker in its first step.
+Group signboard(double x, int page) {
+    const double y = kHeroY - 30;
+    static const char* const page_markers[] = {"", "trigger1o", "test2o", "test3o"};
+    if (page == 0) return Group("mtozi1o", x, y);
+    return Group(std::vector<rt::Placement>{{"mtozi1o", x, y}, {page_markers[page], x, y}});
+}
+
 // The hero says his line when he reaches it.
 rt::Placement speech_cue(double x) { return {"trigger1o", x, kMarkerY}; }
 
@@ -319,13 +328,18 @@ Level level1() {
             // the two potions.
             {7200,
              {
-                 // A signboard by the way shows how to walk.
-                 {"mtozi1o", 700, kHeroY - 30},
+                 // Signboards by the way teach as the hero goes: how to
+                 // walk, to strike (by the target), to guard (before the
+                 // first snakes) and to cast (before the second group).
+                 signboard(700, 0),
                  {"jazarbo", 1000, kHeroY},
+                 signboard(1250, 1),
                  alert(1500),
+                 signboard(1800, 2),
                  snake(2200),
                  snake(2700),
                  stopper(3200),
+                 signboard(3450, 3),
                  alert(3800),
                  snake(4500),
                  snake(5000),
