@@ -371,13 +371,14 @@ Level level1() {
             // that fill up again, so neither fire nor health need run out.
             // Their triggers come back at fixed room positions, so the hero
             // of this room stands high enough for his circle strike to reach
-            // them there.
+            // them there. The hero says his line as the hand comes in sight.
             {6400,
              {jar("koze1ro", 900),
               jar("koze1ziro", 1150),
               {"dasmojo", 1900, kHandY},
               green_orb(3000),
               blue_orb(3060),
+              speech_cue(3600),
               alert(kMagicRefillX + 200),
               {"das1o", kMagicRefillX + 750, kHandY}},
              kChestHeroY,
@@ -523,9 +524,10 @@ Level level3() {
             // height, so it reaches the head only once both legs are dead. The
             // second hangs out of sight above its trigger until the hero walks
             // over it; the boulder its crippled leg sets rolling waits on the
-            // right.
+            // right. The hero says his line before the fight.
             {7000,
              {blue_orbs(450, 6),
+              speech_cue(800),
               alert(1100),
               {"anko", 2550, kSpiderHeadY},
               {"ansaro", 2150, kSpiderHeadY},
