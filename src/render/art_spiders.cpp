@@ -52,7 +52,12 @@ void leg(Canvas& c, const rt::SpriteDef& d, int frame, const Palette& p, bool st
     const Colour bone = rgb(236, 228, 206);
     c.polygon({{fx + 22, fy - 28}, {fx - 6, fy + (stab ? 10 : 4)}, {fx + 8, fy - 26}}, kInk);
     c.polygon({{fx + 19, fy - 25}, {fx - 2, fy + (stab ? 6 : 1)}, {fx + 10, fy - 24}}, bone);
-    c.ring(ox, oy, 28, 3, p.mark);  // the joint where it meets the body
+    // The root joint: a shell ball with the family's mark at its heart, so the
+    // leg ends in a knuckle wherever it stands from the body.
+    c.circle(ox, oy, 27, kInk);
+    c.circle(ox, oy, 24, Fill(lighten(p.shell, 0.2), ox, oy - 24, darken(p.shell, 0.3), ox, oy + 24));
+    c.circle(ox, oy, 8, p.mark);
+    c.circle(ox - 7, oy - 8, 5, with_alpha(rgb(255, 255, 255), 0.3));
     if (stab)
         for (int i = 0; i < 4; ++i)
             c.line(fx - 4, fy + 6, fx - 4 + std::cos(-kPi * (0.2 + 0.2 * i)) * 30,
