@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "render/art.h"
+#include "render/art_parts.h"
 #include "render/painters.h"
 
 namespace render {
@@ -44,25 +45,6 @@ void sword_icon(Canvas& c, double x1, double y1, double x2, double y2, double w)
     c.line(x1, y1, x1 - dx / len * w * 2.4, y1 - dy / len * w * 2.4, w * 0.9, rgb(120, 80, 50));
 }
 
-void flame(Canvas& c, double cx, double cy, double s, const Colour& outer, const Colour& inner) {
-    c.polygon({{cx, cy - 26 * s},
-               {cx + 9 * s, cy - 8 * s},
-               {cx + 15 * s, cy + 4 * s},
-               {cx + 12 * s, cy + 16 * s},
-               {cx, cy + 21 * s},
-               {cx - 12 * s, cy + 16 * s},
-               {cx - 15 * s, cy + 4 * s},
-               {cx - 6 * s, cy - 6 * s}},
-              outer);
-    c.polygon({{cx + 1 * s, cy - 10 * s},
-               {cx + 7 * s, cy + 4 * s},
-               {cx + 6 * s, cy + 14 * s},
-               {cx, cy + 17 * s},
-               {cx - 6 * s, cy + 14 * s},
-               {cx - 7 * s, cy + 6 * s}},
-              inner);
-}
-
 void arrow(Canvas& c, double cx, double cy, double dirx, double size, const Colour& col) {
     c.polygon({{cx + dirx * size, cy},
                {cx - dirx * size * 0.2, cy - size * 0.8},
@@ -101,6 +83,25 @@ void flask(Canvas& c, double w, double h, const Colour& liquid, bool heart) {
     }
 }
 }  // namespace
+
+void paint_flame(Canvas& c, double cx, double cy, double s, const Colour& outer, const Colour& inner) {
+    c.polygon({{cx, cy - 26 * s},
+               {cx + 9 * s, cy - 8 * s},
+               {cx + 15 * s, cy + 4 * s},
+               {cx + 12 * s, cy + 16 * s},
+               {cx, cy + 21 * s},
+               {cx - 12 * s, cy + 16 * s},
+               {cx - 15 * s, cy + 4 * s},
+               {cx - 6 * s, cy - 6 * s}},
+              outer);
+    c.polygon({{cx + 1 * s, cy - 10 * s},
+               {cx + 7 * s, cy + 4 * s},
+               {cx + 6 * s, cy + 14 * s},
+               {cx, cy + 17 * s},
+               {cx - 6 * s, cy + 14 * s},
+               {cx - 7 * s, cy + 6 * s}},
+              inner);
+}
 
 namespace {
 // A walk pad with its arrow pointing d (-1 left, +1 right).
@@ -157,7 +158,7 @@ std::vector<PainterRow> button_painters() {
          [](Canvas& c, const rt::SpriteDef& def, int) {
              const double w = def.width, h = def.height, cx = w / 2, cy = h / 2;
              tile(c, w, h, rgb(200, 70, 20), rgb(90, 12, 8), rgb(255, 140, 60));
-             flame(c, cx, cy + 4, 1.15, rgb(255, 150, 30), rgb(255, 240, 140));
+             paint_flame(c, cx, cy + 4, 1.15, rgb(255, 150, 30), rgb(255, 240, 140));
          }},
         // thunder
         {"jaraads",
@@ -231,7 +232,7 @@ std::vector<PainterRow> button_painters() {
          [](Canvas& c, const rt::SpriteDef& def, int) {
              const double w = def.width, h = def.height, cx = w / 2, cy = h / 2;
              badge(c, w, h, rgb(255, 50, 30));
-             flame(c, cx, cy + 2, 0.9, rgb(230, 30, 20), rgb(255, 170, 60));
+             paint_flame(c, cx, cy + 2, 0.9, rgb(230, 30, 20), rgb(255, 170, 60));
              c.ellipse(cx, cy + 6, 8, 4.5, rgb(255, 245, 200));
              c.circle(cx, cy + 6, 2.6, rgb(120, 0, 0));
          }},

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "render/art.h"
+#include "render/art_parts.h"
 #include "render/painters.h"
 #include "render/synth.h"
 
@@ -344,8 +345,9 @@ void tutorial_panel(Canvas& c, const rt::SpriteDef& d, int frame) {
                    {cx - 30, cy - 22}},
                   Fill(kGold, cx, cy - 34, kGoldDark, cx, cy + 32));
     } else {
-        c.glow(cx, cy, 40, rgb(120, 200, 255, 0.6));
-        c.circle(cx, cy, 16, rgb(220, 240, 255));
+        // The first magic the hero learns: a flame in its own glow.
+        c.glow(cx, cy, 44, rgb(255, 170, 60, 0.55));
+        paint_flame(c, cx, cy + 2, 1.1, rgb(255, 150, 30), rgb(255, 240, 140));
     }
     paint_text(c, labels[page], cx, h * 0.53, 26, kParchment, kInk);
 }
