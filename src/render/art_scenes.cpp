@@ -90,11 +90,16 @@ void banner(Canvas& c, const rt::SpriteDef& d, int frame) {
 
 // Crows wheeling round the moon: three birds on an ellipse, wings beating.
 void crows(Canvas& c, const rt::SpriteDef& d, int frame) {
+    // Few frames for a whole loop, so each bird keeps its place in the flock and
+    // only sways a little while its wings beat: a bird that went round the
+    // sheet would hop tens of pixels from frame to frame.
     const double ph = phase_of(d, frame);
+    static const Point places[] = {{0.22, 0.32}, {0.52, 0.62}, {0.8, 0.3}};
+    static const double sizes[] = {0.8, 1.05, 0.7};
     for (int b = 0; b < 3; ++b) {
         const double a = 2 * kPi * (ph + b / 3.0);
-        const double x = d.width / 2.0 + std::cos(a) * 95, y = d.height / 2.0 + std::sin(a) * 30;
-        const double flap = std::sin(2 * kPi * (ph * 2 + b * 0.3)) * 7, s = 0.8 + 0.25 * std::sin(a);
+        const double x = d.width * places[b].x + std::cos(a) * 6, y = d.height * places[b].y + std::sin(a) * 4;
+        const double flap = std::sin(2 * kPi * (ph * 2 + b * 0.3)) * 7, s = sizes[b];
         const Colour ink = rgb(24, 14, 30, 0.92);
         c.limb(x - 12 * s, y - flap * s, 1, x, y, 2.2 * s, ink);
         c.limb(x + 12 * s, y - flap * s, 1, x, y, 2.2 * s, ink);
@@ -109,7 +114,7 @@ void mist(Canvas& c, const rt::SpriteDef& d, int frame) {
     // Wisps inside the sheet, each three nested ellipses so that its edge is soft.
     for (int i = 0; i < 9; ++i) {
         const double rx = r.range(60, 110), ry = r.range(16, 26);
-        const double x = r.range(rx + 16, d.width - rx - 16) + std::sin(ph + i) * 14;
+        const double x = r.range(rx + 16, d.width - rx - 16) + std::sin(ph + i) * 7;
         const double y = std::clamp(r.range(40, d.height - 30), ry + 2, d.height - ry - 2);
         const double a = (0.10 + 0.04 * std::sin(ph + i * 2)) / 2;
         for (double k : {1.0, 0.72, 0.45}) c.ellipse(x, y, rx * k, ry * k, rgb(210, 190, 230, a));
