@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "render/art.h"
 #include "runtime/world.h"
@@ -28,6 +30,7 @@ constexpr int kPressedShade = 185;
 // A hit creature's white silhouette over it.
 constexpr double kFlashAlpha = 0.75;
 constexpr rt::Rgb kFocusColour{255, 220, 140};
+constexpr double kFocusRadius = 20;  // the buttons' own corners and the ring's margin
 
 std::uint8_t u8(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
 
@@ -93,6 +96,32 @@ struct Builder {
             d.r = d.g = d.b = 255;
             d.alpha *= static_cast<float>(kFlashAlpha);
             out.draws.push_back(d);
+        }
+    }
+
+    // An outline of width w with rounded corners of radius r, centred on the
+    // rectangle's edges: round-capped strokes along the sides and round the
+    // corners, drawn opaque so that their overlaps do not show.
+    void rounded_outline(double x0, double y0, double x1, double y1, double r, double w, rt::Rgb colour, bool gui) {
+        constexpr double kPi = 3.14159265358979323846;
+        constexpr int kCornerSteps = 5;
+        r = std::clamp(r, 0.0, std::min(x1 - x0, y1 - y0) / 2);
+        const double cx[] = {x1 - r, x1 - r, x0 + r, x0 + r}, cy[] = {y0 + r, y1 - r, y1 - r, y0 + r};
+        std::vector<std::pair<double, double>> path;  // clockwise from the top right
+        for (int corner = 0; corner < 4; ++corner)
+            for (int i = 0; i <= kCornerSteps; ++i) {
+                const double a = (corner + static_cast<double>(i) / kCornerSteps) * kPi / 2;
+                path.push_back({cx[corner] + r * std::sin(a), cy[corner] - r * std::cos(a)});
+            }
+        Particle p;
+        p.shape = Particle::Shape::line, p.width = w;
+        p.colour = rgb(colour.r, colour.g, colour.b);
+        for (size_t i = 0; i < path.size(); ++i) {
+            const auto& [ax, ay] = path[i];
+            const auto& [bx, by] = path[(i + 1) % path.size()];
+            p.x = ax, p.y = ay, p.x2 = bx, p.y2 = by;
+            draw_particle(p, pictures.shapes(), 0, 0, 1, out);
+            out.draws.back().gui = gui;
         }
     }
 
@@ -184,9 +213,9 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
     if (overlay.focus) {
         const rt::Box& f = *overlay.focus;
         const double m = 6;
-        b.outline((f.left - list.view_x) * k_room - m, (f.top - list.view_y) * k_room - m,
-                  (f.right - list.view_x) * k_room + m, (f.bottom - list.view_y) * k_room + m, 3, kFocusColour, 0.9,
-                  true);
+        b.rounded_outline((f.left - list.view_x) * k_room - m, (f.top - list.view_y) * k_room - m,
+                          (f.right - list.view_x) * k_room + m, (f.bottom - list.view_y) * k_room + m, kFocusRadius, 3,
+                          kFocusColour, true);
     }
     if (!overlay.notice.empty()) {
         Draw d;

@@ -23,6 +23,10 @@ Painted label(const char* text) {
     const double s = 2, w = 420, h = 110;
     Image im(static_cast<int>(w * s), static_cast<int>(h * s));
     Canvas c(im, s);
+    // On a dark rimmed panel of its own, so that it reads over any button.
+    c.rect(4, 6, w - 2, h - 1, rgb(0, 0, 0, 0.35), 18);
+    c.rect(2, 2, w - 4, h - 5, Fill(rgb(236, 200, 118), 0, 2, rgb(150, 104, 44), 0, h - 5), 16);
+    c.rect(5, 5, w - 7, h - 8, Fill(rgb(44, 30, 52, 0.95), 0, 5, rgb(16, 10, 22, 0.95), 0, h - 8), 13);
     paint_text(c, text, w / 2, h / 2, 70, rgb(255, 236, 200), rgb(20, 12, 24));
     return {std::move(im), w, h, w / 2, h / 2, Atlas::Edge::clear};
 }
