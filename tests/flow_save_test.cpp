@@ -25,6 +25,13 @@ int run_script(const std::string& save_dir, const std::string& room, const std::
     return code;
 }
 
+// Writes a script into the folder and gives its path.
+std::string write_script(const TempDir& dir, const char* name, const std::string& text) {
+    const auto path = dir.path() / name;
+    std::ofstream(path) << text;
+    return path.string();
+}
+
 // Leaving the arena mid-fight saves it; a second session loads it back as it was.
 TEST(FlowSave, AGameSavedOnLeavingLoadsTheSameStateInALaterSession) {
     TempDir saves;
@@ -61,11 +68,7 @@ TEST(FlowSave, AGameSavedOnLeavingLoadsTheSameStateInALaterSession) {
 // Two runs of the program over one save directory.
 TEST(FlowSave, ALaterRunOfTheProgramLoadsTheSave) {
     TempDir saves;
-    const auto script = [&](const char* name, const std::string& text) {
-        const auto path = saves.path() / name;
-        std::ofstream(path) << text;
-        return path.string();
-    };
+    const auto script = [&](const char* name, const std::string& text) { return write_script(saves, name, text); };
     const std::string first = script("first.txt",
                                      "room arena\nspawn maro 3000 920\nset maro.jema 9\nset hp 77\n"
                                      "set saia1o.x 4100\nstep\nexpect room = room2\n");
@@ -82,11 +85,7 @@ TEST(FlowSave, ALaterRunOfTheProgramLoadsTheSave) {
 // not find it, and the player's own save folder is never touched.
 TEST(FlowSave, AHeadlessRunWithoutSaveDirKeepsItsSaveToItself) {
     TempDir dir;
-    const auto script = [&](const char* name, const std::string& text) {
-        const auto path = dir.path() / name;
-        std::ofstream(path) << text;
-        return path.string();
-    };
+    const auto script = [&](const char* name, const std::string& text) { return write_script(dir, name, text); };
     // The first run leaves the arena (which saves) and loads the save back.
     const std::string leave = script("leave.txt",
                                      "room arena\nset hp 77\nset saia1o.x 4100\nstep\nexpect room = room2\n"
