@@ -376,8 +376,9 @@ void snow_sheet(Canvas& c, const rt::SpriteDef& d, int count, double size, doubl
     for (int i = 0; i < count; ++i) {
         const double s = size * r.range(0.6, 1.0), x = r.range(s + 2, d.width - s - 2),
                      y = r.range(s + 2, d.height - s - 2);
-        c.glow(x, y, s * 2.2, rgb(255, 255, 255, alpha * 0.35));
-        c.circle(x, y, s, rgb(250, 252, 255, alpha));
+        // Warm white: the snow falls under the ember sky and catches its light.
+        c.glow(x, y, s * 2.2, rgb(255, 214, 186, alpha * 0.35));
+        c.circle(x, y, s, rgb(255, 244, 234, alpha));
     }
 }
 
