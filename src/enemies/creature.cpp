@@ -25,6 +25,16 @@ std::array<Hurt, kBoxKinds> hurts(std::array<double, kBoxKinds> loss, std::array
     return out;
 }
 
+std::array<Hurt, kBoxKinds> giant_hurts(std::array<double, kBoxKinds> loss) {
+    std::array<Hurt, kBoxKinds> out = hurts(loss, {4, 4, 4, 0}, 4, 80);
+    for (Hurt& h : out) h.sound = "zrb2";
+    Hurt& fire = out[static_cast<size_t>(Box::fireball)];
+    fire.sound = "zarb1";
+    fire.rotation.reset();
+    fire.alarm = 0;
+    return out;
+}
+
 std::vector<rt::Action> full_orb_spread(const std::string& pool, double pool_dy) {
     using rt::act::create;
     std::vector<rt::Action> out = {

@@ -63,6 +63,11 @@ struct Hurt {
 std::array<Hurt, kBoxKinds> hurts(std::array<double, kBoxKinds> loss, std::array<double, kBoxKinds> rotation, int alarm,
                                   double fire_dx, int fire_alarm = -1);
 
+// A giant's hurts (the cyclops, the hands): light, medium and earth boxes
+// shake it by 4 and ring with `zrb2`; the fireball costs its health with
+// `zarb1` and no wobble.
+std::array<Hurt, kBoxKinds> giant_hurts(std::array<double, kBoxKinds> loss);
+
 // ---- body traits: what the hero, his strikes and the skills do at its touch
 
 // The hero's own push-back at every step of contact: his group 14 to the left.

@@ -43,18 +43,6 @@ constexpr double kMarkerDx = -25, kMarkerDy = -172;
 // The stunned form's health while its finisher runs: no box can take it below zero.
 constexpr double kFinisherHealth = 1000;
 
-// Light, medium and earth boxes shake the giant and ring with `zrb2`; the
-// fireball scorches it without a wobble.
-std::array<Hurt, kBoxKinds> cyclops_hurts(std::array<double, kBoxKinds> loss) {
-    std::array<Hurt, kBoxKinds> out = hurts(loss, {4, 4, 4, 0}, 4, 80);
-    for (Hurt& h : out) h.sound = "zrb2";
-    Hurt& fire = out[static_cast<size_t>(Box::fireball)];
-    fire.sound = "zarb1";
-    fire.rotation.reset();
-    fire.alarm = 0;
-    return out;
-}
-
 // The shake, wherever it is started: its markers are placed in the room, not
 // from the instance that runs it.
 rt::Action shake_on(const char* object) { return rt::act::start_timeline(object, "larz2t"); }
@@ -97,7 +85,7 @@ Creature cyclops() {
     c.normal.health_var = "jec";
     c.normal.health = 100;
     c.normal.image_speed = 0.3;
-    c.normal.hurt = cyclops_hurts({1, 2, 2, 3});
+    c.normal.hurt = giant_hurts({1, 2, 2, 3});
     c.normal.body = {.pushes_hero = HeroPush::always, .blocks_dash = true};
     c.attack = "cyzarbt";
     c.removes_alert = true;
@@ -110,7 +98,7 @@ Creature cyclops() {
     c.stunned.health_var = "jecd";
     c.stunned.health = 50;
     c.stunned.image_speed = 0.2;
-    c.stunned.hurt = cyclops_hurts({1, 2, 2, 2});
+    c.stunned.hurt = giant_hurts({1, 2, 2, 2});
     c.stunned.body = {.pushes_hero = HeroPush::while_visible, .blocks_dash = true};
     c.stunned.death = stunned_death();
     c.finisher = "cyfinishert";

@@ -40,21 +40,7 @@ const rt::SpriteRows kSprites("hands", {
 });
 // clang-format on
 
-constexpr int kHandAlarm = 4;
-
 // ---- rows
-
-// Light, medium and earth hits wobble it by 4 and sound `zrb2`; the fireball
-// costs its health with `zarb1` and no wobble.
-std::array<Hurt, kBoxKinds> hand_hurts(std::array<double, kBoxKinds> loss) {
-    std::array<Hurt, kBoxKinds> h = hurts(loss, {4, 4, 4, 0}, kHandAlarm, 80);
-    for (Hurt& k : h) k.sound = "zrb2";
-    Hurt& fire = h[static_cast<size_t>(Box::fireball)];
-    fire.sound = "zarb1";
-    fire.rotation.reset();
-    fire.alarm = 0;
-    return h;
-}
 
 Form hand_form(const char* object, const char* var, double health) {
     Form f;
@@ -63,7 +49,7 @@ Form hand_form(const char* object, const char* var, double health) {
     f.health_var = var;
     f.health = health;
     f.image_speed = 0.3;
-    f.hurt = hand_hurts({1, 2, 2, 3});
+    f.hurt = giant_hurts({1, 2, 2, 3});
     f.body.pushes_hero = HeroPush::while_visible;
     f.body.pushes_running_hero = true;
     f.body.blocks_dash = true;
