@@ -31,7 +31,7 @@ struct Brawl {
         attack("paanro", 3100, 900, "ankhamt");
         attack("paanzo", 3250, 900, nullptr);
         attack("test2o", 3500, 700, nullptr);
-        world.first("test2o")->set_hspeed(-30);
+        world.first("test2o")->set_vx(-30);
         // The second spider, landed, throwing darts at the hero, its trigger sent off.
         attack("paan2o", 500, 900, nullptr);
         attack("ank2o", 700, 820, nullptr);

@@ -26,7 +26,7 @@ void BM_ReplayWholeGame(benchmark::State& state) {
         std::istringstream script(recording);
         std::ostringstream out, err;
         app::ScriptRunner runner(session.world(), out, err);
-        if (runner.run(script) != app::kScriptOk || session.world().room_name() != "roomexit") {
+        if (runner.run(script) != app::kScriptOk || session.world().room().name != "roomexit") {
             state.SkipWithError("the recording does not reach the exit screen");
             break;
         }

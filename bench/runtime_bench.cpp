@@ -93,7 +93,7 @@ struct TreeRoom {
     static constexpr float kMetre = 50;  // pixels per tree unit, so its fattening margin is a few pixels
     struct Body {
         rt::Box box;
-        double hspeed = 0, vspeed = 0;
+        double vx = 0, vy = 0;
         int proxy = -1;
         bool mover = false;
     };
@@ -104,11 +104,11 @@ struct TreeRoom {
     long hits = 0;
     explicit TreeRoom(int scale) {
         StressRoom room(2000 * scale, 300 * scale, false);
-        width = room.world->room_width();
-        height = room.world->room_height();
+        width = room.world->room().width;
+        height = room.world->room().height;
         const rt::ObjectId mover = *room.registry.find_object("mover");
         for (const auto& inst : room.world->instances()) {
-            Body b{rt::collision_box(*inst), inst->hspeed, inst->vspeed, -1, inst->object == mover};
+            Body b{rt::collision_box(*inst), inst->vx, inst->vy, -1, inst->object == mover};
             b.proxy = tree.CreateProxy(aabb(b.box), reinterpret_cast<void*>(bodies.size()));
             if (b.mover) movers.push_back(static_cast<int>(bodies.size()));
             bodies.push_back(b);
@@ -123,7 +123,7 @@ struct TreeRoom {
     void step() {
         for (int m : movers) {
             Body& b = bodies[static_cast<size_t>(m)];
-            double dx = b.hspeed, dy = b.vspeed;
+            double dx = b.vx, dy = b.vy;
             if (b.box.right + dx < 0) dx += width;
             if (b.box.left + dx > width) dx -= width;
             if (b.box.bottom + dy < 0) dy += height;

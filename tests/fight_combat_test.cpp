@@ -38,8 +38,8 @@ TEST(FightCombat, SparksFallAtTheBoxOrRightOfTheFireball) {
         world.create(c.target, 2000, 920);
         rt::Instance* box = world.create(c.box, 2010, 930);
         ASSERT_NE(box, nullptr);
-        box->set_hspeed(0);
-        box->set_vspeed(0);
+        box->set_vx(0);
+        box->set_vy(0);
         world.take_new_effects();
         world.step();
         bool found = false;

@@ -35,8 +35,8 @@ TEST(SpiderDarts, AimAtTheHeroWhereHeStandsWhenTheyAreThrown) {
     world.each("tiranko", [&](rt::Instance& dart) {
         const auto [x, y] = hung[i++];
         EXPECT_EQ(dart.speed, 30);
-        EXPECT_NEAR(dart.direction, rt::point_direction(x, y, aim_x, aim_y), 1e-9);
-        EXPECT_GT(std::abs(dart.direction - rt::point_direction(x, y, start_x, start_y)), 1);
+        EXPECT_NEAR(dart.direction, rt::direction_to(x, y, aim_x, aim_y), 1e-9);
+        EXPECT_GT(std::abs(dart.direction - rt::direction_to(x, y, start_x, start_y)), 1);
     });
     EXPECT_EQ(i, 5u);
 }

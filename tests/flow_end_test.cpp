@@ -45,7 +45,7 @@ TEST(FlowEnd, OtherMenuButtonsDoNotEndTheGame) {
     world.step();
     world.set_touch(0, false, 0, 0);
     world.step();
-    EXPECT_EQ(world.room_name(), "roomexit");
+    EXPECT_EQ(world.room().name, "roomexit");
     EXPECT_FALSE(world.quit_requested());
 }
 

@@ -38,7 +38,7 @@ TEST(FlowLinks, EachButtonAsksForItsOwnLink) {
     world.set_touch(0, false, 0, 0);
     world.step();
     EXPECT_TRUE(world.take_link_requests().empty());
-    EXPECT_EQ(world.room_name(), "roommeno");
+    EXPECT_EQ(world.room().name, "roommeno");
 }
 
 // The gate that every link passes before the system's opener sees it.

@@ -54,7 +54,7 @@ TEST(FlowSave, AGameSavedOnLeavingLoadsTheSameStateInALaterSession) {
     world.step();
     world.set_touch(0, false, 0, 0);
     world.step();
-    EXPECT_EQ(world.room_name(), "arena");
+    EXPECT_EQ(world.room().name, "arena");
     EXPECT_EQ(world.global("hp"), 55);
     EXPECT_EQ(world.global("jado"), 12);
     ASSERT_NE(world.first("maro"), nullptr);
@@ -115,14 +115,14 @@ TEST(FlowSave, AnUnreadableSlotChangesNothing) {
     world.step();
     world.set_touch(0, false, 0, 0);
     world.step();
-    EXPECT_EQ(world.room_name(), "roomload");
+    EXPECT_EQ(world.room().name, "roomload");
     EXPECT_EQ(world.global("hp"), 31);
     EXPECT_EQ(world.count("loadkono"), 1);
     const auto started = world.sounds().take_started();
     ASSERT_EQ(started.size(), 1u);
     EXPECT_STREQ(rt::sound_def(started[0]).name, "khataseda");
     EXPECT_EQ(world.notice_key(), "load");
-    EXPECT_EQ(world.notice().rfind("cannot load: ", 0), 0u) << world.notice();
+    EXPECT_EQ(world.notice(), "cannot load: saved by an older version of the game");
     std::ifstream file(slot);
     std::stringstream text;
     text << file.rdbuf();
@@ -140,7 +140,7 @@ TEST(FlowSave, AnEmptySlotGivesNoNotice) {
     world.step();
     world.set_touch(0, false, 0, 0);
     world.step();
-    EXPECT_EQ(world.room_name(), "roomload");
+    EXPECT_EQ(world.room().name, "roomload");
     EXPECT_EQ(world.notice_serial(), 0u) << world.notice();
 }
 

@@ -251,7 +251,7 @@ TEST(FrontendMenuFocus, KeysMoveTheFocusAndEnterPressesTheButton) {
     EXPECT_EQ(focus.held(world).size(), 1u);  // drawn pressed while held
     in.up(enter);
     for (int i = 0; i < 3; ++i) step();
-    EXPECT_EQ(world.room_name(), "roomload");
+    EXPECT_EQ(world.room().name, "roomload");
     // A new screen starts again at its first button, hidden until a key.
     EXPECT_FALSE(focus.shown(world));
     EXPECT_EQ(name(focus.focused(world)), "level1o");

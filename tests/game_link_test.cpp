@@ -43,7 +43,7 @@ void expect_resolved(const std::vector<rt::Action>& actions, const std::string& 
                 EXPECT_GE(a.object, 0) << where << ": " << a.name;
                 break;
             case Op::destroy_all:
-            case Op::hspeed:
+            case Op::vx:
             case Op::show:
             case Op::hide:
                 if (!a.name.empty()) {

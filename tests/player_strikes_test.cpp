@@ -71,7 +71,7 @@ TEST(HeldStrikeButton, RunsItsStrikeThroughInEitherFacing) {
             EXPECT_EQ(a.timeline(), facing > 0 ? s.right : s.left);
             // With the finger still down the strike is not restarted: it moves on.
             for (int i = 0; i < 5; ++i) a.world().step();
-            EXPECT_EQ(a.hero().timeline_position, 6);
+            EXPECT_EQ(a.hero().timeline_at, 6);
             EXPECT_EQ(a.hero().facing, facing);
         }
 }
@@ -177,7 +177,7 @@ TEST(StrikeFromItsButtonSet, ClearsOldBoxesTakesTheButtonsAndEndsOnTheReadySet) 
             for (const char* b : kStrikeAndGuardButtons) EXPECT_EQ(a.world().count(b), 0) << b;
 
             // Every strike and guard place under a finger: the strike goes on.
-            const int position = a.hero().timeline_position;
+            const int position = a.hero().timeline_at;
             a.touch(1, "morabas");
             a.touch(2, "mosalass");
             a.touch(3, "dayeres");
@@ -186,7 +186,7 @@ TEST(StrikeFromItsButtonSet, ClearsOldBoxesTakesTheButtonsAndEndsOnTheReadySet) 
             a.world().step();
             for (int point = 1; point <= 4; ++point) a.world().set_touch(point, false, 0, 0);
             EXPECT_EQ(a.timeline(), facing > 0 ? s.right : s.left);
-            EXPECT_EQ(a.hero().timeline_position, position + 2);
+            EXPECT_EQ(a.hero().timeline_at, position + 2);
             EXPECT_NE(rt::sprite_name(a.hero().sprite), std::string("defas"));
 
             for (int i = 0; i < 60; ++i) a.world().step();

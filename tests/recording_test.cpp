@@ -40,7 +40,7 @@ Replay replay(const std::vector<std::string>& lines) {
     rt::World& world = session.world();
     std::ostringstream out, err;
     app::ScriptRunner runner(world, out, err);
-    r.rooms.push_back(world.room_name());
+    r.rooms.push_back(world.room().name);
     int number = 0;
     for (const std::string& line : lines) {
         ++number;
@@ -63,7 +63,7 @@ Replay replay(const std::vector<std::string>& lines) {
         tokens >> count;
         for (long i = 0; i < count; ++i) {
             runner.run_line("step", number);
-            if (world.room_name() != r.rooms.back()) r.rooms.push_back(world.room_name());
+            if (world.room().name != r.rooms.back()) r.rooms.push_back(world.room().name);
         }
     }
     r.dump = app::dump_json(world);

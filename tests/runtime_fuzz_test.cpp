@@ -108,7 +108,7 @@ TEST(Fuzz, ScrambledScriptsEndWithAClearCode) {
                                             "saia1o.frame",
                                             "saia1o.depth",
                                             "saia1o.alarm0",
-                                            "saia1o.hspeed",
+                                            "saia1o.vx",
                                             "-1e308",
                                             "maro.jema",
                                             "saia1o.timeline",

@@ -75,8 +75,8 @@ Outcome program(const std::string& arguments) {
 
 bool finite_state(const rt::World& w) {
     for (const auto& inst : w.instances())
-        if (!std::isfinite(inst->x) || !std::isfinite(inst->y) || !std::isfinite(inst->hspeed) ||
-            !std::isfinite(inst->vspeed))
+        if (!std::isfinite(inst->x) || !std::isfinite(inst->y) || !std::isfinite(inst->vx) ||
+            !std::isfinite(inst->vy))
             return false;
     return true;
 }
@@ -169,8 +169,8 @@ TEST(SaveSlot, RoomSizeAndViewAreBoundedOnLoad) {
         std::string error;
         ASSERT_TRUE(rt::SaveCodec::decode(text, w, error)) << c.line << ": " << error;
         const bool room = std::string(c.start) == "room_size";
-        EXPECT_EQ(room ? w.room_width() : w.view().width, c.width) << c.line;
-        EXPECT_EQ(room ? w.room_height() : w.view().height, c.height) << c.line;
+        EXPECT_EQ(room ? w.room().width : w.view().width, c.width) << c.line;
+        EXPECT_EQ(room ? w.room().height : w.view().height, c.height) << c.line;
         w.step();
     }
     // Far-flung numbers in an instance are refused, not carried into the step.
@@ -181,25 +181,17 @@ TEST(SaveSlot, RoomSizeAndViewAreBoundedOnLoad) {
     EXPECT_NE(error.find("direction"), std::string::npos) << error;
 }
 
-// A slot that the first version wrote still loads, and plays on as the same
-// state written again by this version.
-TEST(SaveSlot, ASlotOfTheFirstVersionStillLoads) {
-    const std::string v1 = read_file(std::filesystem::path(DUSKBLADE_SCENARIOS) / ".." / "slots" / "first_version.sav");
-    ASSERT_EQ(v1.rfind("duskblade-save 1\n", 0), 0u);
+// Slots of the formats before this one are refused by name, whatever follows
+// their first line.
+TEST(SaveSlot, ASlotOfAnOlderFormatIsRefusedByName) {
     TempDir dir;
     app::Session s(dir.path().string());
-    rt::World a(s.registry()), b(s.registry());
-    std::string error;
-    ASSERT_TRUE(rt::SaveCodec::decode(v1, a, error)) << error;
-    EXPECT_EQ(a.first("saia1o")->image_speed, 0.4);  // hit by the strike box: in the hit pose
-    EXPECT_EQ(a.first("saia1o")->alarm[0], 3);
-    EXPECT_EQ(a.count("maro"), 1);
-    EXPECT_EQ(a.effects().front().kind, rt::EffectKind::smokeup);  // written as "smokeup" then
-    const std::string v2 = rt::SaveCodec::encode(a);
-    EXPECT_LT(v2.size(), v1.size() / 2);  // only what differs from a fresh instance
-    ASSERT_TRUE(rt::SaveCodec::decode(v2, b, error)) << error;
-    for (int i = 0; i < 60; ++i) a.step(), b.step();
-    EXPECT_EQ(rt::SaveCodec::encode(a), rt::SaveCodec::encode(b));
+    for (const char* first : {"duskblade-save 1", "duskblade-save 2"}) {
+        rt::World w(s.registry());
+        std::string error;
+        EXPECT_FALSE(rt::SaveCodec::decode(std::string(first) + "\nchecksum 0\nroom arena\n", w, error));
+        EXPECT_EQ(error, "saved by an older version of the game") << first;
+    }
 }
 
 // Every finite number reads back to itself from its printed form.

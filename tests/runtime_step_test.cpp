@@ -200,7 +200,7 @@ TEST(Timeline, TheMirroredTwinFlipsOffsetsFacingAndHorizontalSpeed) {
     f.kind("spark");
     f.registry.add_timeline({"walkt",
                              {{0,
-                               {rt::act::create("spark", 100, -20), rt::act::facing(1), rt::act::hspeed("", 16),
+                               {rt::act::create("spark", 100, -20), rt::act::facing(1), rt::act::vx("", 16),
                                 rt::act::start_timeline("", "nextt")}}}});
     f.registry.add_timeline({"nextt", {{0, {}}}});
     f.registry.add_mirror("walkct", "walkt");
@@ -216,7 +216,7 @@ TEST(Timeline, TheMirroredTwinFlipsOffsetsFacingAndHorizontalSpeed) {
     EXPECT_EQ(spark->x, 400);
     EXPECT_EQ(spark->y, 480);
     EXPECT_EQ(hero->facing, -1);
-    EXPECT_EQ(hero->hspeed, -16);
+    EXPECT_EQ(hero->vx, -16);
     EXPECT_EQ(f.registry.timeline_name(hero->timeline), "nextct");
 }
 

@@ -19,7 +19,7 @@ TEST_F(SkillsTest, FiveStrikesStrikeToTheRightOfTheHeroWhicheverWayHeFaces) {
     run_to_moment("kob5t", 10);
     EXPECT_EQ(rt::sprite_name(actor.sprite), std::string("mos2s"));
     EXPECT_EQ(static_cast<int>(actor.frame), 9);
-    EXPECT_EQ(actor.image_speed, 0);
+    EXPECT_EQ(actor.anim_speed, 0);
     ASSERT_EQ(count("chaosasar2o"), 8);
     EXPECT_EQ(world().nth("chaosasar2o", 3)->x, actor.x + 335);
     EXPECT_EQ(world().nth("chaosasar2o", 3)->y, actor.y - 60);
@@ -60,7 +60,7 @@ TEST_F(SkillsTest, FiveStrikesPlayFiveCyclesAndEndWithAPuff) {
     EXPECT_EQ(plays_of(heard, "kob"), 5);
     run_to_moment("kob5t", 80);
     EXPECT_EQ(rt::sprite_name(actor.sprite), std::string("saiaists"));
-    EXPECT_EQ(actor.image_speed, 0.3);
+    EXPECT_EQ(actor.anim_speed, 0.3);
     run_to_moment("kob5t", 81);
     EXPECT_EQ(count("saia5kobo"), 0);
     EXPECT_EQ(plays_of(sounds(), "marseda"), 1);
@@ -107,7 +107,7 @@ TEST_F(SkillsTest, TheSpinTurnsDriftsAndWindsDown) {
         int moment;
         const char* sprite;
         double rotation;
-        double hspeed;
+        double vx;
     };
     const Pose poses[] = {
         {3, "mos2s", 0, 0},       {5, "sagards", 6, 3},   {11, "sagards", 27, 3},   {15, "sagards", 27, 4},
@@ -119,7 +119,7 @@ TEST_F(SkillsTest, TheSpinTurnsDriftsAndWindsDown) {
         m2 += plays_of(sounds(), "m2");
         EXPECT_EQ(rt::sprite_name(actor.sprite), std::string(p.sprite)) << "moment " << p.moment;
         EXPECT_EQ(actor.rotation, p.rotation) << "moment " << p.moment;
-        EXPECT_EQ(actor.hspeed, p.hspeed) << "moment " << p.moment;
+        EXPECT_EQ(actor.vx, p.vx) << "moment " << p.moment;
     }
     EXPECT_EQ(static_cast<int>(actor.frame), 2);
     run_to_moment("charrrrrrt", 60);

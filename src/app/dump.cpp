@@ -38,7 +38,7 @@ std::string dump_json(const rt::World& world) {
     const rt::Registry& registry = world.registry();
     std::ostringstream out;
     const rt::View& v = world.view();
-    out << "{\n  \"room\": " << quoted(world.room_name()) << ",\n";
+    out << "{\n  \"room\": " << quoted(world.room().name) << ",\n";
     out << "  \"steps\": " << world.steps() << ",\n";
     out << "  \"view\": {\"x\": " << rt::format_number(v.x) << ", \"y\": " << rt::format_number(v.y)
         << ", \"width\": " << rt::format_number(v.width) << ", \"height\": " << rt::format_number(v.height)

@@ -108,7 +108,7 @@ bool ScriptRunner::evaluate(const std::vector<std::string>& expr, std::string& v
         return true;
     }
     if (expr.size() == 1 && head == "room") {
-        value = world_.room_name();
+        value = world_.room().name;
         return true;
     }
     if (expr.size() == 1 && head == "steps") {

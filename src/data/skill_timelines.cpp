@@ -34,8 +34,8 @@ rt::TimelineDef fire_timeline() {
         {{0,
           {
               add_global(data::kJado, -5),
-              if_hero_faces(+1, {act::hspeed(data::kCamera, 16), on_hero({act::create("chaoso", -50, -100)})}),
-              if_hero_faces(-1, {act::hspeed(data::kCamera, -16), on_hero({act::create("chaoso", 50, -100)})}),
+              if_hero_faces(+1, {act::vx(data::kCamera, 16), on_hero({act::create("chaoso", -50, -100)})}),
+              if_hero_faces(-1, {act::vx(data::kCamera, -16), on_hero({act::create("chaoso", 50, -100)})}),
           }}});
 }
 
@@ -48,9 +48,9 @@ rt::TimelineDef fireball_timeline() {
                                       {0, {act::play("m1"), skill::face_as_hero()}},
                                       {kFireballHangSteps,
                                        {act::play("m2"),
-                                        if_hero_faces(+1, {act::facing(1), act::hspeed(data::kCamera, 16),
+                                        if_hero_faces(+1, {act::facing(1), act::vx(data::kCamera, 16),
                                                            act::motion(rt::dir::right, kFireballSpeed)}),
-                                        if_hero_faces(-1, {act::hspeed(data::kCamera, -16), act::facing(-1),
+                                        if_hero_faces(-1, {act::vx(data::kCamera, -16), act::facing(-1),
                                                            act::motion(rt::dir::left, kFireballSpeed)})}},
                                   });
 }
@@ -73,7 +73,7 @@ rt::TimelineDef thunder_timeline() {
         std::vector<Action> strike;
         if (k == 1) {
             strike.push_back(add_global(data::kJado, -20));
-            strike.push_back(act::hspeed(data::kCamera, 16));
+            strike.push_back(act::vx(data::kCamera, 16));
         }
         strike.push_back(act::play("raadjado"));
         std::vector<Action> column = {act::create("raadjo", d, 0)};
@@ -140,10 +140,10 @@ rt::TimelineDef earth_timeline() {
         /* 20 */ {second_wave(), mos1()},
         /* 21 */ {first_wave(), mos1()},
         /* 22 */ {second_wave(), mos1()},
-        /* 23 */ {first_wave(), mos1(), on_each("chaoszamin1o", {act::image_speed(0.3)})},
+        /* 23 */ {first_wave(), mos1(), on_each("chaoszamin1o", {act::anim_speed(0.3)})},
         /* 24 */ {crumble("chaoszamin1o", 90)},
         /* 25 */ {second_wave(), mos1(), act::destroy_all("chaoszamin1o")},
-        /* 26 */ {on_each("chaoszamin2o", {act::image_speed(0.3)}), clear_boxes(), mos1()},
+        /* 26 */ {on_each("chaoszamin2o", {act::anim_speed(0.3)}), clear_boxes(), mos1()},
         /* 27 */ {crumble("chaoszamin2o", 50)},
         /* 28 */ {act::destroy_all("chaoszamin2o"), act::play("ghalaf", 2)},
     };

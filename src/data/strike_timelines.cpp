@@ -35,10 +35,10 @@ constexpr double kLead = 16;
 Actions pose(const char* sprite, int frame) { return {act::sprite(sprite, frame, 0)}; }
 Actions idle() { return {act::sprite("saiaists", -1, 0.3)}; }
 Actions face() { return {act::facing(1)}; }
-Actions lead(double speed) { return {act::hspeed(data::kCamera, speed)}; }
+Actions lead(double speed) { return {act::vx(data::kCamera, speed)}; }
 
 Actions stop_group() {
-    return {act::hspeed("", 0), act::hspeed(data::kLeftFollower, 0), act::hspeed(data::kRightFollower, 0),
+    return {act::vx("", 0), act::vx(data::kLeftFollower, 0), act::vx(data::kRightFollower, 0),
             act::stop_sound("runseda")};
 }
 

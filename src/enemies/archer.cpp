@@ -41,7 +41,7 @@ Creature archer_row() {
     c.normal.sprite = "kamongards";
     c.normal.health_var = "je4";
     c.normal.health = 12;
-    c.normal.image_speed = 0.3;
+    c.normal.anim_speed = 0.3;
     // A hit shows the recoil pose for 4 steps instead of a wobble; the
     // fireball changes nothing but health.
     c.normal.hurt = hurts({1, 2, 2, 4}, {0, 0, 0, 0}, 4, 80);
@@ -62,7 +62,7 @@ Creature archer_row() {
     c.stunned.sprite = "kamondayers";
     c.stunned.health_var = "je4b";
     c.stunned.health = 24;
-    c.stunned.image_speed = 0.2;
+    c.stunned.anim_speed = 0.2;
     c.stunned.hurt = hurts({1, 1, 1, 4}, {-5, -15, -15, -5}, 4, 90);
     Hurt enemy_box;
     enemy_box.loss = 1;
@@ -106,7 +106,7 @@ void quirks(rt::Registry& registry) {
         [recoil = registry.sprite("kamonzabs")](rt::World& world, rt::Instance& self, rt::Instance& marker) {
             world.destroy(marker);
             world.set_sprite(self, recoil);
-            self.image_speed = 0.2;
+            self.anim_speed = 0.2;
         });
 }
 

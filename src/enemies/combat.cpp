@@ -24,7 +24,7 @@ void register_form(rt::Registry& registry, const Form& form, const Hook& on_crea
     kind.sprite = registry.sprite(form.sprite);
     kind.create = [form, on_create](rt::World& world, rt::Instance& self) {
         if (!form.health_var.empty()) self.var(form.health_var) = form.health;
-        self.image_speed = form.image_speed;
+        self.anim_speed = form.anim_speed;
         if (form.facing != 0) self.facing = form.facing;
         if (!form.mask.empty()) self.mask = form.mask_id;
         if (on_create) on_create(world, self);

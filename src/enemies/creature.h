@@ -104,7 +104,7 @@ struct Form {
     std::string sprite;
     std::string health_var;  // empty: no health; only its finisher ends it
     double health = 0;
-    double image_speed = 0.3;
+    double anim_speed = 0.3;
     std::array<Hurt, kBoxKinds> hurt{};
     // Other objects whose touch costs health ("" never), beyond the hero's boxes.
     std::vector<std::pair<std::string, Hurt>> other_hurts;

@@ -84,7 +84,7 @@ Creature cyclops() {
     c.normal.sprite = "cycs";
     c.normal.health_var = "jec";
     c.normal.health = 100;
-    c.normal.image_speed = 0.3;
+    c.normal.anim_speed = 0.3;
     c.normal.hurt = giant_hurts({1, 2, 2, 3});
     c.normal.body = {.pushes_hero = HeroPush::always, .blocks_dash = true};
     c.attack = "cyzarbt";
@@ -97,7 +97,7 @@ Creature cyclops() {
     c.stunned.sprite = "cydayeros";
     c.stunned.health_var = "jecd";
     c.stunned.health = 50;
-    c.stunned.image_speed = 0.2;
+    c.stunned.anim_speed = 0.2;
     c.stunned.hurt = giant_hurts({1, 2, 2, 2});
     c.stunned.body = {.pushes_hero = HeroPush::while_visible, .blocks_dash = true};
     c.stunned.death = stunned_death();
@@ -164,7 +164,7 @@ void quirks(rt::Registry& registry) {
     rt::ObjectKind& body = registry.object("cydead");
     body.sprite = registry.sprite("cydeads");
     body.create = [](rt::World&, rt::Instance& self) {
-        self.image_speed = 0;
+        self.anim_speed = 0;
         self.frame = kFallenFrame;
     };
     body.leave_room = [](rt::World& world, rt::Instance& self) { world.destroy(self); };

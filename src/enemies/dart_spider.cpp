@@ -68,7 +68,7 @@ Creature body() {
     Creature c;
     c.normal.object = "ank2o";
     c.normal.sprite = "ank2s";
-    c.normal.image_speed = 0.3;
+    c.normal.anim_speed = 0.3;
     c.normal.hurt = part_hurts({0, 0, 0, 0}, 5, -5);
     c.normal.body = {.pushes_hero = HeroPush::always, .blocks_dash = true};
     c.normal.destroyed_outside_room = true;
@@ -77,7 +77,7 @@ Creature body() {
 
     c.stunned.object = "ank2dayo";
     c.stunned.sprite = "ank2days";
-    c.stunned.image_speed = 0.3;
+    c.stunned.anim_speed = 0.3;
     // Stunned, it takes the boxes without a wobble.
     c.stunned.hurt = hurts({0, 0, 0, 0}, {0, 0, 0, 0}, 0, 50);
     for (Hurt& h : c.stunned.hurt) h.rotation.reset();
@@ -99,7 +99,7 @@ Creature leg_with_health() {
     c.normal.sprite = "paan2s";
     c.normal.health_var = "jepa2";
     c.normal.health = 25;
-    c.normal.image_speed = 0.3;
+    c.normal.anim_speed = 0.3;
     c.normal.hurt = part_hurts({1, 2, 2, 4}, 3, -3);
     Hurt struck;
     struck.loss = 2;
@@ -130,7 +130,7 @@ Creature breakable_leg() {
     Creature c;
     c.normal.object = "paan22o";
     c.normal.sprite = "paan22s";
-    c.normal.image_speed = 0.3;
+    c.normal.anim_speed = 0.3;
     c.normal.hurt = part_hurts({0, 0, 0, 0}, 3, -3);
     c.normal.body = {.pushes_hero = HeroPush::always};
     c.normal.destroyed_outside_room = true;

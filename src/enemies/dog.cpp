@@ -43,7 +43,7 @@ constexpr double kGrowlReach = 500;
 // The gap between two instances' boxes: 0 when they overlap.
 double box_gap(const rt::Instance& a, const rt::Instance& b) {
     const rt::Box p = rt::collision_box(a), q = rt::collision_box(b);
-    if (p.empty || q.empty) return rt::point_distance(a.x, a.y, b.x, b.y);
+    if (p.empty || q.empty) return rt::distance_between(a.x, a.y, b.x, b.y);
     const double dx = std::max({0.0, q.left - p.right, p.left - q.right});
     const double dy = std::max({0.0, q.top - p.bottom, p.top - q.bottom});
     return std::hypot(dx, dy);
@@ -63,7 +63,7 @@ Creature dog() {
     c.normal.sprite = "sags";
     c.normal.health_var = "jesag";
     c.normal.health = 40;
-    c.normal.image_speed = 0.4;
+    c.normal.anim_speed = 0.4;
     c.normal.hurt = hurts({1, 2, 2, 4}, {5, -5, -5, -5}, 4, 50);
     c.normal.body = {.pushes_hero = HeroPush::while_visible, .pushes_running_hero = true, .shoved_by_guard = true};
     c.normal.destroyed_outside_room = true;
@@ -73,7 +73,7 @@ Creature dog() {
 
     c.stunned.object = "sagdayero";
     c.stunned.sprite = "sagdayers";
-    c.stunned.image_speed = 0.2;
+    c.stunned.anim_speed = 0.2;
     c.stunned.hurt = hurts({0, 0, 0, 0}, {-5, -15, -15, 0}, 4, 0);
     c.stunned.hurt[static_cast<size_t>(Box::fireball)].reacts = false;  // the fireball flies through
     c.stunned.body = {.pushes_hero = HeroPush::while_visible};
@@ -111,7 +111,7 @@ void quirks(rt::Registry& registry) {
     rt::ObjectKind& body = registry.define("sagleho");
     body.sprite = registry.sprite("saglehs");
     body.create = [remains = registry.object_id("sarsago")](rt::World& world, rt::Instance& self) {
-        self.image_speed = 0.2;
+        self.anim_speed = 0.2;
         world.effect(rt::EffectKind::cloud, rt::EffectSize::medium, rt::EffectLayer::below, self.x, self.y, kRed);
         world.create(remains, self.x, self.y);
         world.effect(rt::EffectKind::firework, rt::EffectSize::small, rt::EffectLayer::below, self.x, self.y, kRed);

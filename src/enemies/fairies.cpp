@@ -62,7 +62,7 @@ Creature fairy_row(const char* object, const char* var, const char* stunned, con
     c.normal.sprite = "paris";
     c.normal.health_var = var;
     c.normal.health = 20;
-    c.normal.image_speed = 0.4;
+    c.normal.anim_speed = 0.4;
     c.normal.hurt = fairy_hurts(false);
     // An enemy box stays and costs 32 at every step of contact.
     c.normal.other_hurts = {{"enemyasaro", enemy_box_hurt(32, rt::EffectSize::small, false)}};
@@ -79,7 +79,7 @@ Creature fairy_row(const char* object, const char* var, const char* stunned, con
     c.stunned.sprite = "parirodayers";
     c.stunned.health_var = stunned_var;
     c.stunned.health = 20;
-    c.stunned.image_speed = 0.2;
+    c.stunned.anim_speed = 0.2;
     c.stunned.facing = facing != 0 ? facing : 1;
     c.stunned.hurt = fairy_hurts(false);
     c.stunned.other_hurts = {{"enemyasaro", enemy_box_hurt(21, rt::EffectSize::medium, true)}};
@@ -110,7 +110,7 @@ Creature bird_row(const char* object, const char* sprite, const char* var, doubl
     c.normal.sprite = sprite;
     c.normal.health_var = var;
     c.normal.health = health;
-    c.normal.image_speed = 0.6;
+    c.normal.anim_speed = 0.6;
     c.normal.hurt = fairy_hurts(true);
     // Its box stays, costs 5 at every step and grows to twice its size.
     c.normal.other_hurts = {{sting_box, enemy_box_hurt(5, rt::EffectSize::medium, false, 2)}};

@@ -76,7 +76,7 @@ Creature patrolling_fly() {
     c.normal.sprite = "magass";
     c.normal.health_var = "je1";
     c.normal.health = 30;
-    c.normal.image_speed = 0.8;
+    c.normal.anim_speed = 0.8;
     // A hit's rotation stays until the hero's touch resets it.
     c.normal.hurt = hurts({1, 2, 2, 4}, {-50, 50, 50, 15}, 0, 50);
     c.normal.death = fly_death(false);
@@ -88,7 +88,7 @@ Creature patrolling_fly() {
         const bool turns = k == static_cast<int>(Box::light) || k == static_cast<int>(Box::medium);
         c.normal.hurt[static_cast<size_t>(k)].then = [turns](rt::Registry& registry) -> Hook {
             return [turns, hero_id = registry.object_id(data::kHero)](rt::World& world, rt::Instance& self) {
-                self.path_speed += kHitSpeedUp;
+                self.path_rate += kHitSpeedUp;
                 if (!turns) return;
                 if (const rt::Instance* hero = world.first(hero_id)) self.facing = hero->facing < 0 ? -1 : 1;
             };
@@ -103,7 +103,7 @@ Creature attacking_fly() {
     c.normal.sprite = "magashamles";
     c.normal.health_var = "je2";
     c.normal.health = 30;
-    c.normal.image_speed = 0.8;
+    c.normal.anim_speed = 0.8;
     // Its rotation stays until the next lunge resets it.
     c.normal.hurt = hurts({1, 2, 2, 4}, {55, -55, -55, -15}, 0, 50);
     c.normal.death = fly_death(true);
@@ -185,7 +185,7 @@ void quirks(rt::Registry& registry) {
     rt::ObjectKind& swarm = registry.object("magasrizgoo");
     swarm.sprite = registry.sprite("magasrizgos");
     swarm.create = [](rt::World&, rt::Instance& self) {
-        self.image_speed = 0.9;
+        self.anim_speed = 0.9;
         self.set_motion(rt::dir::left, 10);
     };
     swarm.leave_room = [](rt::World& world, rt::Instance& self) { world.wrap(self, true, false); };

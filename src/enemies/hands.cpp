@@ -48,7 +48,7 @@ Form hand_form(const char* object, const char* var, double health) {
     f.sprite = "dasists";
     f.health_var = var;
     f.health = health;
-    f.image_speed = 0.3;
+    f.anim_speed = 0.3;
     f.hurt = giant_hurts({1, 2, 2, 3});
     f.body.pushes_hero = HeroPush::while_visible;
     f.body.pushes_running_hero = true;
@@ -68,7 +68,7 @@ Creature first_hand() {
 
     c.stunned = hand_form("dasday1o", "jedd", 150);
     c.stunned.sprite = "dasday1s";
-    c.stunned.image_speed = 0.2;
+    c.stunned.anim_speed = 0.2;
     // It keeps the reach of its stunned shape while it spins in the sweep's.
     c.stunned.mask = "dasday1s";
     c.stunned.body.pushes_running_hero = false;
@@ -104,7 +104,7 @@ Creature second_hand() {
     // it is seen.
     c.stunned = hand_form("dasday2o", "", 0);
     c.stunned.sprite = "dasday2s";
-    c.stunned.image_speed = 0.2;
+    c.stunned.anim_speed = 0.2;
     c.stunned.hurt_only_visible = true;
     c.stunned.body.pushes_hero = HeroPush::always;
     c.stunned.body.pushes_running_hero = false;
@@ -232,7 +232,7 @@ void quirks(rt::Registry& registry) {
     // room, waits unseen at its place.
     rt::ObjectKind& picture = registry.define("dasmojo");
     picture.sprite = registry.sprite("dasmojs");
-    picture.create = [](rt::World&, rt::Instance& self) { self.image_speed = 0.2; };
+    picture.create = [](rt::World&, rt::Instance& self) { self.anim_speed = 0.2; };
     picture.leave_room = [](rt::World&, rt::Instance& self) {
         self.visible = false;
         self.stop();

@@ -25,14 +25,14 @@ void register_missiles(rt::Registry& registry) {
     arrow.create = [whizz = registry.sound("tirseda")](rt::World& world, rt::Instance& self) {
         self.set_motion(rt::dir::left, kArrowSpeed);
         world.play(whizz);
-        self.image_speed = 0.4;
+        self.anim_speed = 0.4;
     };
     arrow.leave_room = destroy_self;
 
     rt::ObjectKind& dart = registry.define("tiranko");
     dart.sprite = registry.sprite("tirankos");
     dart.create = [hum = registry.sound("zrb2")](rt::World& world, rt::Instance& self) {
-        self.image_speed = 0.4;
+        self.anim_speed = 0.4;
         self.alarm[0] = kDartAimSteps;
         world.effect(rt::EffectKind::ellipse, rt::EffectSize::small, rt::EffectLayer::below, self.x, self.y, kYellow);
         world.play(hum);
@@ -42,7 +42,7 @@ void register_missiles(rt::Registry& registry) {
     dart.alarm[0] = [hero_id = registry.object_id(data::kHero)](rt::World& world, rt::Instance& self) {
         if (world.count(hero_id) != 1) return;
         const rt::Instance& hero = *world.first(hero_id);
-        self.set_motion(rt::point_direction(self.x, self.y, hero.x, hero.y), kDartSpeed);
+        self.set_motion(rt::direction_to(self.x, self.y, hero.x, hero.y), kDartSpeed);
     };
     dart.leave_room = destroy_self;
 }

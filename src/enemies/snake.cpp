@@ -35,7 +35,7 @@ Creature snake() {
     c.normal.sprite = "mars";
     c.normal.health_var = "jema";
     c.normal.health = 30;
-    c.normal.image_speed = 0.3;
+    c.normal.anim_speed = 0.3;
     c.normal.hurt = hurts({1, 2, 2, 4}, {-9, 9, 9, -9}, 3, 80);
     c.normal.body = {.pushes_hero = HeroPush::always, .pushes_running_hero = true, .blocks_dash = true};
     c.attack = "hamle2t";
@@ -46,7 +46,7 @@ Creature snake() {
     c.stunned.sprite = "mardayeres";
     c.stunned.health_var = "jemab";
     c.stunned.health = 30;
-    c.stunned.image_speed = 0.2;
+    c.stunned.anim_speed = 0.2;
     c.stunned.hurt = hurts({1, 1, 1, 4}, {-5, -15, -15, -5}, 3, 90, 4);
     c.stunned.body = {.pushes_hero = HeroPush::while_visible, .blocks_dash = true};
     c.stunned.death = {create("marsaro", -20, -80), create("tikegosht1o", 0, 0),

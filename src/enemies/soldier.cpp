@@ -38,7 +38,7 @@ Creature soldier() {
     c.normal.sprite = "sarbazs";
     c.normal.health_var = "jesar";
     c.normal.health = 10;
-    c.normal.image_speed = 0.3;
+    c.normal.anim_speed = 0.3;
     c.normal.hurt = hurts({1, 2, 2, 6}, {5, -5, -5, -5}, 4, 50);
     c.normal.body = {.pushes_hero = HeroPush::while_visible,
                      .pushes_running_hero = true,

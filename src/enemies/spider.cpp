@@ -81,7 +81,7 @@ Creature leg(const char* object, const char* health_var, bool strikes) {
     c.normal.sprite = "paans";
     c.normal.health_var = health_var;
     c.normal.health = 40;
-    c.normal.image_speed = 1;  // not set: the runtime's default
+    c.normal.anim_speed = 1;  // not set: the runtime's default
     c.normal.hurt = part_hurts({1, 2, 2, 4}, 5, -5);
     c.normal.destroyed_outside_room = true;
     if (strikes) {
@@ -102,7 +102,7 @@ Creature head() {
     Creature c;
     c.normal.object = "ansaro";
     c.normal.sprite = "ansars";
-    c.normal.image_speed = 0.3;
+    c.normal.anim_speed = 0.3;
     c.normal.hurt = part_hurts({0, 0, 0, 0}, 5, -5);
     c.normal.hurt[static_cast<size_t>(Box::fireball)].reacts = false;  // the fireball flies through
     c.normal.body = {.pushes_hero = HeroPush::always};
@@ -166,7 +166,7 @@ void quirks(rt::Registry& registry) {
     // The body only drops with the head and lands in a dark burst.
     rt::ObjectKind& body = registry.define("anko");
     body.sprite = registry.sprite("ankos");
-    body.create = [](rt::World&, rt::Instance& self) { self.image_speed = 0.3; };
+    body.create = [](rt::World&, rt::Instance& self) { self.anim_speed = 0.3; };
     const rt::SoundId thud = registry.sound("zarb1");
     body.alarm[0] = [thud](rt::World& world, rt::Instance& self) {
         self.stop();

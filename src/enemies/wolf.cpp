@@ -56,7 +56,7 @@ Creature wolf() {
     c.normal.sprite = "gorgs";
     c.normal.health_var = "jegorg";
     c.normal.health = 100;
-    c.normal.image_speed = 0.3;
+    c.normal.anim_speed = 0.3;
     c.normal.hurt = hurts({1, 2, 2, 4}, {5, -5, -5, -5}, 4, 50);
     c.normal.body = {.pushes_hero = HeroPush::while_visible,
                      .pushes_running_hero = true,
@@ -76,7 +76,7 @@ Creature wolf() {
 
     c.stunned.object = "gorgdayo";
     c.stunned.sprite = "gorgdays";
-    c.stunned.image_speed = 0.2;
+    c.stunned.anim_speed = 0.2;
     c.stunned.hurt = hurts({0, 0, 0, 0}, {-5, -15, -15, -5}, 4, 50);
     c.stunned.hurt[static_cast<size_t>(Box::medium)].then = wounds_flinch;
     c.stunned.body = {.pushes_hero = HeroPush::while_visible};
@@ -103,7 +103,7 @@ rt::TimelineDef gorghamlet() {
                               {kBite2, bite},
                               {kBite3, bite + data::Actions{stop_motion()}},
                               {kBack, {motion(rt::dir::right, 10)}},
-                              {kRetreat, {motion(rt::dir::right, 3), destroy_all("enemyasaro"), image_speed(0.2)}},
+                              {kRetreat, {motion(rt::dir::right, 3), destroy_all("enemyasaro"), anim_speed(0.2)}},
                               {kSnap1, bite},
                               {kClear1, {destroy_all("enemyasaro")}},
                               {kSnap2, bite},

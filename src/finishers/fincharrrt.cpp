@@ -39,7 +39,7 @@ bool plays_m2(int m) { return (makes_pattern(m) && m != 18 && m != 24 && m != 54
 // The drift of the guard stance: animation speed and motion by moment.
 struct Drift {
     int moment;
-    double image_speed;
+    double anim_speed;
     double direction;
     double speed;  // 0 stops
 };
@@ -70,7 +70,7 @@ rt::TimelineDef fincharrrt() {
         return [hero_id = registry.object_id(data::kHero), camera = registry.object_id(data::kCamera)](
                    rt::World& world, rt::Instance&, int) {
             const rt::Instance* hero = world.first(hero_id);
-            if (hero && hero->facing == -1) world.each(camera, [](rt::Instance& c) { c.set_hspeed(0); });
+            if (hero && hero->facing == -1) world.each(camera, [](rt::Instance& c) { c.set_vx(0); });
         };
     });
     std::vector<Actions> wind_up = {
@@ -94,9 +94,9 @@ rt::TimelineDef fincharrrt() {
         for (const Drift& d : kDrift) {
             if (d.moment != moment) continue;
             if (moment == 8)
-                a.push_back(sprite("sagards", 0, d.image_speed));
+                a.push_back(sprite("sagards", 0, d.anim_speed));
             else
-                a.push_back(image_speed(d.image_speed));
+                a.push_back(anim_speed(d.anim_speed));
             a.push_back(d.speed > 0 ? motion(d.direction, d.speed) : stop_motion());
         }
         if (moment == 9) a = a + make_zoom_marker("zoomin2o");

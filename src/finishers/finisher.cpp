@@ -26,7 +26,7 @@ void register_actor(rt::Registry& registry) {
     rt::ObjectKind& actor = registry.define("safinishero");
     actor.sprite = registry.sprite("saiaists");
     actor.create = [](rt::World&, rt::Instance& self) {
-        self.image_speed = 0.3;
+        self.anim_speed = 0.3;
         self.facing = 1;
     };
     // The actor collects orbs as the hero does, by the same rule.

@@ -55,7 +55,7 @@ data::Moments leap_opening() {
     using namespace rt::act;
     data::Moments m = {
         {0, {call([](rt::World&, rt::Instance& self, int) { self.depth = -2; })}},
-        {3, hide_combat_buttons() + data::Actions{image_speed(0)}},
+        {3, hide_combat_buttons() + data::Actions{anim_speed(0)}},
         {6, hide_combat_buttons()},
         {8, {sprite("saiarahs", 5, 0), play("mos1")}},
         {10, {frame(6)}},
@@ -66,7 +66,7 @@ data::Moments leap_opening() {
         {22, {stop_sound("kob")}},
         {24, {sprite("saatoms", -1, 0.4), play("kob")}},
         {28, {stop_sound("kob")}},
-        {30, {image_speed(0.5), motion(rt::dir::right, 10), play("kob")}},
+        {30, {anim_speed(0.5), motion(rt::dir::right, 10), play("kob")}},
         {34, {sprite("saupers", -1, 0.3), motion(rt::dir::up_right, 8)}},
         {36, {motion(rt::dir::up, 15), create("chaosasar2o", 65, -95)}},
     };

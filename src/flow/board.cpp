@@ -194,9 +194,9 @@ void wrap_chain(rt::World& world, rt::Instance& chain) {
     if (box.empty) return;
     const double length = box.right - box.left;
     if (box.right < 0)
-        chain.x += world.room_width() + length;
-    else if (box.left > world.room_width())
-        chain.x -= world.room_width() + length;
+        chain.x += world.room().width + length;
+    else if (box.left > world.room().width)
+        chain.x -= world.room().width + length;
 }
 
 }  // namespace
@@ -240,7 +240,7 @@ void register_board(rt::Registry& registry) {
     sign.depth = -6;
     sign.create = [](rt::World&, rt::Instance& self) {
         self.frame = 0;
-        self.image_speed = 0;
+        self.anim_speed = 0;
     };
     for (const auto& [marker, frame] : {std::pair{"trigger4o", 1}, std::pair{"trigger5o", 2}})
         registry.on_contact("levgoo", marker, [turn_to = frame](rt::World& world, rt::Instance& self, rt::Instance& m) {
@@ -270,7 +270,7 @@ void register_board(rt::Registry& registry) {
         kind.sprite = registry.sprite(sprite);
         kind.visible = false;
         kind.depth = -3;
-        kind.create = [](rt::World&, rt::Instance& self) { self.image_speed = 0; };
+        kind.create = [](rt::World&, rt::Instance& self) { self.anim_speed = 0; };
     }
 }
 

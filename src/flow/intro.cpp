@@ -49,7 +49,7 @@ struct ViewFixed {
     const char* object;
     const char* sprite;
     double dx, dy;  // from the view's top-left corner
-    double image_speed;
+    double anim_speed;
     bool starts_visible;
 };
 constexpr std::array kViewFixed = {
@@ -137,7 +137,7 @@ void register_intro(rt::Registry& registry) {
         kind.sprite = registry.sprite(row.sprite);
         kind.visible = row.starts_visible;
         kind.depth = kSpeechDepth;
-        kind.create = [&row](rt::World&, rt::Instance& self) { self.image_speed = row.image_speed; };
+        kind.create = [&row](rt::World&, rt::Instance& self) { self.anim_speed = row.anim_speed; };
         kind.draw = [&row](rt::World& world, rt::Instance& self) {
             const int frames = std::max(1, rt::sprite_def(self.sprite).frames);
             world.draw_sprite(self.sprite, static_cast<int>(self.frame) % frames, world.view().x + row.dx,
@@ -149,7 +149,7 @@ void register_intro(rt::Registry& registry) {
     rt::ObjectKind& figure = registry.define("jasaiao");
     figure.sprite = registry.sprite("jasaias");
     figure.visible = false;
-    figure.create = [](rt::World&, rt::Instance& self) { self.image_speed = kFigureAnimation; };
+    figure.create = [](rt::World&, rt::Instance& self) { self.anim_speed = kFigureAnimation; };
     figure.leave_room = [](rt::World& world, rt::Instance& self) { world.destroy(self); };
     const ButtonSet buttons = button_set(registry);
     const rt::ObjectId hero = registry.object_id(data::kHero), pan_id = registry.object_id("test12o");
@@ -189,7 +189,7 @@ void register_intro(rt::Registry& registry) {
     rt::ObjectKind& panel = registry.define("mtozi1o");
     panel.sprite = registry.sprite("mtozi1s");
     panel.depth = kPanelDepth;
-    panel.create = [](rt::World&, rt::Instance& self) { self.image_speed = 0; };
+    panel.create = [](rt::World&, rt::Instance& self) { self.anim_speed = 0; };
     for (const Page& page : kPages)
         registry.on_contact("mtozi1o", page.marker,
                             [&page](rt::World& world, rt::Instance& self, rt::Instance& marker) {

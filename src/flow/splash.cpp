@@ -85,7 +85,7 @@ void firework(rt::World& world, double x, double y, rt::Rgb colour) {
 struct Decoration {
     const char* object;
     const char* sprite;
-    double image_speed;
+    double anim_speed;
 };
 constexpr std::array kDecorations = {
     Decoration{"mo1o", "mo1s", 0.3},
@@ -168,7 +168,7 @@ void register_splash(rt::Registry& registry) {
     for (const Decoration& row : kDecorations) {
         rt::ObjectKind& kind = registry.define(row.object);
         kind.sprite = registry.sprite(row.sprite);
-        kind.create = [&row](rt::World&, rt::Instance& self) { self.image_speed = row.image_speed; };
+        kind.create = [&row](rt::World&, rt::Instance& self) { self.anim_speed = row.anim_speed; };
     }
 }
 

@@ -34,7 +34,7 @@ struct Names {
 
 void hit_pose(World& world, Instance& hero, const Ids& ids) {
     world.set_sprite(hero, ids.hit);
-    hero.image_speed = 0.4;
+    hero.anim_speed = 0.4;
     hero.alarm[0] = kHitSteps;
 }
 
@@ -91,9 +91,9 @@ void solid_block(World& world, Instance& hero, const Ids& ids) {
     for (const rt::ObjectId object : {ids.hero, ids.left_follower, ids.right_follower})
         world.each(object, [](Instance& inst) { inst.return_to_previous(); });
     if (!guarding(hero, ids)) {
-        const double speed = hero.image_speed;
+        const double speed = hero.anim_speed;
         world.set_sprite(hero, ids.guard);
-        hero.image_speed = speed;
+        hero.anim_speed = speed;
     }
 }
 

@@ -140,7 +140,7 @@ rt::TimelineDef charkhhelp() {
     // The whirl: faster to the right, a pause, and back again slower and slower.
     struct Whirl {
         int index;
-        double image_speed;
+        double anim_speed;
         double direction;
         double speed;  // 0 stops
     };
@@ -150,7 +150,7 @@ rt::TimelineDef charkhhelp() {
         {50, 0.3, rt::dir::left, 2},  {52, 0.2, rt::dir::left, 0},
     };
     for (const Whirl& w : whirl)
-        m.push_back({w.index, join({stance("sagards", w.image_speed),
+        m.push_back({w.index, join({stance("sagards", w.anim_speed),
                                     {w.speed > 0 ? act::motion(w.direction, w.speed) : act::stop_motion()}})});
     m.push_back({30, {act::destroy_all("chaosasaro")}});
     for (int i = 7; i <= 53; ++i)
@@ -170,7 +170,7 @@ void register_demonstrator(rt::Registry& registry) {
     rt::ObjectKind& figure = registry.define("sahelpo");
     figure.sprite = registry.sprite("saiaists");
     figure.create = [show = registry.refer_timeline("thelpt", "sahelpo")](rt::World& world, rt::Instance& self) {
-        self.image_speed = kIdleSpeed;
+        self.anim_speed = kIdleSpeed;
         world.start_timeline(self, show);
     };
 }

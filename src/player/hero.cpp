@@ -39,21 +39,21 @@ struct Death {
 // Walk buttons: s is -1 for left, +1 for right. Held buttons run this in every
 // step that a finger rests on them; with both held, the right one runs last.
 void walk(rt::World& world, rt::Instance& self, const Ids& ids, int s) {
-    set_hspeed_all(world, ids.camera, kTargetSpeed * s);
-    set_hspeed_all(world, ids.left_follower, kWalkSpeed * s);
-    set_hspeed_all(world, ids.right_follower, kWalkSpeed * s);
-    self.set_hspeed(kWalkSpeed * s);
+    set_vx_all(world, ids.camera, kTargetSpeed * s);
+    set_vx_all(world, ids.left_follower, kWalkSpeed * s);
+    set_vx_all(world, ids.right_follower, kWalkSpeed * s);
+    self.set_vx(kWalkSpeed * s);
     if (self.sprite == ids.running) self.facing = s;
     if (self.sprite == ids.idle) {
-        self.image_speed = 0.5;
+        self.anim_speed = 0.5;
         world.set_sprite(self, ids.running);
         self.facing = s;
         if (!world.playing(ids.run_sound)) world.loop_sound(ids.run_sound);
     }
     if (guarding(self, ids)) {
         for (const rt::ObjectId object : {ids.camera, ids.left_follower, ids.right_follower})
-            set_hspeed_all(world, object, 0);
-        self.set_hspeed(0);
+            set_vx_all(world, object, 0);
+        self.set_vx(0);
     }
 }
 
@@ -72,17 +72,17 @@ void on_step(rt::World& world, rt::Instance& self, const Ids& ids, const Death& 
     if (world.any_touch_released()) {
         // The group was walking, also under a strike or the hit pose: the
         // camera target ran at 30 and would leave the followers behind.
-        const bool walking = self.hspeed != 0;
+        const bool walking = self.vx != 0;
         stop_group(world, ids);
         if (guarding(self, ids)) {
-            self.image_speed = 0.2;
+            self.anim_speed = 0.2;
             world.set_sprite(self, ids.idle);
         } else if (self.sprite == ids.running) {
-            self.image_speed = 0.2;
+            self.anim_speed = 0.2;
             world.set_sprite(self, ids.idle);
-            set_hspeed_all(world, ids.camera, 0);
+            set_vx_all(world, ids.camera, 0);
         }
-        if (walking) set_hspeed_all(world, ids.camera, 0);
+        if (walking) set_vx_all(world, ids.camera, 0);
     }
     if (world.global(data::kHp) < 0) die(world, self, ids, death);
 }
@@ -102,7 +102,7 @@ void register_hero(rt::Registry& registry) {
     rt::ObjectKind& hero = registry.define(data::kHero);
     hero.sprite = ids.idle;
     hero.create = [wind = registry.sound("bad")](rt::World& world, rt::Instance& self) {
-        self.image_speed = 0.2;
+        self.anim_speed = 0.2;
         if (!world.playing(wind)) world.loop_sound(wind);
     };
     hero.user[1] = [ids](rt::World& world, rt::Instance& self) { walk(world, self, ids, -1); };

@@ -23,8 +23,8 @@ Ids::Ids(rt::Registry& registry)
 
 bool guarding(const rt::Instance& hero, const Ids& ids) { return hero.sprite == ids.guard; }
 
-void set_hspeed_all(rt::World& world, rt::ObjectId object, double speed) {
-    world.each(object, [&](rt::Instance& inst) { inst.set_hspeed(speed); });
+void set_vx_all(rt::World& world, rt::ObjectId object, double speed) {
+    world.each(object, [&](rt::Instance& inst) { inst.set_vx(speed); });
 }
 
 void push_group(rt::World& world, const Ids& ids, double dx) {
@@ -34,7 +34,7 @@ void push_group(rt::World& world, const Ids& ids, double dx) {
 
 void stop_group(rt::World& world, const Ids& ids) {
     for (const rt::ObjectId object : {ids.hero, ids.left_follower, ids.right_follower})
-        set_hspeed_all(world, object, 0);
+        set_vx_all(world, object, 0);
     world.stop_sound(ids.run_sound);
 }
 

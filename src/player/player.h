@@ -35,7 +35,7 @@ struct Ids {
 bool guarding(const rt::Instance& hero, const Ids& ids);
 
 // Sets the horizontal speed of every instance of the object.
-void set_hspeed_all(rt::World& world, rt::ObjectId object, double speed);
+void set_vx_all(rt::World& world, rt::ObjectId object, double speed);
 // Moves the whole group (hero, camera target and both followers) by dx.
 void push_group(rt::World& world, const Ids& ids, double dx);
 // The hero and both followers stand still and the running sound stops.

@@ -48,11 +48,11 @@ void press(World& world, const Strike& b, const Ids& ids) {
 // Lasts while the finger rests on the button; the hero's release test ends it.
 void guard(World& world, const Ids& ids, rt::ObjectId figure) {
     world.each(ids.hero, [&](Instance& hero) {
-        hero.image_speed = 0.3;
+        hero.anim_speed = 0.3;
         world.set_sprite(hero, ids.guard);
     });
     for (const rt::ObjectId object : {ids.hero, ids.camera, ids.left_follower, ids.right_follower, figure})
-        set_hspeed_all(world, object, 0);
+        set_vx_all(world, object, 0);
     world.stop_sound(ids.run_sound);
 }
 

@@ -80,8 +80,8 @@ struct Opening {
 };
 
 void open(rt::World& world, rt::Instance& trigger, rt::Instance& box, const Opening& o) {
-    for (const rt::ObjectId member : o.group) world.each(member, [](rt::Instance& i) { i.set_hspeed(0); });
-    world.each(o.camera, [](rt::Instance& i) { i.set_hspeed(16); });
+    for (const rt::ObjectId member : o.group) world.each(member, [](rt::Instance& i) { i.set_vx(0); });
+    world.each(o.camera, [](rt::Instance& i) { i.set_vx(16); });
     if (const rt::Instance* hero = world.first(o.group[0])) world.create(o.stop, hero->x, hero->y);
     world.set_visible(o.group[0], false);
     world.start_timeline_on(o.chest, o.opening);
@@ -214,11 +214,11 @@ rt::TimelineDef tkhonjadotjj() {
 void register_chests(rt::Registry& registry) {
     for (rt::TimelineDef (*make)() : {tkhont, tjadot, tkhonjadotkk, tkhonjadotjj}) registry.add_timeline(make());
     registry.define("jabeo").sprite = registry.sprite("jabes");
-    registry.object("jabeo").create = [](rt::World&, rt::Instance& self) { self.image_speed = 0; };
+    registry.object("jabeo").create = [](rt::World&, rt::Instance& self) { self.anim_speed = 0; };
     // The magic chest's two frames are closed and open: it is held still
     // between the moments that set them, as the health chest is.
     registry.define("jabe2o").sprite = registry.sprite("jabe2s");
-    registry.object("jabe2o").create = [](rt::World&, rt::Instance& self) { self.image_speed = 0; };
+    registry.object("jabe2o").create = [](rt::World&, rt::Instance& self) { self.anim_speed = 0; };
     registry.define("cheshkhono").sprite = registry.sprite("cheshkhons");
     registry.define("cheshjadoo").sprite = registry.sprite("cheshjados");
     registry.define("sajabo").sprite = registry.sprite("sajabs");

@@ -57,13 +57,13 @@ void register_gore(rt::Registry& registry) {
 
     rt::ObjectKind& marker = registry.define("jadayere1o");
     marker.sprite = registry.sprite("jadayere1s");
-    marker.create = [](rt::World&, rt::Instance& self) { self.image_speed = 0.7; };
+    marker.create = [](rt::World&, rt::Instance& self) { self.anim_speed = 0.7; };
 
     rt::ObjectKind& remover = registry.define("jadayere2o");
     remover.sprite = registry.sprite("jadayere2s");
     remover.visible = false;
     remover.create = [fade](rt::World& world, rt::Instance& self) {
-        self.image_speed = 0.7;
+        self.anim_speed = 0.7;
         world.start_timeline(self, fade);
     };
     registry.on_contact("jadayere2o", "jadayere1o", [](rt::World& world, rt::Instance& self, rt::Instance& ring) {

@@ -28,7 +28,7 @@ rt::TimelineDef orbsgoo() {
                                     if (world.count(hero_id) != 1) return;
                                     const rt::Instance& hero = *world.first(hero_id);
                                     self.rotation = kFlightRotation;
-                                    self.set_motion(rt::point_direction(self.x, self.y, hero.x, hero.y), kFlightSpeed);
+                                    self.set_motion(rt::direction_to(self.x, self.y, hero.x, hero.y), kFlightSpeed);
                                     self.facing = hero.facing < 0 ? -1 : 1;
                                 };
                         })}},
@@ -80,7 +80,7 @@ void register_orbs(rt::Registry& registry) {
         kind.sprite = registry.sprite(orb.sprite);
         if (!orb.flies) continue;
         kind.create = [orb, flight](rt::World& world, rt::Instance& self) {
-            self.image_speed = 0.4;
+            self.anim_speed = 0.4;
             self.set_motion(orb.direction, orb.speed);
             world.start_timeline(self, flight);
         };

@@ -69,7 +69,7 @@ constexpr double kPropAnimation = 0.6;
 void wrap_around(const rt::World& world, rt::Instance& self, bool vertically) {
     const rt::Box box = rt::collision_box(self);
     if (box.empty) return;
-    const double w = world.room_width(), h = world.room_height();
+    const double w = world.room().width, h = world.room().height;
     if (box.right < 0)
         self.x += w + (box.right - box.left);
     else if (box.left > w)
@@ -97,7 +97,7 @@ void register_weather(rt::Registry& registry) {
     rt::ObjectKind& prop = registry.define("jabar3o");
     prop.sprite = registry.sprite("jabar3s");
     prop.depth = kBehind;
-    prop.create = [](rt::World&, rt::Instance& self) { self.image_speed = kPropAnimation; };
+    prop.create = [](rt::World&, rt::Instance& self) { self.anim_speed = kPropAnimation; };
 
     // The rain's sound: one looping play however many rooms with rain follow
     // each other; the silencer `stopseda` ends it.

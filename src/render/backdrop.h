@@ -21,8 +21,8 @@ inline constexpr int kPalettes = 3;  // 0 dusk, 1 night, 2 ember
 // What the backdrop needs to know about the room beyond the draw list.
 struct Scene {
     std::string room;
-    double room_width = 1000;
-    double room_height = 700;
+    double width = 1000;
+    double height = 700;
     std::string backdrop;    // the room's backdrop by name
     bool landscape = false;  // a playing room with ground and sky; else a screen
     double ground_y = 600;   // where feet stand, in room units

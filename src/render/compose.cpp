@@ -151,9 +151,9 @@ struct Builder {
 
 Scene scene_of(const rt::World& world) {
     Scene s;
-    s.room = world.room_name();
-    s.room_width = world.room_width();
-    s.room_height = world.room_height();
+    s.room = world.room().name;
+    s.width = world.room().width;
+    s.height = world.room().height;
     // The room's definition says how it looks.
     if (const rt::RoomDef* room = world.registry().find_room(s.room)) {
         s.backdrop = room->backdrop;

@@ -32,7 +32,7 @@ bool check_menu_screens(const rt::Registry& registry, std::string& error) {
 std::vector<rt::Instance*> MenuFocus::buttons(rt::World& world) const {
     std::vector<rt::Instance*> out;
     for (const MenuScreen& s : menu_screens()) {
-        if (world.room_name() != s.room) continue;
+        if (world.room().name != s.room) continue;
         for (const char* object : s.buttons)
             world.each(object, [&](rt::Instance& inst) {
                 if (inst.visible) out.push_back(&inst);
@@ -55,7 +55,7 @@ void MenuFocus::move(rt::World& world, int by) {
 }
 
 const rt::Instance* MenuFocus::focused(rt::World& world) {
-    if (world.room_name() != room_) room_ = world.room_name(), id_ = 0, shown_ = false;
+    if (world.room().name != room_) room_ = world.room().name, id_ = 0, shown_ = false;
     const auto list = buttons(world);
     if (list.empty()) return nullptr;
     for (const rt::Instance* inst : list)

@@ -15,7 +15,7 @@ bool World::start_timeline(Instance& inst, std::string_view timeline, bool loop)
     auto id = registry_->find_timeline(timeline);
     if (!id) return false;
     inst.timeline = *id;
-    inst.timeline_position = 0;
+    inst.timeline_at = 0;
     inst.timeline_loop = loop;
     inst.timeline_fresh = true;
     return true;
@@ -31,7 +31,7 @@ void World::start_timeline_on(ObjectId object, TimelineId timeline, bool loop) {
 
 void World::stop_timeline(Instance& inst) {
     inst.timeline = kNoTimeline;
-    inst.timeline_position = 0;
+    inst.timeline_at = 0;
     inst.timeline_loop = false;
     inst.timeline_fresh = false;
 }
@@ -40,7 +40,7 @@ void World::advance_timeline(Instance& inst) {
     const TimelineId running = inst.timeline;
     const TimelineEntry& entry = registry_->timeline_entry(running);
     const TimelineDef& def = registry_->timeline_def(running);
-    const int position = inst.timeline_position;
+    const int position = inst.timeline_at;
     for (const Moment& moment : def.moments) {
         if (moment.at != position) continue;
         for (const Action& action : moment.actions) {
@@ -52,11 +52,11 @@ void World::advance_timeline(Instance& inst) {
     const int last = def.moments.empty() ? 0 : def.moments.back().at;
     if (position >= last) {
         if (inst.timeline_loop)
-            inst.timeline_position = 0;
+            inst.timeline_at = 0;
         else
             stop_timeline(inst);
     } else {
-        inst.timeline_position = position + 1;
+        inst.timeline_at = position + 1;
     }
 }
 
@@ -64,7 +64,7 @@ bool World::start_timeline(Instance& inst, TimelineId timeline, bool loop) {
     // A timeline only referred to, never registered, has no table to run.
     if (timeline == kNoTimeline || registry_->timeline_entry(timeline).base < 0) return false;
     inst.timeline = timeline;
-    inst.timeline_position = 0;
+    inst.timeline_at = 0;
     inst.timeline_loop = loop;
     inst.timeline_fresh = true;
     return true;
@@ -99,7 +99,7 @@ void World::run_action(const Action& a, Instance& self, int sign) {
         case Op::sprite:
             set_sprite(self, sprite());
             if (a.value2 >= 0) self.frame = a.value2;
-            self.image_speed = a.value;
+            self.anim_speed = a.value;
             break;
         case Op::sprite_only:
             set_sprite(self, sprite());
@@ -107,8 +107,8 @@ void World::run_action(const Action& a, Instance& self, int sign) {
         case Op::frame:
             self.frame = a.value;
             break;
-        case Op::image_speed:
-            self.image_speed = a.value;
+        case Op::anim_speed:
+            self.anim_speed = a.value;
             break;
         case Op::facing:
             self.facing = static_cast<int>(a.value) * sign;
@@ -144,8 +144,8 @@ void World::run_action(const Action& a, Instance& self, int sign) {
         case Op::effect:
             effect(a.effect, a.size, a.layer, self.x + a.x * sign, self.y + a.y, a.colour);
             break;
-        case Op::hspeed:
-            targets([&](Instance& i) { i.set_hspeed(a.value * sign); });
+        case Op::vx:
+            targets([&](Instance& i) { i.set_vx(a.value * sign); });
             break;
         case Op::motion: {
             double d = sign < 0 ? 180 - a.value2 : a.value2;

@@ -29,10 +29,10 @@ int ContactGrid::column(double x) const { return cell_index(x, columns_); }
 
 int ContactGrid::row(double y) const { return cell_index(y, rows_); }
 
-void ContactGrid::begin(double room_width, double room_height, int kind_count, std::size_t slots) {
+void ContactGrid::begin(double width, double height, int kind_count, std::size_t slots) {
     // Instances beyond the room's edges fall into the border cells.
-    const int columns = static_cast<int>(std::clamp(std::ceil(room_width / kCell), 1.0, 4096.0));
-    const int rows = static_cast<int>(std::clamp(std::ceil(room_height / kCell), 1.0, 4096.0));
+    const int columns = static_cast<int>(std::clamp(std::ceil(width / kCell), 1.0, 4096.0));
+    const int rows = static_cast<int>(std::clamp(std::ceil(height / kCell), 1.0, 4096.0));
     if (columns != columns_ || rows != rows_)
         for (Layer& layer : layers_) layer.built.clear();
     columns_ = columns;

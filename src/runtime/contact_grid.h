@@ -44,7 +44,7 @@ public:
     };
 
     // Starts a new phase over a room of this size with this many slots.
-    void begin(double room_width, double room_height, int kind_count, std::size_t slots);
+    void begin(double width, double height, int kind_count, std::size_t slots);
     // Records slot's kind and box; indexed: whether some handler looks for its kind.
     void add(std::uint32_t slot, ObjectId kind, const Box& box, bool indexed);
     void finish();

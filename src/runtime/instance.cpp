@@ -31,10 +31,10 @@ void Instance::set_motion(double direction_degrees, double new_speed) {
 
 void Instance::set_speed(double new_speed) {
     speed = new_speed;
-    hspeed = speed * dcos(direction);
-    vspeed = -speed * dsin(direction);
-    if (hspeed == 0) hspeed = 0;  // no negative zeros in saved or printed state
-    if (vspeed == 0) vspeed = 0;
+    vx = speed * dcos(direction);
+    vy = -speed * dsin(direction);
+    if (vx == 0) vx = 0;  // no negative zeros in saved or printed state
+    if (vy == 0) vy = 0;
 }
 
 void Instance::set_direction(double direction_degrees) {
@@ -44,18 +44,18 @@ void Instance::set_direction(double direction_degrees) {
 
 namespace {
 void derive_polar(Instance& inst) {
-    inst.speed = std::hypot(inst.hspeed, inst.vspeed);
-    if (inst.speed != 0) inst.direction = point_direction(0, 0, inst.hspeed, inst.vspeed);
+    inst.speed = std::hypot(inst.vx, inst.vy);
+    if (inst.speed != 0) inst.direction = direction_to(0, 0, inst.vx, inst.vy);
 }
 }  // namespace
 
-void Instance::set_hspeed(double h) {
-    hspeed = h;
+void Instance::set_vx(double h) {
+    vx = h;
     derive_polar(*this);
 }
 
-void Instance::set_vspeed(double v) {
-    vspeed = v;
+void Instance::set_vy(double v) {
+    vy = v;
     derive_polar(*this);
 }
 
@@ -92,13 +92,13 @@ double dsin(double degrees) {
     return std::sin(one_turn(degrees) * std::numbers::pi / 180.0);
 }
 
-double point_direction(double x1, double y1, double x2, double y2) {
+double direction_to(double x1, double y1, double x2, double y2) {
     // y grows downward, so up is 90 degrees.
     double d = std::atan2(-(y2 - y1), x2 - x1) * 180.0 / std::numbers::pi;
     if (d < 0) d += 360;
     return d;
 }
 
-double point_distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+double distance_between(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 
 }  // namespace rt

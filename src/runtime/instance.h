@@ -37,16 +37,16 @@ struct alignas(64) Instance {
     int facing = 1;             // horizontal mirror: +1 right, -1 left
     double x = 0, y = 0;
     double xscale = 1, yscale = 1;
-    double xprevious = 0, yprevious = 0;  // where it stood at the end of the last step
-    double xstart = 0, ystart = 0;
+    double prev_x = 0, prev_y = 0;  // where it stood at the end of the last step
+    double start_x = 0, start_y = 0;
 
-    // Motion. hspeed/vspeed are what moves it; speed and direction are kept in
+    // Motion. vx/vy are what moves it; speed and direction are kept in
     // step with them, and the direction survives a stop.
-    double hspeed = 0, vspeed = 0;
+    double vx = 0, vy = 0;
     double speed = 0, direction = 0;
 
-    double frame = 0;  // image index; the whole part is the frame shown
-    double image_speed = 1;
+    double frame = 0;  // animation position; the whole part is the frame shown
+    double anim_speed = 1;
     double rotation = 0;
     Rgb tint = kWhite;
     double alpha = 1;
@@ -56,13 +56,13 @@ struct alignas(64) Instance {
     std::array<int, kAlarmCount> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
     TimelineId timeline = kNoTimeline;
-    int timeline_position = 0;  // steps since the timeline started
+    int timeline_at = 0;  // steps since the timeline started
     bool timeline_loop = false;
     bool timeline_fresh = false;  // started during this step: its first moment waits for the next
 
     PathId path = kNoPath;
-    double path_position = 0;  // distance travelled along the path
-    double path_speed = 0;
+    double path_progress = 0;  // distance travelled along the path
+    double path_rate = 0;
     double path_x = 0, path_y = 0;  // where the path's first point lies in the room
 
     // The object's own variables by name (jema, zoom_factor, ...).
@@ -76,13 +76,13 @@ struct alignas(64) Instance {
     void set_motion(double direction_degrees, double new_speed);
     void set_speed(double new_speed);
     void set_direction(double direction_degrees);
-    void set_hspeed(double h);
-    void set_vspeed(double v);
+    void set_vx(double h);
+    void set_vy(double v);
     void stop() { set_speed(0); }
     void jump_to(double nx, double ny) { x = nx, y = ny; }
     void move_by(double dx, double dy) { x += dx, y += dy; }
-    void return_to_previous() { x = xprevious, y = yprevious; }
-    void return_to_start() { x = xstart, y = ystart; }
+    void return_to_previous() { x = prev_x, y = prev_y; }
+    void return_to_start() { x = start_x, y = start_y; }
 };
 
 // Collision box in room coordinates; empty when the instance has no shape.
@@ -118,7 +118,7 @@ inline bool boxes_overlap(const Box& a, const Box& b) {
 double one_turn(double degrees);
 double dcos(double degrees);
 double dsin(double degrees);
-double point_direction(double x1, double y1, double x2, double y2);
-double point_distance(double x1, double y1, double x2, double y2);
+double direction_to(double x1, double y1, double x2, double y2);
+double distance_between(double x1, double y1, double x2, double y2);
 
 }  // namespace rt

@@ -216,10 +216,10 @@ Action make(Action::Op op, std::string name = {}) {
 }
 }  // namespace
 
-Action sprite(std::string name, int frame, double image_speed) {
+Action sprite(std::string name, int frame, double anim_speed) {
     Action a = make(Action::Op::sprite, std::move(name));
     a.value2 = frame;
-    a.value = image_speed;
+    a.value = anim_speed;
     return a;
 }
 Action frame(int frame) {
@@ -227,8 +227,8 @@ Action frame(int frame) {
     a.value = frame;
     return a;
 }
-Action image_speed(double speed) {
-    Action a = make(Action::Op::image_speed);
+Action anim_speed(double speed) {
+    Action a = make(Action::Op::anim_speed);
     a.value = speed;
     return a;
 }
@@ -267,8 +267,8 @@ Action effect(EffectKind kind, EffectSize size, EffectLayer layer, double dx, do
     a.colour = colour;
     return a;
 }
-Action hspeed(std::string object, double speed) {
-    Action a = make(Action::Op::hspeed, std::move(object));
+Action vx(std::string object, double speed) {
+    Action a = make(Action::Op::vx, std::move(object));
     a.value = speed;
     return a;
 }
@@ -390,7 +390,7 @@ public:
                 case Op::create:
                 case Op::create_absolute:
                 case Op::destroy_all:
-                case Op::hspeed:
+                case Op::vx:
                 case Op::show:
                 case Op::hide:
                 case Op::view_follow:

@@ -54,7 +54,7 @@ struct Action {
     enum class Op {
         sprite,          // name; frame (value2 < 0 keeps it); image speed (value)
         frame,           // value
-        image_speed,     // value
+        anim_speed,     // value
         facing,          // value (mirrored)
         rotation,        // value
         create,          // name at (x, y) from self (x mirrored)
@@ -63,7 +63,7 @@ struct Action {
         loop_sound,      // name
         stop_sound,      // name
         effect,          // kind/size/layer/colour at (x, y) from self (x mirrored)
-        hspeed,          // target (name or self) horizontal speed = value (mirrored)
+        vx,          // target (name or self) horizontal speed = value (mirrored)
         motion,          // self moves in direction value2 at speed value (mirrored)
         stop_motion,     // self
         show,            // name ("" = self)
@@ -232,7 +232,7 @@ public:
     int definitions(ObjectId id) const { return definitions_[static_cast<size_t>(id)]; }
 
     TimelineId add_timeline(TimelineDef def);
-    // A left-facing twin: base read with the sign of x, facing and hspeed flipped.
+    // A left-facing twin: base read with the sign of x, facing and vx flipped.
     TimelineId add_mirror(std::string_view name, std::string_view base);
     std::optional<TimelineId> find_timeline(std::string_view name) const;
     // The twin of a timeline read with the other sign, if one is registered.
@@ -294,9 +294,9 @@ private:
 
 // ---- Action builders, so that timeline tables read as data -----------------
 namespace act {
-Action sprite(std::string name, int frame = -1, double image_speed = 0);
+Action sprite(std::string name, int frame = -1, double anim_speed = 0);
 Action frame(int frame);
-Action image_speed(double speed);
+Action anim_speed(double speed);
 Action facing(int facing);
 Action rotation(double degrees);
 Action create(std::string object, double dx, double dy);
@@ -306,7 +306,7 @@ Action play(std::string sound, int times = 1);
 Action loop_sound(std::string sound);
 Action stop_sound(std::string sound);
 Action effect(EffectKind kind, EffectSize size, EffectLayer layer, double dx, double dy, Rgb colour);
-Action hspeed(std::string object, double speed);  // "" for self
+Action vx(std::string object, double speed);  // "" for self
 Action motion(double direction, double speed);
 Action stop_motion();
 Action show(std::string object);

@@ -24,9 +24,10 @@ namespace rt {
 namespace {
 
 constexpr std::string_view kMagic = "duskblade-save";
-// Version 2 lists only what differs from a fresh instance; version 1 listed
-// every field. Both load: a version 1 save simply differs everywhere.
-constexpr int kVersion = 2;
+// Version 3 lists only what differs from a fresh instance, under the
+// runtime's own field names. Slots of earlier versions are refused by name
+// and left on disk as they are.
+constexpr int kVersion = 3;
 
 std::uint64_t fnv1a(std::string_view text) {
     std::uint64_t h = 0xcbf29ce484222325ull;
@@ -86,10 +87,10 @@ bool SaveCodec::encode(const World& w, std::string& out, std::string& error) {
         body.append(number, format_number(v, number));
     };
     body += "room ";
-    body += w.room_name_;
+    body += w.room_.name;
     body += "\nroom_size";
-    num(w.room_width_, "the room's width");
-    num(w.room_height_, "the room's height");
+    num(w.room_.width, "the room's width");
+    num(w.room_.height, "the room's height");
     body += "\nview";
     num(w.view_.x, "the view");
     num(w.view_.y, "the view");
@@ -165,7 +166,15 @@ bool SaveCodec::decode(std::string_view text, World& w, std::string& error) {
     size_t pos = 0;
     std::string_view line;
     std::vector<std::string_view> t;
-    if (!next_line(pos, line) || (split(line, t), t.size() != 2) || t[0] != kMagic || (t[1] != "1" && t[1] != "2")) {
+    if (!next_line(pos, line) || (split(line, t), t.size() != 2) || t[0] != kMagic) {
+        error = "not a save of this game";
+        return false;
+    }
+    if (t[1] == "1" || t[1] == "2") {
+        error = "saved by an older version of the game";
+        return false;
+    }
+    if (t[1] != std::to_string(kVersion)) {
         error = "not a save of this game's version";
         return false;
     }
@@ -211,14 +220,14 @@ bool SaveCodec::decode(std::string_view text, World& w, std::string& error) {
         long long a = 0, b = 0;
         if (head == "room" && t.size() == 2) {
             if (!r.find_room(t[1])) return fail("unknown room '" + std::string(t[1]) + "'");
-            w.room_name_ = std::string(t[1]);
+            w.room_.name = std::string(t[1]);
             have_room = true;
         } else if (head == "room_size" && t.size() == 3) {
             double width, height;
             if (!parse_number(t[1], width) || !parse_number(t[2], height)) return fail("bad size");
             // Bounded as when a room is entered.
-            w.room_width_ = bounded_room_side(width);
-            w.room_height_ = bounded_room_side(height);
+            w.room_.width = bounded_room_side(width);
+            w.room_.height = bounded_room_side(height);
         } else if (head == "view" && t.size() == 6) {
             double width, height;
             if (!bounded(t[1], w.view_.x) || !bounded(t[2], w.view_.y) || !parse_number(t[3], width) ||
@@ -244,8 +253,7 @@ bool SaveCodec::decode(std::string_view text, World& w, std::string& error) {
         } else if (head == "effect" && t.size() == 9) {
             Effect e{};
             bool found = false;
-            // Saves of the first version call the rising smoke "smokeup".
-            const std::string_view kind = t[1] == "smokeup" ? "smoke-up" : t[1];
+            const std::string_view kind = t[1];
             for (int k = 0; k < kEffectKindCount; ++k)
                 if (kind == effect_kind_name(static_cast<EffectKind>(k)))
                     e.kind = static_cast<EffectKind>(k), found = true;

@@ -30,8 +30,8 @@ Instance* World::make_instance(ObjectId object, double x, double y) {
     auto inst = std::make_unique<Instance>(fresh_instance(registry_->kind(object), object));
     inst->id = next_id_++;
     inst->born = true;
-    inst->x = inst->xprevious = inst->xstart = x;
-    inst->y = inst->yprevious = inst->ystart = y;
+    inst->x = inst->prev_x = inst->start_x = x;
+    inst->y = inst->prev_y = inst->start_y = y;
     Instance* raw = inst.get();
     instances_.push_back(std::move(inst));
     if (by_kind_.size() <= static_cast<size_t>(object)) by_kind_.resize(static_cast<size_t>(object) + 1);
@@ -142,8 +142,8 @@ bool World::start_path(Instance& inst, std::string_view path, double speed) {
 bool World::start_path(Instance& inst, PathId path, double speed) {
     if (path < 0 || path >= registry_->path_count()) return false;
     inst.path = path;
-    inst.path_position = 0;
-    inst.path_speed = speed;
+    inst.path_progress = 0;
+    inst.path_rate = speed;
     const PathDef& def = registry_->path(path);
     if (def.absolute && !def.points.empty()) {
         inst.path_x = def.points.front().first;
@@ -160,17 +160,17 @@ void World::follow_path(Instance& inst) {
     if (path.points.size() < 2) return;
     double length = 0;
     for (size_t i = 1; i < path.points.size(); ++i)
-        length += point_distance(path.points[i - 1].first, path.points[i - 1].second, path.points[i].first,
+        length += distance_between(path.points[i - 1].first, path.points[i - 1].second, path.points[i].first,
                                  path.points[i].second);
     if (length <= 0) return;
-    inst.path_position += inst.path_speed;
-    if (inst.path_position >= length) inst.path_position = 0;  // restarts at its end
-    if (inst.path_position < 0) inst.path_position = length;
-    double left = inst.path_position;
+    inst.path_progress += inst.path_rate;
+    if (inst.path_progress >= length) inst.path_progress = 0;  // restarts at its end
+    if (inst.path_progress < 0) inst.path_progress = length;
+    double left = inst.path_progress;
     for (size_t i = 1; i < path.points.size(); ++i) {
         const auto [ax, ay] = path.points[i - 1];
         const auto [bx, by] = path.points[i];
-        const double segment = point_distance(ax, ay, bx, by);
+        const double segment = distance_between(ax, ay, bx, by);
         if (left <= segment || i + 1 == path.points.size()) {
             const double t = segment > 0 ? std::min(1.0, left / segment) : 0;
             inst.x = inst.path_x + ax + (bx - ax) * t - path.points[0].first;
@@ -209,7 +209,7 @@ void World::set_view_size(double width, double height) {
 void World::goto_room(std::string_view room) { pending_room_ = std::string(room); }
 
 void World::next_room() {
-    if (const RoomDef* next = registry_->room_after(room_name_)) pending_room_ = next->name;
+    if (const RoomDef* next = registry_->room_after(room_.name)) pending_room_ = next->name;
 }
 
 void World::clear_room() {
@@ -224,9 +224,9 @@ bool World::enter_room(std::string_view room) {
     const RoomDef* def = registry_->find_room(room);
     if (!def) return false;
     clear_room();
-    room_name_ = def->name;
-    room_width_ = bounded_room_side(def->width);
-    room_height_ = bounded_room_side(def->height);
+    room_.name = def->name;
+    room_.width = bounded_room_side(def->width);
+    room_.height = bounded_room_side(def->height);
     view_ = View{};
     view_.follow = def->view_follow;
     for (const auto& [name, value] : def->globals) globals_[name] = value;
@@ -257,7 +257,7 @@ bool World::enter_room(std::string_view room) {
 bool World::outside_room(const Instance& inst) const {
     Box box = collision_box(inst);
     if (box.empty) box = {inst.x, inst.y, inst.x, inst.y, false};
-    return box.right < 0 || box.left > room_width_ || box.bottom < 0 || box.top > room_height_;
+    return box.right < 0 || box.left > room_.width || box.bottom < 0 || box.top > room_.height;
 }
 
 void World::wrap(Instance& inst, bool horizontal, bool vertical) {
@@ -265,15 +265,15 @@ void World::wrap(Instance& inst, bool horizontal, bool vertical) {
     if (box.empty) box = {inst.x, inst.y, inst.x, inst.y, false};
     if (horizontal) {
         if (box.right < 0)
-            inst.x += room_width_;
-        else if (box.left > room_width_)
-            inst.x -= room_width_;
+            inst.x += room_.width;
+        else if (box.left > room_.width)
+            inst.x -= room_.width;
     }
     if (vertical) {
         if (box.bottom < 0)
-            inst.y += room_height_;
-        else if (box.top > room_height_)
-            inst.y -= room_height_;
+            inst.y += room_.height;
+        else if (box.top > room_.height)
+            inst.y -= room_.height;
     }
 }
 
@@ -339,7 +339,7 @@ void World::draw_sprite(SpriteId sprite, int frame, double x, double y, const In
     draw_list_.commands.push_back(c);
 }
 
-void World::draw_self(const Instance& inst) {
+void World::draw_sprite_of(const Instance& inst) {
     if (inst.sprite == kNoSprite) return;
     const int frames = std::max(1, sprite_def(inst.sprite).frames);
     draw_sprite(inst.sprite, static_cast<int>(std::floor(inst.frame)) % frames, inst.x, inst.y, &inst);
@@ -412,16 +412,11 @@ double World::random(double upto) {
     return static_cast<double>(r >> 11) * (1.0 / 9007199254740992.0) * upto;
 }
 
-int World::irandom(int n) {
-    if (n <= 0) return 0;
-    return std::min(n - 1, static_cast<int>(random(n)));
-}
-
 // ---- the step ---------------------------------------------------------------------
 //
 // One step runs these phases in this order:
 //   1. begin:      touch input becomes this step's held/pressed/released; every
-//                  instance remembers where it stands (xprevious, yprevious)
+//                  instance remembers where it stands (prev_x, prev_y)
 //   2. timelines:  the moments due at each instance's timeline position
 //   3. alarms:     alarms count down; one that reaches 0 fires and is unset
 //   4. step:       step events
@@ -458,8 +453,8 @@ void World::begin_step() {
     for (auto& inst : instances_) {
         inst->born = false;
         inst->timeline_fresh = false;
-        inst->xprevious = inst->x;
-        inst->yprevious = inst->y;
+        inst->prev_x = inst->x;
+        inst->prev_y = inst->y;
     }
 }
 
@@ -512,18 +507,18 @@ void World::run_motion() {
     for (auto& ptr : instances_) {
         Instance& inst = *ptr;
         if (!inst.alive || inst.born) continue;
-        inst.x += inst.hspeed;
-        inst.y += inst.vspeed;
+        inst.x += inst.vx;
+        inst.y += inst.vy;
         if (!std::isfinite(inst.x) || !std::isfinite(inst.y)) {
             // A speed too large for the room's numbers stops the instance where it was.
-            inst.x = inst.xprevious;
-            inst.y = inst.yprevious;
+            inst.x = inst.prev_x;
+            inst.y = inst.prev_y;
             inst.stop();
         }
         if (inst.path != kNoPath) follow_path(inst);
-        if (inst.sprite != kNoSprite && inst.image_speed != 0) {
+        if (inst.sprite != kNoSprite && inst.anim_speed != 0) {
             const double frames = std::max(1, sprite_def(inst.sprite).frames);
-            inst.frame = std::fmod(inst.frame + inst.image_speed, frames);
+            inst.frame = std::fmod(inst.frame + inst.anim_speed, frames);
             if (inst.frame < 0) inst.frame += frames;
         }
     }
@@ -547,7 +542,7 @@ void World::run_contacts() {
     const auto& targets = registry_->contact_targets();
     // Each box is computed once, here; after a handler runs, the boxes of its
     // two instances are computed again, as it may have moved them.
-    grid_.begin(room_width_, room_height_, registry_->object_count(), n);
+    grid_.begin(room_.width, room_.height, registry_->object_count(), n);
     contact_selves_.clear();
     contact_lookers_.resize(static_cast<size_t>(registry_->object_count()));
     for (ObjectId k = 0; k < registry_->object_count(); ++k)
@@ -615,8 +610,8 @@ void World::update_view() {
             view_.x = target->x - view_.width / 2;
             view_.y = target->y - view_.height / 2;
         }
-    view_.x = std::clamp(view_.x, 0.0, std::max(0.0, room_width_ - view_.width));
-    view_.y = std::clamp(view_.y, 0.0, std::max(0.0, room_height_ - view_.height));
+    view_.x = std::clamp(view_.x, 0.0, std::max(0.0, room_.width - view_.width));
+    view_.y = std::clamp(view_.y, 0.0, std::max(0.0, room_.height - view_.height));
 }
 
 void World::run_draw() {
@@ -643,7 +638,7 @@ void World::run_draw() {
             Acting acting(*this, *inst);
             draw(*this, *inst);
         } else
-            draw_self(*inst);
+            draw_sprite_of(*inst);
     }
     draw_effects(EffectLayer::above);
     // The GUI layer: an owner's buttons first, then its own GUI drawing.
@@ -745,9 +740,9 @@ void World::adopt_state(World& other) {
     next_id_ = other.next_id_;
     flashes_.clear();
     globals_ = std::move(other.globals_);
-    room_name_ = std::move(other.room_name_);
-    room_width_ = other.room_width_;
-    room_height_ = other.room_height_;
+    room_.name = std::move(other.room_.name);
+    room_.width = other.room_.width;
+    room_.height = other.room_.height;
     view_ = std::move(other.view_);
     sounds_.stop_all();
     for (const SoundPlay& p : other.sounds_.plays()) sounds_.resume(p);

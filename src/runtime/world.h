@@ -42,6 +42,12 @@ struct TouchPoint {
     double gx = 0, gy = 0;  // GUI position: offset from the view's top-left corner
 };
 
+// The room being played: its name and size.
+struct Room {
+    std::string name;
+    double width = kViewWidth, height = kViewHeight;
+};
+
 struct View {
     double x = 0, y = 0;
     double width = kViewWidth, height = kViewHeight;
@@ -123,9 +129,7 @@ public:
     void view_follow(std::string_view object) { view_.follow = std::string(object); }
     void view_follow(ObjectId object) { view_.follow = registry_->kind(object).name; }
     void set_view_size(double width, double height);
-    const std::string& room_name() const { return room_name_; }
-    double room_width() const { return room_width_; }
-    double room_height() const { return room_height_; }
+    const Room& room() const { return room_; }
     // Room changes and the end of the game wait for the end of the step.
     void goto_room(std::string_view room);
     void next_room();
@@ -184,7 +188,7 @@ public:
     std::vector<Effect> take_new_effects();
 
     // ---- drawing, for draw handlers
-    void draw_self(const Instance& inst);
+    void draw_sprite_of(const Instance& inst);
     void draw_sprite(SpriteId sprite, int frame, double x, double y, const Instance* like = nullptr);
     void draw_rect(DrawLayer layer, double x1, double y1, double x2, double y2, Rgb colour);
     // A bar: the rectangle in `background`, filled from its left end by value
@@ -199,9 +203,7 @@ public:
     const DrawList& draw_list() const { return draw_list_; }
 
     // ---- randomness from a saved seed
-    std::uint64_t& rng_state() { return rng_; }
     double random(double upto);  // [0, upto)
-    int irandom(int n);          // 0 .. n-1
 
     // ---- the step
     void step();
@@ -271,9 +273,7 @@ private:
     std::vector<std::vector<Instance*>> by_kind_;       // creation order per object
     InstanceId next_id_ = 1;
     std::map<std::string, double> globals_;
-    std::string room_name_;
-    double room_width_ = kViewWidth;
-    double room_height_ = kViewHeight;
+    Room room_;
     View view_;
     std::array<TouchPoint, kTouchPoints> touches_{};
     std::array<TouchPoint, kTouchPoints> touch_input_{};

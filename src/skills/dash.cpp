@@ -24,7 +24,7 @@ void register_dash(rt::Registry& registry) {
     dash.sprite = registry.sprite("saiarahs");
     dash.create = [run = registry.sound("runseda")](rt::World& world, rt::Instance& self) {
         self.set_motion(rt::dir::right, kRunSpeed);
-        self.image_speed = 0.6;
+        self.anim_speed = 0.6;
         self.alarm[0] = kStrikeEvery;
         self.alarm[2] = kLifetime;
         world.play(run);

@@ -7,7 +7,7 @@
 namespace skills {
 
 void register_earth(rt::Registry& registry) {
-    const rt::Handler still = [](rt::World&, rt::Instance& self) { self.image_speed = 0; };
+    const rt::Handler still = [](rt::World&, rt::Instance& self) { self.anim_speed = 0; };
     auto& first = registry.define("chaoszamin1o");
     first.sprite = registry.sprite("chaoszamin1s");
     first.create = still;

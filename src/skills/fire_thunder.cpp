@@ -14,7 +14,7 @@ void register_fire_thunder(rt::Registry& registry) {
     auto& fireball = registry.define("chaoso");
     fireball.sprite = registry.sprite("chaoss");
     fireball.create = [flight = registry.refer_timeline("chaospartt", "chaoso")](rt::World& world, rt::Instance& self) {
-        self.image_speed = 0.4;
+        self.anim_speed = 0.4;
         world.effect(rt::EffectKind::firework, rt::EffectSize::small, rt::EffectLayer::below, self.x, self.y, kRed);
         world.start_timeline(self, flight);
     };
@@ -22,7 +22,7 @@ void register_fire_thunder(rt::Registry& registry) {
 
     auto& bolt = registry.define("raadjo");
     bolt.sprite = registry.sprite("raadjs");
-    bolt.create = [](rt::World&, rt::Instance& self) { self.image_speed = 0.5; };
+    bolt.create = [](rt::World&, rt::Instance& self) { self.anim_speed = 0.5; };
 }
 
 }  // namespace skills

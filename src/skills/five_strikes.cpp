@@ -10,13 +10,13 @@ void register_five_strikes(rt::Registry& registry) {
     five.sprite = registry.sprite("saiaists");
     five.create = [strikes = registry.refer_timeline("kob5t", "saia5kobo")](rt::World& world, rt::Instance& self) {
         world.start_timeline(self, strikes);
-        self.image_speed = 0.4;
+        self.anim_speed = 0.4;
     };
 
     auto& spin = registry.define("Sacharkharo");
     spin.sprite = registry.sprite("saiaists");
     spin.create = [turns = registry.refer_timeline("charrrrrrt", "Sacharkharo")](rt::World& world, rt::Instance& self) {
-        self.image_speed = 0.4;
+        self.anim_speed = 0.4;
         world.start_timeline(self, turns);
     };
 }

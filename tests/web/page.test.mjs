@@ -35,7 +35,7 @@ test("two fingers at once walk and strike", async () => {
   const strike = await page.evaluate(() => window.duskblade.buttonCentre("morabas"));
   await fingers(page, "touchStart", [{ id: 1, ...walk }]);
   await waitSteps(page, 4);
-  const [walking, x1] = await query(page, "saia1o.hspeed", "saia1o.x");
+  const [walking, x1] = await query(page, "saia1o.vx", "saia1o.x");
   assert.equal(walking, "14");
   assert.ok(Number(x1) > Number(x0));
   // The second finger joins while the first still holds the walk button.
@@ -43,7 +43,7 @@ test("two fingers at once walk and strike", async () => {
   await page.waitForFunction(() => /m1t/.test(window.duskblade.run("print saia1o.timeline").output));
   await fingers(page, "touchEnd", []);
   await waitSteps(page, 30);
-  const [still, x2] = await query(page, "saia1o.hspeed", "saia1o.x");
+  const [still, x2] = await query(page, "saia1o.vx", "saia1o.x");
   await waitSteps(page, 3);
   const [x3] = await query(page, "saia1o.x");
   assert.equal(still, "0");
@@ -156,7 +156,7 @@ test("a hidden page stops stepping and lets go of every touch", async () => {
   const walk = await page.evaluate(() => window.duskblade.buttonCentre("rasts"));
   await fingers(page, "touchStart", [{ id: 1, ...walk }]);
   await waitSteps(page, 3);
-  assert.deepEqual(await query(page, "saia1o.hspeed"), ["14"]);
+  assert.deepEqual(await query(page, "saia1o.vx"), ["14"]);
   const setHidden = (hidden) => page.evaluate((h) => {
     Object.defineProperty(document, "hidden", { value: h, configurable: true });
     Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
@@ -170,7 +170,7 @@ test("a hidden page stops stepping and lets go of every touch", async () => {
   // Back in view, the game goes on with the finger let go, though it never lifted.
   await setHidden(false);
   await waitSteps(page, 3);
-  assert.deepEqual(await query(page, "saia1o.hspeed"), ["0"]);
+  assert.deepEqual(await query(page, "saia1o.vx"), ["0"]);
   await fingers(page, "touchEnd", []);
   await page.close();
 });

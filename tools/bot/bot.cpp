@@ -209,8 +209,8 @@ public:
     // blow rather than stand still for ever.
     double value(World& world, const std::string& room, bool seek_death, double way_weight) const {
         const double hp = world.global("hp");
-        if (world.room_name() != room) {
-            if (world.room_name() == "roomgameover") return seek_death ? 1e9 : -1e9;
+        if (world.room().name != room) {
+            if (world.room().name == "roomgameover") return seek_death ? 1e9 : -1e9;
             return seek_death ? -1e6 : 1e6 + hp * 10;
         }
         Instance* hero = world.first("saia1o");
@@ -288,11 +288,11 @@ public:
 
     Outcome run() {
         Outcome out;
-        visits_ = {{game_.world().room_name(), 0, 0}};
+        visits_ = {{game_.world().room().name, 0, 0}};
         while (true) {
             World& world = game_.world();
-            if (world.room_name() != visits_.back().room) {
-                visits_.push_back({world.room_name(), game_.steps(), 0});
+            if (world.room().name != visits_.back().room) {
+                visits_.push_back({world.room().name, game_.steps(), 0});
                 if (visits_.back().room == "roomgameover") {
                     if (!seeking_death_before()) {
                         if (!fail(out, "the hero died", 0)) return out;
@@ -338,7 +338,7 @@ private:
     }
 
     bool seeking_death() const {
-        return !plan_.die_in.empty() && died_at_ < 0 && game_.world().room_name() == plan_.die_in;
+        return !plan_.die_in.empty() && died_at_ < 0 && game_.world().room().name == plan_.die_in;
     }
 
     // Goes back before a failure and plays again with more shaken judgement.
@@ -375,7 +375,7 @@ private:
 
     void act() {
         World& world = game_.world();
-        const std::string& room = world.room_name();
+        const std::string& room = world.room().name;
         if (world.first("saia1o")) return fight();
         // Screens: tap what leads on.
         if (auto p = instance_point(world, "zuro")) return tap(*p);
@@ -408,9 +408,9 @@ private:
         World& world = game_.world();
         if (!hero_ready(world)) return game_.step(Hand{});
         note_progress();
-        const Move& move = choose();
+        const Move& move = pick_move();
         if (trace_)
-            std::cerr << game_.steps() << ' ' << world.room_name() << " hp " << world.global("hp") << " x "
+            std::cerr << game_.steps() << ' ' << world.room().name << " hp " << world.global("hp") << " x "
                       << world.first("saia1o")->x << " facing " << world.first("saia1o")->facing << ' '
                       << world.registry().kind(world.first("saia1o")->object).name << ':'
                       << rt::get_field(world.registry(), *world.first("saia1o"), "sprite").value_or("?") << ' '
@@ -443,8 +443,8 @@ private:
         World& world = game_.world();
         const Instance* hero = world.first("saia1o");
         const int foes = judge_.foes_standing(world);
-        if (world.room_name() != progress_room_ || (hero && hero->x > furthest_ + kHeadway) || foes < foes_) {
-            progress_room_ = world.room_name();
+        if (world.room().name != progress_room_ || (hero && hero->x > furthest_ + kHeadway) || foes < foes_) {
+            progress_room_ = world.room().name;
             furthest_ = hero ? hero->x : 0;
             foes_ = foes;
             progress_at_ = game_.steps();
@@ -455,9 +455,9 @@ private:
     }
 
     // Tries every move that can be made now on a copy and keeps the best.
-    const Move& choose() {
+    const Move& pick_move() {
         World& world = game_.world();
-        const std::string room = world.room_name();
+        const std::string room = world.room().name;
         const bool death = seeking_death();
         const Move* best = &kMoves[0];
         const std::string& now = game_.snapshot();
@@ -474,7 +474,7 @@ private:
             };
             play_move(*copy, game_.registry(), move, step);
             const double hp_after_move = copy->global("hp");
-            while (steps < kLookahead && copy->room_name() == room) step(guard_if_threatened(*copy));
+            while (steps < kLookahead && copy->room().name == room) step(guard_if_threatened(*copy));
             double v = judge_.value(*copy, room, death, way_weight());
             if (variant_ > 0 && game_.steps() < shaken_until_) {
                 const std::uint64_t h = mix(static_cast<std::uint64_t>(game_.steps()) * 131 + m * 7 +
@@ -543,7 +543,7 @@ std::vector<RoomVisit> visits(const std::string& room, const std::vector<std::st
     std::ostringstream out, err;
     app::ScriptRunner runner(world, out, err);
     for (const std::string& line : prefix) runner.run_line(line, 0);
-    std::vector<RoomVisit> seen{{world.room_name(), 0, 0}};
+    std::vector<RoomVisit> seen{{world.room().name, 0, 0}};
     int most = -1;
     long steps = 0;
     for (const std::string& line : recording) {
@@ -558,8 +558,8 @@ std::vector<RoomVisit> visits(const std::string& room, const std::vector<std::st
         for (long i = 0; i < count; ++i) {
             runner.run_line("step", 0);
             ++steps;
-            if (world.room_name() != seen.back().room) {
-                seen.push_back({world.room_name(), steps, steps});
+            if (world.room().name != seen.back().room) {
+                seen.push_back({world.room().name, steps, steps});
                 most = -1;
             }
             const rt::View& v = world.view();

@@ -75,9 +75,9 @@ int main(int argc, char** argv) {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     // The recording replayed from the start must end where the bot's game did.
     const std::vector<bot::RoomVisit> seen = bot::visits(room, prefix, lines, saves);
-    if (seen.back().room != game.world().room_name()) {
+    if (seen.back().room != game.world().room().name) {
         std::cerr << "duskblade_bot: the recording replays to " << seen.back().room << ", not to "
-                  << game.world().room_name() << '\n';
+                  << game.world().room().name << '\n';
         return 1;
     }
     std::ofstream out(out_path, std::ios::trunc);

@@ -46,8 +46,8 @@ bool parse_count(const char* text, long& out) {
 // loads into a world that saves the same text.
 bool healthy(const rt::World& world, std::string& why) {
     for (const auto& inst : world.instances())
-        if (inst->alive && !(std::isfinite(inst->x) && std::isfinite(inst->y) && std::isfinite(inst->hspeed) &&
-                             std::isfinite(inst->vspeed))) {
+        if (inst->alive && !(std::isfinite(inst->x) && std::isfinite(inst->y) && std::isfinite(inst->vx) &&
+                             std::isfinite(inst->vy))) {
             why = world.kind_of(*inst).name + " is not at a finite place or speed";
             return false;
         }
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
                 std::string why;
                 ++checks;
                 if (!healthy(world, why)) {
-                    std::fprintf(stderr, "soak: step %ld in room %s: %s\n", done, world.room_name().c_str(),
+                    std::fprintf(stderr, "soak: step %ld in room %s: %s\n", done, world.room().name.c_str(),
                                  why.c_str());
                     std::filesystem::remove_all(dir);
                     return 1;
