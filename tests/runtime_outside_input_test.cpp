@@ -75,8 +75,7 @@ Outcome program(const std::string& arguments) {
 
 bool finite_state(const rt::World& w) {
     for (const auto& inst : w.instances())
-        if (!std::isfinite(inst->x) || !std::isfinite(inst->y) || !std::isfinite(inst->vx) ||
-            !std::isfinite(inst->vy))
+        if (!std::isfinite(inst->x) || !std::isfinite(inst->y) || !std::isfinite(inst->vx) || !std::isfinite(inst->vy))
             return false;
     return true;
 }

@@ -29,14 +29,13 @@ constexpr rt::Rgb kCyan{0, 255, 255};
 
 // One moment: the cost, the camera push and a fireball behind and above the hero.
 rt::TimelineDef fire_timeline() {
-    return timeline(
-        "chaosfiret",
-        {{0,
-          {
-              add_global(data::kJado, -5),
-              if_hero_faces(+1, {act::vx(data::kCamera, 16), on_hero({act::create("chaoso", -50, -100)})}),
-              if_hero_faces(-1, {act::vx(data::kCamera, -16), on_hero({act::create("chaoso", 50, -100)})}),
-          }}});
+    return timeline("chaosfiret",
+                    {{0,
+                      {
+                          add_global(data::kJado, -5),
+                          if_hero_faces(+1, {act::vx(data::kCamera, 16), on_hero({act::create("chaoso", -50, -100)})}),
+                          if_hero_faces(-1, {act::vx(data::kCamera, -16), on_hero({act::create("chaoso", 50, -100)})}),
+                      }}});
 }
 
 // The fireball hangs where it was made for this many steps, then is thrown.

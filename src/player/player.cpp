@@ -33,8 +33,7 @@ void push_group(rt::World& world, const Ids& ids, double dx) {
 }
 
 void stop_group(rt::World& world, const Ids& ids) {
-    for (const rt::ObjectId object : {ids.hero, ids.left_follower, ids.right_follower})
-        set_vx_all(world, object, 0);
+    for (const rt::ObjectId object : {ids.hero, ids.left_follower, ids.right_follower}) set_vx_all(world, object, 0);
     world.stop_sound(ids.run_sound);
 }
 

@@ -51,8 +51,7 @@ constexpr ArtFile kArtFiles[] = {
     {nullptr, shared_recipes},       {snake_painters, snake_recipes},   {cyclops_painters, cyclops_recipes},
     {hound_painters, hound_recipes}, {spider_painters, spider_recipes}, {archer_painters, archer_recipes},
     {fairy_painters, fairy_recipes}, {fly_painters, fly_recipes},       {hand_painters, hand_recipes},
-    {chest_painters, chest_recipes},
-    {scene_painters, scene_recipes},
+    {chest_painters, chest_recipes}, {scene_painters, scene_recipes},
 };
 
 // Every row of one kind from every art file, found by name.

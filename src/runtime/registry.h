@@ -54,7 +54,7 @@ struct Action {
     enum class Op {
         sprite,          // name; frame (value2 < 0 keeps it); image speed (value)
         frame,           // value
-        anim_speed,     // value
+        anim_speed,      // value
         facing,          // value (mirrored)
         rotation,        // value
         create,          // name at (x, y) from self (x mirrored)
@@ -63,7 +63,7 @@ struct Action {
         loop_sound,      // name
         stop_sound,      // name
         effect,          // kind/size/layer/colour at (x, y) from self (x mirrored)
-        vx,          // target (name or self) horizontal speed = value (mirrored)
+        vx,              // target (name or self) horizontal speed = value (mirrored)
         motion,          // self moves in direction value2 at speed value (mirrored)
         stop_motion,     // self
         show,            // name ("" = self)

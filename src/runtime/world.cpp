@@ -161,7 +161,7 @@ void World::follow_path(Instance& inst) {
     double length = 0;
     for (size_t i = 1; i < path.points.size(); ++i)
         length += distance_between(path.points[i - 1].first, path.points[i - 1].second, path.points[i].first,
-                                 path.points[i].second);
+                                   path.points[i].second);
     if (length <= 0) return;
     inst.path_progress += inst.path_rate;
     if (inst.path_progress >= length) inst.path_progress = 0;  // restarts at its end

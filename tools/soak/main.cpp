@@ -46,8 +46,8 @@ bool parse_count(const char* text, long& out) {
 // loads into a world that saves the same text.
 bool healthy(const rt::World& world, std::string& why) {
     for (const auto& inst : world.instances())
-        if (inst->alive && !(std::isfinite(inst->x) && std::isfinite(inst->y) && std::isfinite(inst->vx) &&
-                             std::isfinite(inst->vy))) {
+        if (inst->alive &&
+            !(std::isfinite(inst->x) && std::isfinite(inst->y) && std::isfinite(inst->vx) && std::isfinite(inst->vy))) {
             why = world.kind_of(*inst).name + " is not at a finite place or speed";
             return false;
         }
