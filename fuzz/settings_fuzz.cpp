@@ -6,16 +6,16 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "render/settings.h"
+#include "app/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    render::Links links;
-    render::Volumes volumes;
+    app::Links links;
+    app::Volumes volumes;
     std::string error;
-    const render::Links defaults;
-    const render::Volumes default_volumes;
-    if (!render::parse_links(text, links, error, &volumes)) {
+    const app::Links defaults;
+    const app::Volumes default_volumes;
+    if (!app::parse_links(text, links, error, &volumes)) {
         fuzz::check(links.messaging == defaults.messaging && links.photos == defaults.photos &&
                         links.weblog == defaults.weblog && volumes.music == default_volumes.music &&
                         volumes.effects == default_volumes.effects,
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     for (const std::string* a : {&links.messaging, &links.photos, &links.weblog})
-        fuzz::check(render::safe_web_address(*a), "an accepted address is not safe to open");
+        fuzz::check(app::safe_web_address(*a), "an accepted address is not safe to open");
     fuzz::check(volumes.music >= 0 && volumes.music <= 100 && volumes.effects >= 0 && volumes.effects <= 100,
                 "an accepted volume is out of range");
     return 0;

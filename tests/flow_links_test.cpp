@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/session.h"
-#include "render/settings.h"
+#include "app/settings.h"
 #include "test_support.h"
 
 namespace {
@@ -62,7 +62,7 @@ TEST(FlowLinks, OnlyPlainWebAddressesAreOpened) {
         {"https://a.example/`id`", false, "backquotes"},
         {"https://a.example/x y", false, "a blank"},
     };
-    for (const auto& c : cases) EXPECT_EQ(render::safe_web_address(c.address), c.opened) << c.why;
+    for (const auto& c : cases) EXPECT_EQ(app::safe_web_address(c.address), c.opened) << c.why;
 }
 
 }  // namespace

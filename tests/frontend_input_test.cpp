@@ -9,17 +9,17 @@
 #include "app/headless.h"
 #include "app/script.h"
 #include "app/session.h"
-#include "render/menu_focus.h"
-#include "render/recorder.h"
-#include "render/settings.h"
-#include "render/touch_input.h"
+#include "input/menu_focus.h"
+#include "input/recorder.h"
+#include "app/settings.h"
+#include "input/touch_input.h"
 #include "test_support.h"
 
 namespace {
 
-using render::Source;
-using render::TouchInput;
-using render::TouchPlace;
+using input::Source;
+using input::TouchInput;
+using input::TouchPlace;
 
 TouchPlace screen(double fx, double fy) {
     TouchPlace p;
@@ -31,7 +31,7 @@ TEST(FrontendInput, SourcesKeepTheirPointAndShareTheFive) {
     TouchInput in;
     const Source mouse{Source::Kind::mouse, 0}, key{Source::Kind::key, 7};
     ASSERT_TRUE(in.down(mouse, screen(0.5, 0.5)));
-    ASSERT_TRUE(in.down(key, *render::button_centre(app::Session().registry(), "rasts")));
+    ASSERT_TRUE(in.down(key, *input::button_centre(app::Session().registry(), "rasts")));
     EXPECT_EQ(in.commands(1000, 700), (std::vector<std::string>{"touch 0 500 350", "touch 1 176 645"}));
     for (int f = 0; f < 3; ++f) EXPECT_TRUE(in.down({Source::Kind::finger, f}, screen(0.1, 0.1)));
     EXPECT_FALSE(in.down({Source::Kind::finger, 9}, screen(0.2, 0.2)));  // a sixth finger finds no point
@@ -69,10 +69,10 @@ TEST(FrontendInput, KeysPressTheButtonsOfTheTable) {
                 {"J", "morabas"},     {"K", "mosalass"},  {"L", "dayeres"},   {"Space", "zarbdars"},
                 {"1", "jachaojados"}, {"6", "charcahrs"}, {"Escape", "backs"}};
     for (const auto& k : keys) {
-        EXPECT_EQ(render::button_sprite_for_key(k.key), k.sprite) << k.key;
-        EXPECT_TRUE(render::button_centre(session.registry(), k.sprite)) << k.sprite;
+        EXPECT_EQ(input::button_sprite_for_key(k.key), k.sprite) << k.key;
+        EXPECT_TRUE(input::button_centre(session.registry(), k.sprite)) << k.sprite;
     }
-    EXPECT_EQ(render::button_sprite_for_key("Q"), "");
+    EXPECT_EQ(input::button_sprite_for_key("Q"), "");
 }
 
 // Plays input the way the desktop loop does, recording it, then replays the
@@ -86,7 +86,7 @@ TEST(FrontendRecord, RecordedSessionReplaysToTheSameState) {
         std::ostringstream sink;
         app::ScriptRunner runner(session.world(), sink, sink);
         std::ofstream file(record);
-        render::Recorder recorder(file);
+        input::Recorder recorder(file);
         TouchInput in;
         auto play = [&](const std::string& line) {
             ASSERT_EQ(runner.run_line(line, 0), app::kScriptOk) << line;
@@ -96,12 +96,12 @@ TEST(FrontendRecord, RecordedSessionReplaysToTheSameState) {
         const rt::Registry& reg = session.registry();
         const Source walk{Source::Kind::key, 1}, finger{Source::Kind::finger, 5}, mouse{Source::Kind::mouse, 0};
         for (int step = 0; step < 90; ++step) {
-            if (step == 2) in.down(walk, *render::button_centre(reg, "rasts"));
+            if (step == 2) in.down(walk, *input::button_centre(reg, "rasts"));
             if (step == 20) in.down(finger, screen(0.81, 0.84));  // a finger on the light strike
             if (step == 24) in.up(finger);
             if (step == 40) in.up(walk);
             if (step == 50) in.down(mouse, screen(0.1, 0.9)), in.up(mouse);  // a quick click
-            if (step == 60) in.down(walk, *render::button_centre(reg, "chaps"));
+            if (step == 60) in.down(walk, *input::button_centre(reg, "chaps"));
             for (const std::string& line : in.commands(session.world().view().width, session.world().view().height))
                 play(line);
             ASSERT_EQ(runner.run_line("step", 0), app::kScriptOk);
@@ -133,13 +133,13 @@ TEST(FrontendRecord, RecordedSessionReplaysToTheSameState) {
 }
 
 TEST(FrontendSettings, LinksComeFromTheFileOrDefaults) {
-    render::Links links;
+    app::Links links;
     std::string error;
     EXPECT_TRUE(
-        render::parse_links("# links\nmessaging = https://a.example/x\n\nweblog=http://b.example\n", links, error));
+        app::parse_links("# links\nmessaging = https://a.example/x\n\nweblog=http://b.example\n", links, error));
     EXPECT_EQ(links.messaging, "https://a.example/x");
     EXPECT_EQ(links.weblog, "http://b.example");
-    EXPECT_EQ(links.photos, render::Links{}.photos);
+    EXPECT_EQ(links.photos, app::Links{}.photos);
 
     const struct {
         const char* text;
@@ -151,26 +151,26 @@ TEST(FrontendSettings, LinksComeFromTheFileOrDefaults) {
                {"photos = https://a.example/$(rm -rf ~)", "blank inside"},
                {"photos = https://", "no host"}};
     for (const auto& b : bad) {
-        render::Links l;
+        app::Links l;
         l.photos = "changed";
         error.clear();
-        EXPECT_FALSE(render::parse_links(b.text, l, error)) << b.why;
+        EXPECT_FALSE(app::parse_links(b.text, l, error)) << b.why;
         EXPECT_FALSE(error.empty()) << b.why;
         EXPECT_EQ(error.find('\n'), std::string::npos) << b.why;
-        EXPECT_EQ(l.photos, render::Links{}.photos) << b.why;  // a bad file gives the defaults
+        EXPECT_EQ(l.photos, app::Links{}.photos) << b.why;  // a bad file gives the defaults
     }
 }
 
 TEST(FrontendSettings, SettingsFileLivesUnderTheConfigHome) {
     TempDir dir;
     ::setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
-    EXPECT_EQ(render::settings_path(), dir.path() / "duskblade" / "settings.ini");
+    EXPECT_EQ(app::settings_path(), dir.path() / "duskblade" / "settings.ini");
     std::string error;
-    EXPECT_EQ(render::load_links(error).weblog, render::Links{}.weblog);  // no file: defaults, no message
+    EXPECT_EQ(app::load_links(error).weblog, app::Links{}.weblog);  // no file: defaults, no message
     EXPECT_TRUE(error.empty());
     std::filesystem::create_directories(dir.path() / "duskblade");
     std::ofstream(dir.path() / "duskblade" / "settings.ini") << "weblog = https://log.example/\nbroken line\n";
-    EXPECT_EQ(render::load_links(error).weblog, render::Links{}.weblog);
+    EXPECT_EQ(app::load_links(error).weblog, app::Links{}.weblog);
     EXPECT_NE(error.find("line 2"), std::string::npos);
     ::unsetenv("XDG_CONFIG_HOME");
 }
@@ -195,10 +195,10 @@ TEST(FrontendSettings, VolumesAreWholePercentsBesideTheLinks) {
         {"music_volume =", false, 80, 100},
     };
     for (const auto& c : cases) {
-        render::Links links;
-        render::Volumes volumes{1, 2};
+        app::Links links;
+        app::Volumes volumes{1, 2};
         std::string error;
-        EXPECT_EQ(render::parse_links(c.text, links, error, &volumes), c.ok) << c.text;
+        EXPECT_EQ(app::parse_links(c.text, links, error, &volumes), c.ok) << c.text;
         EXPECT_EQ(volumes.music, c.music) << c.text;
         EXPECT_EQ(volumes.effects, c.effects) << c.text;
         EXPECT_EQ(error.empty(), c.ok) << c.text;
@@ -215,12 +215,12 @@ TEST(FrontendMenuFocus, KeysMoveTheFocusAndEnterPressesTheButton) {
     TempDir saves;
     app::Session session(saves.path().string());
     std::string error;
-    EXPECT_TRUE(render::check_menu_screens(session.registry(), error)) << error;
+    EXPECT_TRUE(input::check_menu_screens(session.registry(), error)) << error;
     ASSERT_TRUE(session.start("roommeno"));
     rt::World& world = session.world();
     std::ostringstream sink;
     app::ScriptRunner runner(world, sink, sink);
-    render::MenuFocus focus;
+    input::MenuFocus focus;
     TouchInput in;
     auto step = [&] {
         for (const std::string& line : in.commands(world.view().width, world.view().height))
@@ -278,20 +278,20 @@ TEST(FrontendInput, PadReachesEveryActionOfTheKeyboard) {
                                  "rightstick"};
     std::set<std::string> by_pad;
     for (const char* button : pad_buttons) {
-        const std::string sprite = render::button_sprite_for_pad(button);
+        const std::string sprite = input::button_sprite_for_pad(button);
         ASSERT_FALSE(sprite.empty()) << button;
-        EXPECT_TRUE(render::button_centre(session.registry(), sprite)) << button << " -> " << sprite;
+        EXPECT_TRUE(input::button_centre(session.registry(), sprite)) << button << " -> " << sprite;
         EXPECT_TRUE(by_pad.insert(sprite).second) << button << " repeats " << sprite;
     }
     const char* keys[] = {"A",     "Left", "D", "Right", "J", "K", "L", "I",
                           "Space", "1",    "2", "3",     "4", "5", "6", "Escape"};
     for (const char* key : keys) {
-        const std::string sprite = render::button_sprite_for_key(key);
+        const std::string sprite = input::button_sprite_for_key(key);
         ASSERT_FALSE(sprite.empty()) << key;
         EXPECT_TRUE(by_pad.count(sprite)) << "no pad button for " << key << " (" << sprite << ")";
     }
-    EXPECT_EQ(render::button_sprite_for_pad("start"), "");  // start pauses, in the window
-    EXPECT_EQ(render::button_sprite_for_pad("guide"), "");
+    EXPECT_EQ(input::button_sprite_for_pad("start"), "");  // start pauses, in the window
+    EXPECT_EQ(input::button_sprite_for_pad("guide"), "");
 }
 
 }  // namespace

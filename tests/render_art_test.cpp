@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "render/art.h"
+#include "assets/art.h"
 #include "render/particles.h"
-#include "render/synth.h"
+#include "audio/synth.h"
 
 namespace {
 
@@ -20,11 +20,11 @@ TEST(RenderArt, EverySpriteFramePaintsAtItsSizeAndScale) {
     for (double scale : {1.0, 1.5}) {
         for (const rt::SpriteDef& def : table) {
             for (int f = 0; f < def.frames; ++f) {
-                const render::Image im = render::paint_sprite_frame(def, f, scale);
+                const render::Image im = assets::paint_sprite_frame(def, f, scale);
                 EXPECT_EQ(im.width, static_cast<int>(std::ceil(def.width * scale))) << def.name;
                 EXPECT_EQ(im.height, static_cast<int>(std::ceil(def.height * scale))) << def.name;
                 // Boxes and markers stay unseen in play; everything else shows.
-                EXPECT_EQ(any_visible(im), !render::invisible_in_play(def.name)) << def.name << " frame " << f;
+                EXPECT_EQ(any_visible(im), !assets::invisible_in_play(def.name)) << def.name << " frame " << f;
             }
         }
     }
@@ -32,9 +32,9 @@ TEST(RenderArt, EverySpriteFramePaintsAtItsSizeAndScale) {
 
 TEST(RenderArt, StrikeBoxesAndMarkersAreUnseenInPlay) {
     for (const char* name : {"chaosasars", "chaosasar2s", "dayerasars", "enemyasars", "hazards", "markers", "walls"})
-        EXPECT_TRUE(render::invisible_in_play(name)) << name;
+        EXPECT_TRUE(assets::invisible_in_play(name)) << name;
     for (const char* name : {"saiaists", "mars", "morabas", "sabzrobs", "jadayere1s"})
-        EXPECT_FALSE(render::invisible_in_play(name)) << name;
+        EXPECT_FALSE(assets::invisible_in_play(name)) << name;
 }
 
 TEST(RenderArt, EachStrikeFrameIsItsOwnPose) {
@@ -44,18 +44,18 @@ TEST(RenderArt, EachStrikeFrameIsItsOwnPose) {
         ASSERT_NE(id, rt::kNoSprite) << name;
         const rt::SpriteDef& def = rt::sprite_def(id);
         for (int f = 1; f < def.frames; ++f)
-            EXPECT_NE(render::paint_sprite_frame(def, f - 1, 1).pixels, render::paint_sprite_frame(def, f, 1).pixels)
+            EXPECT_NE(assets::paint_sprite_frame(def, f - 1, 1).pixels, assets::paint_sprite_frame(def, f, 1).pixels)
                 << name << " frames " << f - 1 << " and " << f;
     }
 }
 
 TEST(RenderArt, BankTrimsFramesWithoutLosingPixels) {
-    render::SpriteBank bank;
+    assets::SpriteBank bank;
     bank.paint_all(1);
     const rt::SpriteId id = rt::find_sprite("mor1s");
     const rt::SpriteDef& def = rt::sprite_def(id);
-    const render::Image full = render::paint_sprite_frame(def, 2, 1);
-    const render::Frame* f = bank.frame(id, 2);
+    const render::Image full = assets::paint_sprite_frame(def, 2, 1);
+    const assets::Frame* f = bank.frame(id, 2);
     ASSERT_NE(f, nullptr);
     EXPECT_LT(f->image.pixels.size(), full.pixels.size());
     for (int y = 0; y < full.height; ++y)
@@ -109,12 +109,12 @@ TEST(RenderArt, EveryEffectKindAndSizeShowsAndFades) {
 }
 
 TEST(RenderSynth, EverySoundIsMadeAndMusicLoopsOnItsTableLength) {
-    const auto bank = render::synthesize_all();
+    const auto bank = audio::synthesize_all();
     const auto& table = rt::sound_table();
     ASSERT_EQ(bank.size(), table.size());
     for (size_t i = 0; i < table.size(); ++i) {
         const auto& pcm = bank[i];
-        const size_t table_samples = static_cast<size_t>(table[i].length_steps) * render::kSamplesPerStep;
+        const size_t table_samples = static_cast<size_t>(table[i].length_steps) * audio::kSamplesPerStep;
         ASSERT_FALSE(pcm.samples.empty()) << table[i].name;
         if (table[i].kind == rt::SoundKind::music)
             EXPECT_EQ(pcm.samples.size(), table_samples) << table[i].name;

@@ -11,8 +11,8 @@
 
 #include "app/script.h"
 #include "app/session.h"
-#include "render/mixer.h"
-#include "render/synth.h"
+#include "audio/mixer.h"
+#include "audio/synth.h"
 #include "test_support.h"
 
 namespace {
@@ -24,15 +24,15 @@ TEST(RenderFightMix, ARecordedFightNeverReachesFullScale) {
     std::ostringstream sink;
     app::ScriptRunner runner(session.world(), sink, sink);
     rt::World& world = session.world();
-    const auto bank = render::synthesize_all();
-    render::Mixer mixer;
+    const auto bank = audio::synthesize_all();
+    audio::Mixer mixer;
     mixer.set_bank(&bank);
 
     std::ifstream file(std::string(DUSKBLADE_SOURCE) + "/tests/fights/arena_fight.txt");
     ASSERT_TRUE(file);
     double peak = 0, plain_peak = 0, energy = 0;
     long samples = 0, plain_clipped = 0, steps = 0, merged_steps = 0;
-    std::vector<float> out(static_cast<size_t>(render::kSamplesPerStep) * 2);
+    std::vector<float> out(static_cast<size_t>(audio::kSamplesPerStep) * 2);
     // The plain sum: every play its own voice at full strength, as a mono mix.
     struct Plain {
         rt::SoundId sound;
@@ -53,8 +53,8 @@ TEST(RenderFightMix, ARecordedFightNeverReachesFullScale) {
         for (const auto& [sound, n] : starts) merged_steps += n > 1;
         const rt::View& v = world.view();
         mixer.apply(events, {v.x, v.y, v.width, v.height});
-        mixer.mix(out.data(), render::kSamplesPerStep);
-        for (int i = 0; i < render::kSamplesPerStep; ++i) {
+        mixer.mix(out.data(), audio::kSamplesPerStep);
+        for (int i = 0; i < audio::kSamplesPerStep; ++i) {
             const double l = out[static_cast<size_t>(i) * 2], r = out[static_cast<size_t>(i) * 2 + 1];
             peak = std::max({peak, std::fabs(l), std::fabs(r)});
             energy += l * l + r * r;
@@ -68,7 +68,7 @@ TEST(RenderFightMix, ARecordedFightNeverReachesFullScale) {
             plain_peak = std::max(plain_peak, std::fabs(sum));
             plain_clipped += std::fabs(sum) >= 1;
         }
-        for (Plain& p : plain) p.at += render::kSamplesPerStep;
+        for (Plain& p : plain) p.at += audio::kSamplesPerStep;
         std::erase_if(plain, [&](const Plain& p) {
             return p.at >= static_cast<long>(bank[static_cast<size_t>(p.sound)].samples.size());
         });
@@ -94,7 +94,7 @@ TEST(RenderFightMix, ARecordedFightNeverReachesFullScale) {
     EXPECT_GT(merged_steps, 50);  // sounds started together, many times
     EXPECT_GT(plain_clipped, 1000) << "the fight is loud enough to test the mix";
     EXPECT_GT(plain_peak, 1.5);
-    EXPECT_LE(peak, render::kCeiling + 1e-6);
+    EXPECT_LE(peak, audio::kCeiling + 1e-6);
     EXPECT_GT(std::sqrt(energy / static_cast<double>(samples)), 0.02) << "and it is heard";
 }
 

@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "app/session.h"
-#include "render/art.h"
+#include "assets/art.h"
 #include "render/game_view.h"
 #include "test_support.h"
 
@@ -91,7 +91,7 @@ TEST_F(RenderFrame, BloodPoolsLieOnTheGroundLineWhereverTheyWereLeft) {
     rt::World& world = session.world();
     const rt::Instance* hero = world.first("saia1o");
     const double ground = render::scene_of(world).ground_y;
-    rt::Instance* low = world.create("khonzamin2o", hero->x + 100, ground + render::kPoolAboveOrigin);
+    rt::Instance* low = world.create("khonzamin2o", hero->x + 100, ground + assets::kPoolAboveOrigin);
     rt::Instance* high = world.create("khonzamin2o", hero->x + 300, ground);
     for (double view_width : {1000.0, 1250.0}) {
         SCOPED_TRACE(view_width);
@@ -103,7 +103,7 @@ TEST_F(RenderFrame, BloodPoolsLieOnTheGroundLineWhereverTheyWereLeft) {
         for (const render::Draw& d : frame.draws)
             if (d.picture == view().pictures().sprite(low->sprite, 0) && !d.gui) ys.push_back(d.y);
         ASSERT_EQ(ys.size(), 2u);
-        for (double y : ys) EXPECT_NEAR(y, (ground + render::kPoolAboveOrigin - world.view().y) * k, 1e-3);
+        for (double y : ys) EXPECT_NEAR(y, (ground + assets::kPoolAboveOrigin - world.view().y) * k, 1e-3);
     }
     EXPECT_EQ(high->y, ground);
 }

@@ -5,20 +5,20 @@
 #include <cmath>
 #include <vector>
 
-#include "render/mixer.h"
+#include "audio/mixer.h"
 
 namespace {
 
 // A bank of two made-up sounds: a steady tone of 1000 and one of 3000, 100 samples each.
-std::vector<render::Pcm> test_bank() {
-    std::vector<render::Pcm> bank(2);
+std::vector<audio::Pcm> test_bank() {
+    std::vector<audio::Pcm> bank(2);
     bank[0].samples.assign(100, 1000);
     bank[1].samples.assign(100, 3000);
     return bank;
 }
 
 // What a steady sample of the bank comes out as on one side, in the middle.
-double level(double sample) { return sample * render::kHeadroom / 32768; }
+double level(double sample) { return sample * audio::kHeadroom / 32768; }
 
 rt::SoundEvent start(std::uint32_t id, rt::SoundId sound, bool loop = false, rt::SoundSource source = {}) {
     return {rt::SoundEvent::Type::start, id, sound, loop, source};
@@ -26,7 +26,7 @@ rt::SoundEvent start(std::uint32_t id, rt::SoundId sound, bool loop = false, rt:
 rt::SoundEvent stop(std::uint32_t id, rt::SoundId sound) { return {rt::SoundEvent::Type::stop, id, sound, false}; }
 
 // The left channel of the next n frames.
-std::vector<double> mix(render::Mixer& m, int n, std::vector<double>* right = nullptr) {
+std::vector<double> mix(audio::Mixer& m, int n, std::vector<double>* right = nullptr) {
     std::vector<float> out(static_cast<size_t>(n) * 2);
     m.mix(out.data(), n);
     std::vector<double> left;
@@ -39,7 +39,7 @@ std::vector<double> mix(render::Mixer& m, int n, std::vector<double>* right = nu
 
 TEST(RenderMixer, OverlappingPlaysAddUpAndEndOnTheirOwn) {
     const auto bank = test_bank();
-    render::Mixer m;
+    audio::Mixer m;
     m.set_bank(&bank);
     m.apply({start(1, 0)});
     EXPECT_NEAR(mix(m, 60)[10], level(1000), 1e-6);
@@ -54,7 +54,7 @@ TEST(RenderMixer, OverlappingPlaysAddUpAndEndOnTheirOwn) {
 
 TEST(RenderMixer, StopEndsOnlyThatPlayAndLoopsWrap) {
     const auto bank = test_bank();
-    render::Mixer m;
+    audio::Mixer m;
     m.set_bank(&bank);
     m.apply({start(1, 1, true), start(2, 0, true)});
     mix(m, 250);  // both loops are past their ends and still sound
@@ -67,7 +67,7 @@ TEST(RenderMixer, StopEndsOnlyThatPlayAndLoopsWrap) {
 
 TEST(RenderMixer, MuteSilencesButKeepsFollowingAndLateBankCatchesUp) {
     const auto bank = test_bank();
-    render::Mixer m;
+    audio::Mixer m;
     m.apply({start(1, 0)});  // the bank is still being made
     EXPECT_EQ(mix(m, 50)[0], 0);
     m.set_bank(&bank);
@@ -84,9 +84,9 @@ TEST(RenderMixer, IdenticalStartsTogetherAreOneLouderVoiceAndEachSoundIsCapped) 
     const struct {
         int together;
         double gain;
-    } cases[] = {{1, 1}, {2, std::sqrt(2.0)}, {4, 2}, {9, render::kMergeGainMax}};
+    } cases[] = {{1, 1}, {2, std::sqrt(2.0)}, {4, 2}, {9, audio::kMergeGainMax}};
     for (const auto& c : cases) {
-        render::Mixer m;
+        audio::Mixer m;
         m.set_bank(&bank);
         std::vector<rt::SoundEvent> batch;
         for (int i = 0; i < c.together; ++i) batch.push_back(start(static_cast<std::uint32_t>(i + 1), 0));
@@ -99,36 +99,36 @@ TEST(RenderMixer, IdenticalStartsTogetherAreOneLouderVoiceAndEachSoundIsCapped) 
         EXPECT_EQ(m.voices().size(), 2u) << c.together;
     }
     // Starts in separate steps are separate voices, at most kVoicesPerSound of one sound.
-    std::vector<render::Pcm> long_bank(1);
+    std::vector<audio::Pcm> long_bank(1);
     long_bank[0].samples.assign(100000, 1000);
-    render::Mixer m;
+    audio::Mixer m;
     m.set_bank(&long_bank);
     for (std::uint32_t id = 1; id <= 10; ++id) {
         m.apply({start(id, 0)});
         mix(m, 300);  // longer than a fade-out
     }
-    EXPECT_EQ(static_cast<int>(m.voices().size()), render::kVoicesPerSound);
-    EXPECT_EQ(m.voices().front().plays.front(), 10u - render::kVoicesPerSound + 1);  // the newest stay
+    EXPECT_EQ(static_cast<int>(m.voices().size()), audio::kVoicesPerSound);
+    EXPECT_EQ(m.voices().front().plays.front(), 10u - audio::kVoicesPerSound + 1);  // the newest stay
 }
 
 TEST(RenderMixer, APlacedSoundPansAcrossTheViewAndFadesBeyondIt) {
-    const render::Listener view{1000, 200, 1000, 700};
+    const audio::Listener view{1000, 200, 1000, 700};
     auto at = [](double x, double y) { return rt::SoundSource{true, x, y}; };
-    const render::Placement middle = render::place_sound(at(1500, 550), view);
+    const audio::Placement middle = audio::place_sound(at(1500, 550), view);
     EXPECT_NEAR(middle.left, 1, 1e-9);
     EXPECT_NEAR(middle.right, 1, 1e-9);
     EXPECT_EQ(middle.pass, 1);
-    const render::Placement unplaced = render::place_sound({}, view);
+    const audio::Placement unplaced = audio::place_sound({}, view);
     EXPECT_EQ(unplaced.left, 1);
     EXPECT_EQ(unplaced.right, 1);
     // Left of the middle the left side is louder, and the same power overall.
-    const render::Placement left = render::place_sound(at(1100, 550), view);
+    const audio::Placement left = audio::place_sound(at(1100, 550), view);
     EXPECT_GT(left.left, left.right);
     EXPECT_NEAR(left.left * left.left + left.right * left.right, 2, 1e-9);
     EXPECT_EQ(left.pass, 1);
     // Off the view: quieter and duller the farther, and panned hard at most kPanWidth.
-    const render::Placement near = render::place_sound(at(2200, 550), view);
-    const render::Placement far = render::place_sound(at(3500, 550), view);
+    const audio::Placement near = audio::place_sound(at(2200, 550), view);
+    const audio::Placement far = audio::place_sound(at(3500, 550), view);
     EXPECT_LT(near.right, 1);
     EXPECT_LT(far.right, near.right / 2);
     EXPECT_LT(far.pass, near.pass);
@@ -136,7 +136,7 @@ TEST(RenderMixer, APlacedSoundPansAcrossTheViewAndFadesBeyondIt) {
     EXPECT_LT(far.right + far.left, 0.3);
     // Into the mix: the right side carries more.
     const auto bank = test_bank();
-    render::Mixer m;
+    audio::Mixer m;
     m.set_bank(&bank);
     m.apply({start(1, 1, true, at(1900, 550))}, view);
     std::vector<double> right;
@@ -145,9 +145,9 @@ TEST(RenderMixer, APlacedSoundPansAcrossTheViewAndFadesBeyondIt) {
 }
 
 TEST(RenderMixer, TheLimiterHoldsEveryPeakUnderTheCeiling) {
-    std::vector<render::Pcm> bank(1);
+    std::vector<audio::Pcm> bank(1);
     bank[0].samples.assign(20000, 30000);
-    render::Mixer m;
+    audio::Mixer m;
     m.set_bank(&bank);
     for (std::uint32_t id = 1; id <= 4; ++id) {
         m.apply({start(id, 0)});  // four loud plays, a step apart: several times full scale summed
@@ -155,13 +155,13 @@ TEST(RenderMixer, TheLimiterHoldsEveryPeakUnderTheCeiling) {
     }
     double peak = 0;
     for (double v : mix(m, 5000)) peak = std::max(peak, std::fabs(v));
-    EXPECT_LE(peak, render::kCeiling + 1e-6);
-    EXPECT_GT(peak, render::kCeiling * 0.95);  // held down, not silenced
+    EXPECT_LE(peak, audio::kCeiling + 1e-6);
+    EXPECT_GT(peak, audio::kCeiling * 0.95);  // held down, not silenced
 }
 
 TEST(RenderMixer, MusicAndEffectsHaveTheirOwnVolumes) {
     const auto& table = rt::sound_table();
-    std::vector<render::Pcm> bank(table.size());
+    std::vector<audio::Pcm> bank(table.size());
     rt::SoundId music = rt::kNoSound, effect = rt::kNoSound;
     for (size_t i = 0; i < table.size(); ++i) {
         bank[i].samples.assign(1000, 1000);
@@ -170,7 +170,7 @@ TEST(RenderMixer, MusicAndEffectsHaveTheirOwnVolumes) {
     ASSERT_NE(music, rt::kNoSound);
     ASSERT_NE(effect, rt::kNoSound);
     for (const auto& [sound, volume] : {std::pair{music, 0.5}, std::pair{effect, 0.25}}) {
-        render::Mixer m;
+        audio::Mixer m;
         m.set_bank(&bank);
         m.set_volumes(0.5, 0.25);
         m.apply({start(1, sound)});

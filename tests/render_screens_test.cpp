@@ -4,28 +4,28 @@
 
 #include <string>
 
-#include "render/art.h"
+#include "assets/art.h"
 
 namespace {
 
 render::Image fallback_of(const rt::SpriteDef& def, int frame) {
     render::Image im(def.width, def.height);
-    render::Canvas c(im, 1);
-    render::paint_fallback(c, def, frame);
+    assets::Canvas c(im, 1);
+    assets::paint_fallback(c, def, frame);
     return im;
 }
 
 TEST(RenderScreens, EverySeenSpriteHasItsOwnPicture) {
     for (const rt::SpriteDef& def : rt::sprite_table()) {
-        if (render::invisible_in_play(def.name)) continue;
-        const render::Image im = render::paint_sprite_frame(def, 0, 1);
+        if (assets::invisible_in_play(def.name)) continue;
+        const render::Image im = assets::paint_sprite_frame(def, 0, 1);
         EXPECT_NE(im.pixels, fallback_of(def, 0).pixels) << def.name << " is drawn as the stand-in blob";
     }
 }
 
 // The lowest row with a mostly opaque pixel, in units below the sprite's origin.
 int lowest_row_below_origin(const rt::SpriteDef& def, int frame) {
-    const render::Image im = render::paint_sprite_frame(def, frame, 1);
+    const render::Image im = assets::paint_sprite_frame(def, frame, 1);
     for (int y = im.height - 1; y >= 0; --y)
         for (int x = 0; x < im.width; ++x)
             if (render::alpha(im.at(x, y)) > 160) return y - def.origin_y;
@@ -101,9 +101,9 @@ TEST(RenderScreens, LabelsDrawEveryLetterTheyUse) {
         for (size_t i = 0; i < w.size(); ++i) {
             if (w[i] == ' ') continue;
             render::Image im(60, 60);
-            render::Canvas c(im, 1);
+            assets::Canvas c(im, 1);
             const std::string one(1, w[i]);
-            render::paint_text(c, one.c_str(), 30, 30, 30, render::rgb(255, 255, 255), render::rgb(0, 0, 0, 0));
+            assets::paint_text(c, one.c_str(), 30, 30, 30, assets::rgb(255, 255, 255), assets::rgb(0, 0, 0, 0));
             int ink = 0;
             for (std::uint32_t p : im.pixels) ink += render::alpha(p) > 128;
             EXPECT_GT(ink, 40) << "letter " << w[i] << " of " << word;

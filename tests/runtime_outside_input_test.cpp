@@ -20,7 +20,7 @@
 
 #include "app/script.h"
 #include "app/session.h"
-#include "render/settings.h"
+#include "app/settings.h"
 #include "runtime/fields.h"
 #include "runtime/save.h"
 #include "runtime/text_file.h"
@@ -369,7 +369,7 @@ TEST(OutsideFiles, OnlyRegularFilesAreReadAndWithinTheirCaps) {
     std::filesystem::create_directories(dir.path() / "duskblade");
     ASSERT_EQ(::mkfifo((dir.path() / "duskblade" / "settings.ini").c_str(), 0600), 0);
     std::string error;
-    EXPECT_EQ(render::load_links(error).weblog, render::Links{}.weblog);
+    EXPECT_EQ(app::load_links(error).weblog, app::Links{}.weblog);
     EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
     ::unsetenv("XDG_CONFIG_HOME");
 }
@@ -390,8 +390,8 @@ TEST(OutsideFiles, EchoedNamesHaveTheirControlCharactersEscaped) {
     EXPECT_FALSE(rt::SaveCodec::decode(save, w, error));
     EXPECT_NE(error.find("\\x07maro"), std::string::npos) << error;
 
-    render::Links links;
-    EXPECT_FALSE(render::parse_links("col\rour = https://a.example\n", links, error));
+    app::Links links;
+    EXPECT_FALSE(app::parse_links("col\rour = https://a.example\n", links, error));
     EXPECT_NE(error.find("col\\x0dour"), std::string::npos) << error;
 }
 

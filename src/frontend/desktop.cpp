@@ -26,12 +26,12 @@
 #include "frontend/png_file.h"
 #include "frontend/sdl_draw.h"
 #include "render/game_view.h"
-#include "render/menu_focus.h"
-#include "render/mixer.h"
-#include "render/recorder.h"
-#include "render/settings.h"
-#include "render/synth.h"
-#include "render/touch_input.h"
+#include "input/menu_focus.h"
+#include "audio/mixer.h"
+#include "input/recorder.h"
+#include "app/settings.h"
+#include "audio/synth.h"
+#include "input/touch_input.h"
 
 namespace frontend {
 
@@ -71,8 +71,8 @@ struct Audio {
     SDL_AudioDeviceID device = 0;
     bool failed = false;  // no sound card: the game plays on silently
     bool muted = false;
-    render::Mixer mixer;
-    std::vector<render::Pcm> bank;
+    audio::Mixer mixer;
+    std::vector<audio::Pcm> bank;
     std::thread maker;
     std::atomic<bool> ready{false};
 
@@ -88,7 +88,7 @@ struct Audio {
             return;
         }
         SDL_AudioSpec want{}, got{};
-        want.freq = render::kSampleRate;
+        want.freq = audio::kSampleRate;
         want.format = AUDIO_F32SYS;
         want.channels = 2;
         want.samples = 512;
@@ -102,7 +102,7 @@ struct Audio {
         }
         // The sounds are made in the background; the game starts at once.
         maker = std::thread([this] {
-            bank = render::synthesize_all(render::kSampleRate);
+            bank = audio::synthesize_all(audio::kSampleRate);
             ready = true;
         });
         SDL_PauseAudioDevice(device, 0);
@@ -116,14 +116,14 @@ struct Audio {
             SDL_UnlockAudioDevice(device);
         }
     }
-    void apply(const std::vector<rt::SoundEvent>& events, const render::Listener& listener) {
+    void apply(const std::vector<rt::SoundEvent>& events, const audio::Listener& listener) {
         if (!device || events.empty()) return;
         SDL_LockAudioDevice(device);
         mixer.apply(events, listener);
         SDL_UnlockAudioDevice(device);
     }
     // Unmuting without a device opens one and picks up the looping plays (the music).
-    void set_muted(bool m, const rt::SoundPlayer& plays, const render::Listener& listener) {
+    void set_muted(bool m, const rt::SoundPlayer& plays, const audio::Listener& listener) {
         muted = m;
         if (!m && !device && !failed) {
             open();
@@ -137,7 +137,7 @@ struct Audio {
         mixer.set_muted(m);
         SDL_UnlockAudioDevice(device);
     }
-    void set_volumes(const render::Volumes& v) { mixer.set_volumes(v.music / 100.0, v.effects / 100.0); }
+    void set_volumes(const app::Volumes& v) { mixer.set_volumes(v.music / 100.0, v.effects / 100.0); }
     void pause(bool p) {
         if (device) SDL_PauseAudioDevice(device, p ? 1 : 0);
     }
@@ -159,20 +159,20 @@ private:
     bool open_window();
     void step();
     void handle(const SDL_Event& e);
-    void press(render::Source s, const std::string& sprite, bool down);
-    void press_focus(render::Source s, bool down);
+    void press(input::Source s, const std::string& sprite, bool down);
+    void press_focus(input::Source s, bool down);
     void pad_input(SDL_JoystickID pad, int input, const std::string& name, bool down);
     // A pad's inputs: its buttons by SDL's number, then the axes used as buttons.
     static constexpr int kPadLeftTrigger = SDL_CONTROLLER_BUTTON_MAX, kPadRightTrigger = kPadLeftTrigger + 1;
     static constexpr int kPadStickLeft = kPadLeftTrigger + 2, kPadStickRight = kPadLeftTrigger + 3;
     static constexpr int kPadInputs = kPadLeftTrigger + 4;
-    static render::Source pad_source(SDL_JoystickID pad, int input) {
-        return {render::Source::Kind::pad, static_cast<std::int64_t>(pad) * 64 + input};
+    static input::Source pad_source(SDL_JoystickID pad, int input) {
+        return {input::Source::Kind::pad, static_cast<std::int64_t>(pad) * 64 + input};
     }
-    std::optional<render::TouchPlace> place_at(double wx, double wy, bool clamp) const;
+    std::optional<input::TouchPlace> place_at(double wx, double wy, bool clamp) const;
     void open_links();
     bool repaint_pictures();
-    render::Listener listener() {
+    audio::Listener listener() {
         const rt::View& v = session_.world().view();
         return {v.x, v.y, v.width, v.height};
     }
@@ -185,13 +185,13 @@ private:
     const app::Options& options_;
     app::Session session_;
     app::ScriptRunner runner_;
-    render::TouchInput input_;
+    input::TouchInput input_;
     std::unique_ptr<std::ofstream> record_file_;
-    std::unique_ptr<render::Recorder> recorder_;
+    std::unique_ptr<input::Recorder> recorder_;
     Audio audio_;
-    render::Links links_;
-    render::Volumes volumes_;
-    render::MenuFocus focus_;
+    app::Links links_;
+    app::Volumes volumes_;
+    input::MenuFocus focus_;
     std::vector<SDL_GameController*> pads_;
     std::map<SDL_JoystickID, std::array<bool, kPadInputs>> pad_held_;  // axes past their point
     SDL_Window* window_ = nullptr;
@@ -279,7 +279,7 @@ bool Desktop::repaint_pictures() {
     return true;
 }
 
-std::optional<render::TouchPlace> Desktop::place_at(double wx, double wy, bool clamp) const {
+std::optional<input::TouchPlace> Desktop::place_at(double wx, double wy, bool clamp) const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     return place_in(letterbox(w, h), wx, wy, clamp);
@@ -295,7 +295,7 @@ void Desktop::pause(bool by_player, bool p) {
 }
 
 void Desktop::handle(const SDL_Event& e) {
-    using render::Source;
+    using input::Source;
     switch (e.type) {
         case SDL_QUIT:
             quit_ = true;
@@ -379,7 +379,7 @@ void Desktop::handle(const SDL_Event& e) {
                     break;
                 }
             }
-            press(s, render::button_sprite_for_key(SDL_GetKeyName(key)), down);
+            press(s, input::button_sprite_for_key(SDL_GetKeyName(key)), down);
             break;
         }
         case SDL_CONTROLLERDEVICEADDED:
@@ -437,16 +437,16 @@ void Desktop::handle(const SDL_Event& e) {
     }
 }
 
-void Desktop::press(render::Source s, const std::string& sprite, bool down) {
+void Desktop::press(input::Source s, const std::string& sprite, bool down) {
     if (sprite.empty()) return;
     if (!down) {
         input_.up(s);
-    } else if (auto p = render::button_centre(session_.registry(), sprite)) {
+    } else if (auto p = input::button_centre(session_.registry(), sprite)) {
         input_.down(s, *p);
     }
 }
 
-void Desktop::press_focus(render::Source s, bool down) {
+void Desktop::press_focus(input::Source s, bool down) {
     if (!down) return input_.up(s);
     if (auto p = focus_.press_place(session_.world())) input_.down(s, *p);
     dirty_ = true;
@@ -456,7 +456,7 @@ void Desktop::press_focus(render::Source s, bool down) {
 // on-screen buttons of the pad table, and on a menu screen the pad moves the
 // focus and A presses.
 void Desktop::pad_input(SDL_JoystickID pad, int input, const std::string& name, bool down) {
-    const render::Source s = pad_source(pad, input);
+    const input::Source s = pad_source(pad, input);
     if (focus_.active(session_.world())) {
         const bool back = name == "dpup" || name == "dpleft", on = name == "dpdown" || name == "dpright";
         if (down && (back || on)) {
@@ -466,7 +466,7 @@ void Desktop::pad_input(SDL_JoystickID pad, int input, const std::string& name, 
         }
         if (name == "a") return press_focus(s, down);
     }
-    press(s, render::button_sprite_for_pad(name), down);
+    press(s, input::button_sprite_for_pad(name), down);
 }
 
 // The links that the game asked for open their web address through SDL's
@@ -476,7 +476,7 @@ void Desktop::open_links() {
         const std::string& address = link == rt::WebLink::messaging ? links_.messaging
                                      : link == rt::WebLink::photos  ? links_.photos
                                                                     : links_.weblog;
-        if (render::safe_web_address(address)) SDL_OpenURL(address.c_str());
+        if (app::safe_web_address(address)) SDL_OpenURL(address.c_str());
     }
 }
 
@@ -541,13 +541,13 @@ int Desktop::run() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     std::string error;
-    if (!render::check_menu_screens(session_.registry(), error)) {
+    if (!input::check_menu_screens(session_.registry(), error)) {
         std::cerr << "duskblade: " << error << '\n';
         SDL_Quit();
         return 2;
     }
     std::string settings_error;
-    links_ = render::load_links(settings_error, &volumes_);
+    links_ = app::load_links(settings_error, &volumes_);
     if (!settings_error.empty()) std::cerr << "duskblade: " << settings_error << "; using the built-in addresses\n";
 
     // The same start as a replayed script: the first room, then --room as a script line.
@@ -559,7 +559,7 @@ int Desktop::run() {
             SDL_Quit();
             return 2;
         }
-        recorder_ = std::make_unique<render::Recorder>(*record_file_);
+        recorder_ = std::make_unique<input::Recorder>(*record_file_);
         if (!options_.script.empty())
             std::cerr << "duskblade: the record holds the window's input only, not the lines of --script\n";
     }

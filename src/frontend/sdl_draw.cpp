@@ -15,8 +15,8 @@ SDL_Rect letterbox(int w, int h) {
     return SDL_Rect{(w - fw) / 2, (h - fh) / 2, std::max(1, fw), std::max(1, fh)};
 }
 
-std::optional<render::TouchPlace> place_in(const SDL_Rect& box, double x, double y, bool clamp) {
-    render::TouchPlace p;
+std::optional<input::TouchPlace> place_in(const SDL_Rect& box, double x, double y, bool clamp) {
+    input::TouchPlace p;
     p.fx = (x - box.x) / box.w;
     p.fy = (y - box.y) / box.h;
     if (!clamp && (p.fx < 0 || p.fx > 1 || p.fy < 0 || p.fy > 1)) return std::nullopt;

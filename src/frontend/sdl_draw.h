@@ -15,7 +15,7 @@
 #include "render/atlas.h"
 #include "render/frame_list.h"
 #include "render/image.h"
-#include "render/touch_input.h"
+#include "input/touch_input.h"
 
 namespace frontend {
 
@@ -52,7 +52,7 @@ private:
 SDL_Rect letterbox(int w, int h);
 // Where a point (x, y) of a window whose game view lies in `box` touches the
 // game; outside the box nothing, unless clamp puts it on the nearest edge.
-std::optional<render::TouchPlace> place_in(const SDL_Rect& box, double x, double y, bool clamp);
+std::optional<input::TouchPlace> place_in(const SDL_Rect& box, double x, double y, bool clamp);
 
 // Draws one frame list on SDL's software renderer into an image of width by
 // height pixels: what a player would see in a window of that size.

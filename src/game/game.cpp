@@ -1,4 +1,5 @@
 #include "game/game.h"
+#include "levels/builders.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ void register_game(rt::Registry& registry) {
     finishers::register_objects(registry);
     props::register_objects(registry);
     flow::register_objects(registry);
-    data::register_rooms(registry);
+    levels::register_rooms(registry);
 }
 
 std::string check_rooms(const rt::Registry& registry) {

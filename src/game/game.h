@@ -42,7 +42,6 @@ namespace flow {
 void register_objects(rt::Registry& registry);
 }
 namespace data {
-// The button table and the rooms.
+// The button table.
 void register_buttons(rt::Registry& registry);
-void register_rooms(rt::Registry& registry);
 }  // namespace data

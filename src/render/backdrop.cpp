@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/art.h"
+#include "assets/art.h"
 
 namespace render {
+
+using namespace assets;
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "assets/paint.h"
 #include "render/atlas.h"
 #include "render/frame_list.h"
-#include "render/paint.h"
 #include "render/particles.h"
 
 namespace render {

@@ -5,10 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "render/art.h"
+#include "assets/art.h"
 #include "runtime/world.h"
 
 namespace render {
+
+using namespace assets;
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 namespace render {
 
+using namespace assets;
+
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kBarLength = 4;  // the bar picture: four units long, one thick

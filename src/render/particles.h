@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "assets/paint.h"
 #include "render/atlas.h"
 #include "render/frame_list.h"
-#include "render/paint.h"
 #include "runtime/types.h"
 
 namespace render {
@@ -39,7 +39,7 @@ struct Particle {
     double x2 = 0, y2 = 0;  // line: second end
     double angle = 0;       // star: degrees, counterclockwise
     double squash = 1;      // ring: its height as a share of its width (a ring lying flat)
-    Colour colour;          // its alpha is the particle's
+    assets::Colour colour;  // its alpha is the particle's
     Blend blend = Blend::normal;
 };
 

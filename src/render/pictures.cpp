@@ -6,9 +6,11 @@
 #include <thread>
 #include <utility>
 
-#include "render/art.h"
+#include "assets/art.h"
 
 namespace render {
+
+using namespace assets;
 
 namespace {
 

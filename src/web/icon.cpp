@@ -8,8 +8,8 @@
 #include <iostream>
 #include <string>
 
-#include "render/art.h"
-#include "render/paint.h"
+#include "assets/art.h"
+#include "assets/paint.h"
 
 int main(int argc, char** argv) {
     const int size = argc == 3 ? std::atoi(argv[1]) : 0;
@@ -19,13 +19,13 @@ int main(int argc, char** argv) {
     }
     render::Image image(size, size);
     // The picture is 100 units square.
-    render::Canvas c(image, size / 100.0);
-    const render::Fill sky(render::rgb(38, 24, 62), 0, 0, render::rgb(196, 92, 60), 0, 100);
+    assets::Canvas c(image, size / 100.0);
+    const assets::Fill sky(assets::rgb(38, 24, 62), 0, 0, assets::rgb(196, 92, 60), 0, 100);
     c.rect(0, 0, 100, 100, sky);
-    c.circle(50, 44, 30, render::rgb(250, 196, 120, 0.35));
-    c.arc(50, 44, 34, 4, 25, 155, render::rgb(226, 230, 240));
-    c.rect(0, 82, 100, 100, render::rgb(20, 14, 28));
-    render::paint_hero_figure(c, 50, 58, 0.42, true);
+    c.circle(50, 44, 30, assets::rgb(250, 196, 120, 0.35));
+    c.arc(50, 44, 34, 4, 25, 155, assets::rgb(226, 230, 240));
+    c.rect(0, 82, 100, 100, assets::rgb(20, 14, 28));
+    assets::paint_hero_figure(c, 50, 58, 0.42, true);
     std::ofstream out(argv[2], std::ios::binary);
     for (std::uint32_t p : image.pixels) {
         const char rgba[4] = {static_cast<char>(render::red(p)), static_cast<char>(render::green(p)),

@@ -19,13 +19,13 @@
 
 #include "app/script.h"
 #include "app/session.h"
+#include "app/settings.h"
+#include "audio/mixer.h"
+#include "audio/synth.h"
 #include "data/names.h"
+#include "input/menu_focus.h"
+#include "input/touch_input.h"
 #include "render/game_view.h"
-#include "render/menu_focus.h"
-#include "render/mixer.h"
-#include "render/settings.h"
-#include "render/synth.h"
-#include "render/touch_input.h"
 #include "runtime/save.h"
 
 namespace {
@@ -98,9 +98,9 @@ struct Game {
     app::Session session{kSaveDir};
     std::ostringstream out;
     app::ScriptRunner runner{session.world(), out, out};
-    render::TouchInput input;
-    render::MenuFocus focus;
-    render::Mixer mixer;
+    input::TouchInput input;
+    input::MenuFocus focus;
+    audio::Mixer mixer;
     std::vector<float> mixed;  // interleaved stereo
     ino_t save_inode = 0;
 };
@@ -109,17 +109,17 @@ Game* game = nullptr;
 
 // The sounds and how they are heard outlive a game too.
 struct Sound {
-    std::vector<render::Pcm> bank;
+    std::vector<audio::Pcm> bank;
     bool ready = false;
-    double music = render::Volumes{}.music, effects = render::Volumes{}.effects;  // percent
+    double music = app::Volumes{}.music, effects = app::Volumes{}.effects;  // percent
     bool muted = false;
 
-    void configure(render::Mixer& mixer) const {
+    void configure(audio::Mixer& mixer) const {
         if (ready) mixer.set_bank(&bank);
         mixer.set_volumes(music / 100.0, effects / 100.0);
         mixer.set_muted(muted);
     }
-} audio;
+} sound;
 
 // The pictures outlive a game: a new run draws with the same textures.
 struct View {
@@ -128,8 +128,8 @@ struct View {
     size_t fresh_from = 0;   // the first of the last ones handed
     Quads quads;
 } view;
-std::string text_out;     // the last string handed to the page
-render::Pcm synthesized;  // the last sound that web_synth made
+std::string text_out;    // the last string handed to the page
+audio::Pcm synthesized;  // the last sound that web_synth made
 
 std::string slot_path() { return std::string(kSaveDir) + "/" + kSlot + ".sav"; }
 
@@ -139,13 +139,13 @@ ino_t slot_inode() {
 }
 
 // Sounds are heard from the view, as on the desktop.
-render::Listener listener_of(const rt::World& world) {
+audio::Listener listener_of(const rt::World& world) {
     const rt::View& v = world.view();
     return {v.x, v.y, v.width, v.height};
 }
 
-render::Source source_of(int kind, double id) {
-    using K = render::Source::Kind;
+input::Source source_of(int kind, double id) {
+    using K = input::Source::Kind;
     return {kind == 0 ? K::finger : kind == 1 ? K::mouse : K::key, static_cast<std::int64_t>(id)};
 }
 
@@ -159,7 +159,7 @@ EMSCRIPTEN_KEEPALIVE int web_start(const char* room) {
     delete game;
     game = new Game;
     game->save_inode = slot_inode();
-    audio.configure(game->mixer);
+    sound.configure(game->mixer);
     return game->session.start(room ? room : "") ? 0 : 2;
 }
 
@@ -167,9 +167,9 @@ EMSCRIPTEN_KEEPALIVE int web_start(const char* room) {
 // (fx, fy) is the place across the game view, 0..1 each.
 EMSCRIPTEN_KEEPALIVE void web_touch(int kind, double id, int phase, double fx, double fy) {
     if (!game) return;
-    render::TouchPlace place;
+    input::TouchPlace place;
     place.fx = fx, place.fy = fy;
-    const render::Source source = source_of(kind, id);
+    const input::Source source = source_of(kind, id);
     if (phase == 0) game->input.down(source, place);
     if (phase == 1) game->input.move(source, place);
     if (phase == 2) game->input.up(source);
@@ -181,7 +181,7 @@ EMSCRIPTEN_KEEPALIVE void web_touch(int kind, double id, int phase, double fx, d
 // elsewhere a key holds the on-screen button it stands for.
 EMSCRIPTEN_KEEPALIVE void web_key(const char* name, double code, int down, int shift) {
     if (!game) return;
-    const render::Source source = source_of(2, code);
+    const input::Source source = source_of(2, code);
     if (!down) return game->input.up(source);
     const std::string key = name;
     rt::World& world = game->session.world();
@@ -194,9 +194,9 @@ EMSCRIPTEN_KEEPALIVE void web_key(const char* name, double code, int down, int s
             return;
         }
     }
-    const std::string sprite = render::button_sprite_for_key(key);
+    const std::string sprite = input::button_sprite_for_key(key);
     if (sprite.empty()) return;
-    if (auto place = render::button_centre(game->session.registry(), sprite)) game->input.down(source, *place);
+    if (auto place = input::button_centre(game->session.registry(), sprite)) game->input.down(source, *place);
 }
 
 EMSCRIPTEN_KEEPALIVE void web_release_all() {
@@ -404,7 +404,7 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* web_frame_batches() { return view.quads
 EMSCRIPTEN_KEEPALIVE const double* web_button_centre(const char* sprite) {
     static double centre[2];
     if (!game) return nullptr;
-    const auto place = render::button_centre(game->session.registry(), sprite);
+    const auto place = input::button_centre(game->session.registry(), sprite);
     if (!place) return nullptr;
     centre[0] = place->gx, centre[1] = place->gy;
     return centre;
@@ -443,7 +443,7 @@ EMSCRIPTEN_KEEPALIVE int web_sound_count() { return static_cast<int>(rt::sound_t
 // call, and web_synth_size and web_synth_loopable tell about them.
 EMSCRIPTEN_KEEPALIVE const std::int16_t* web_synth(int sound, int rate) {
     if (sound < 0 || sound >= web_sound_count() || rate < 8000 || rate > 192000) return nullptr;
-    synthesized = render::synthesize(sound, rate);
+    synthesized = audio::synthesize(sound, rate);
     return synthesized.samples.data();
 }
 EMSCRIPTEN_KEEPALIVE int web_synth_size() { return static_cast<int>(synthesized.samples.size()); }
@@ -452,19 +452,19 @@ EMSCRIPTEN_KEEPALIVE int web_synth_loopable() { return synthesized.loopable ? 1 
 // Space for one sound of the bank, to be filled by the page from a worker's
 // synthesis; the bank goes to the mixer with web_bank_ready.
 EMSCRIPTEN_KEEPALIVE std::int16_t* web_bank_slot(int id, int samples, int loopable) {
-    if (audio.ready || id < 0 || id >= web_sound_count() || samples < 0 || samples > 60 * render::kSampleRate * 4)
+    if (sound.ready || id < 0 || id >= web_sound_count() || samples < 0 || samples > 60 * audio::kSampleRate * 4)
         return nullptr;
-    audio.bank.resize(static_cast<size_t>(web_sound_count()));
-    render::Pcm& pcm = audio.bank[static_cast<size_t>(id)];
+    sound.bank.resize(static_cast<size_t>(web_sound_count()));
+    audio::Pcm& pcm = sound.bank[static_cast<size_t>(id)];
     pcm.samples.assign(static_cast<size_t>(samples), 0);
     pcm.loopable = loopable != 0;
     return pcm.samples.data();
 }
 
 EMSCRIPTEN_KEEPALIVE void web_bank_ready() {
-    audio.bank.resize(static_cast<size_t>(web_sound_count()));
-    audio.ready = true;
-    if (game) audio.configure(game->mixer);
+    sound.bank.resize(static_cast<size_t>(web_sound_count()));
+    sound.ready = true;
+    if (game) sound.configure(game->mixer);
 }
 
 // The next `frames` stereo frames of the mix, left and right interleaved.
@@ -475,22 +475,22 @@ EMSCRIPTEN_KEEPALIVE const float* web_mix(int frames) {
     return game->mixed.data();
 }
 
-EMSCRIPTEN_KEEPALIVE int web_sample_rate() { return render::kSampleRate; }
+EMSCRIPTEN_KEEPALIVE int web_sample_rate() { return audio::kSampleRate; }
 
 EMSCRIPTEN_KEEPALIVE void web_mute(int muted) {
-    audio.muted = muted != 0;
-    if (game) audio.configure(game->mixer);
+    sound.muted = muted != 0;
+    if (game) sound.configure(game->mixer);
 }
 
 // Volumes of music and effects in percent, whole numbers 0 to 100 as in the
 // desktop's settings; anything else keeps the built-in volume. 1 when both
 // were taken.
 EMSCRIPTEN_KEEPALIVE int web_volumes(double music, double effects) {
-    const render::Volumes defaults;
+    const app::Volumes defaults;
     const auto ok = [](double v) { return v >= 0 && v <= 100 && v == std::floor(v); };
-    audio.music = ok(music) ? music : defaults.music;
-    audio.effects = ok(effects) ? effects : defaults.effects;
-    if (game) audio.configure(game->mixer);
+    sound.music = ok(music) ? music : defaults.music;
+    sound.effects = ok(effects) ? effects : defaults.effects;
+    if (game) sound.configure(game->mixer);
     return ok(music) && ok(effects) ? 1 : 0;
 }
 
@@ -498,11 +498,11 @@ EMSCRIPTEN_KEEPALIVE int web_volumes(double music, double effects) {
 
 // The built-in address of link 0 (messaging), 1 (photos) or 2 (web log).
 EMSCRIPTEN_KEEPALIVE const char* web_default_link(int which) {
-    static const render::Links defaults;
+    static const app::Links defaults;
     return which == 0 ? defaults.messaging.c_str() : which == 1 ? defaults.photos.c_str() : defaults.weblog.c_str();
 }
 
 // 1 when the page may open the address: plain http and https only.
-EMSCRIPTEN_KEEPALIVE int web_safe_address(const char* address) { return render::safe_web_address(address) ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int web_safe_address(const char* address) { return app::safe_web_address(address) ? 1 : 0; }
 
 }  // extern "C"

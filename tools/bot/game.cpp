@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "render/recorder.h"
+#include "input/recorder.h"
 #include "runtime/fields.h"
 #include "runtime/save.h"
 
@@ -83,7 +83,7 @@ std::unique_ptr<rt::World> Game::fork(const std::string& snapshot) const {
 }
 
 void Game::write(std::ostream& out) const {
-    render::Recorder recorder(out);
+    input::Recorder recorder(out);
     Hand was{};
     for (const Hand& hand : hands_) {
         for (const std::string& line : changes(was, hand)) recorder.command(line);

@@ -1,0 +1,109 @@
+#include "app/settings.h"
+
+#include <cstdlib>
+#include <sstream>
+#include <string_view>
+
+#include "runtime/text_file.h"
+
+namespace app {
+
+namespace {
+std::string trim(const std::string& s) {
+    const size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return {};
+    const size_t b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+}  // namespace
+
+bool safe_web_address(const std::string& a) {
+    const bool http = a.rfind("http://", 0) == 0, https = a.rfind("https://", 0) == 0;
+    if (!http && !https) return false;
+    const size_t host = a.find("//") + 2;
+    if (host >= a.size() || a[host] == '/' || a[host] == ':' || a[host] == '@') return false;
+    // No blanks, controls or quotes, and none of the characters that a shell
+    // would act on: the address is handed to the system's opener as it stands.
+    static constexpr std::string_view refused = "\"'`\\<>$;|&(){}*!";
+    for (unsigned char ch : a)
+        if (ch <= 0x20 || ch >= 0x7F || refused.find(static_cast<char>(ch)) != std::string_view::npos) return false;
+    return a.size() <= 2048;
+}
+
+bool parse_links(const std::string& text, Links& links, std::string& error, Volumes* volumes) {
+    Links parsed;
+    Volumes levels;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    // A refused file gives the built-in links; names from it are echoed escaped.
+    auto fail = [&](const std::string& message) {
+        error = "settings line " + std::to_string(number) + ": " + rt::escaped(message);
+        links = Links{};
+        if (volumes) *volumes = Volumes{};
+        return false;
+    };
+    if (text.size() > kMaxSettingsBytes) {
+        error = "settings file is longer than " + std::to_string(kMaxSettingsBytes) + " bytes";
+        links = Links{};
+        if (volumes) *volumes = Volumes{};
+        return false;
+    }
+    if (const size_t long_line = rt::first_long_line(text, kMaxSettingsLine)) {
+        number = static_cast<int>(long_line);
+        return fail("longer than " + std::to_string(kMaxSettingsLine) + " characters");
+    }
+    while (std::getline(in, line)) {
+        ++number;
+        const std::string t = trim(line);
+        if (t.empty() || t[0] == '#' || t[0] == ';' || t == "[links]") continue;
+        const size_t eq = t.find('=');
+        if (eq == std::string::npos) return fail("expected key = address");
+        const std::string key = trim(t.substr(0, eq)), value = trim(t.substr(eq + 1));
+        if (key == "music_volume" || key == "effects_volume") {
+            const bool digits =
+                !value.empty() && value.size() <= 3 && value.find_first_not_of("0123456789") == std::string::npos;
+            const int level = digits ? std::stoi(value) : -1;
+            if (level < 0 || level > 100) return fail("'" + key + "' must be a whole number from 0 to 100");
+            (key == "music_volume" ? levels.music : levels.effects) = level;
+            continue;
+        }
+        std::string* slot = key == "messaging" ? &parsed.messaging
+                            : key == "photos"  ? &parsed.photos
+                            : key == "weblog"  ? &parsed.weblog
+                                               : nullptr;
+        if (!slot) return fail("unknown key '" + key + "' (messaging, photos, weblog, music_volume, effects_volume)");
+        if (!safe_web_address(value)) return fail("'" + key + "' must be an http or https address");
+        *slot = value;
+    }
+    links = parsed;
+    if (volumes) *volumes = levels;
+    return true;
+}
+
+std::filesystem::path settings_path() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    std::filesystem::path base;
+    if (xdg && *xdg) {
+        base = xdg;
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        base = std::filesystem::path(home) / ".config";
+    } else {
+        base = ".";
+    }
+    return base / "duskblade" / "settings.ini";
+}
+
+Links load_links(std::string& error, Volumes* volumes) {
+    Links links;
+    const rt::TextRead read = rt::read_text_file(settings_path(), {kMaxSettingsBytes, kMaxSettingsLine});
+    if (read.missing) return links;
+    if (!read.text) {
+        error = read.error;
+        return links;
+    }
+    parse_links(*read.text, links, error, volumes);
+    return links;
+}
+
+}  // namespace app

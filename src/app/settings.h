@@ -1,0 +1,41 @@
+// The game's settings: the three web addresses that the link buttons of the
+// screens open, and the volumes of music and effects. Read from a small
+// `key = value` file; anything missing keeps its built-in default.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace app {
+
+struct Links {
+    // Placeholders until the maker's own addresses are set in the file.
+    std::string messaging = "https://example.com/duskblade/channel";
+    std::string photos = "https://example.com/duskblade/photos";
+    std::string weblog = "https://example.com/duskblade/log";
+};
+
+// Volumes in percent, `music_volume = 80`, `effects_volume = 100`: whole numbers 0 to 100.
+struct Volumes {
+    int music = 80;
+    int effects = 100;
+};
+
+// A settings file is refused past these sizes.
+inline constexpr std::size_t kMaxSettingsBytes = 64u << 10;
+inline constexpr std::size_t kMaxSettingsLine = 4096;
+
+// Parses the text of a settings file into links and volumes (starting from
+// defaults). Returns false with a one-line message in error for a malformed
+// file, and then leaves every setting at its default.
+bool parse_links(const std::string& text, Links& links, std::string& error, Volumes* volumes = nullptr);
+// $XDG_CONFIG_HOME/duskblade/settings.ini, or ~/.config/duskblade/settings.ini.
+std::filesystem::path settings_path();
+// Reads the settings file; a missing file gives the defaults silently.
+Links load_links(std::string& error, Volumes* volumes = nullptr);
+// Only plain http and https addresses may be opened, and none with a
+// character that a shell would act on.
+bool safe_web_address(const std::string& address);
+
+}  // namespace app

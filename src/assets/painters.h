@@ -1,0 +1,30 @@
+// The table from sprite name to painter. Every art file gives the rows of
+// the sprites it paints (and of the sounds it voices, synth.h); the list of
+// art files is written once, in painters.cpp. A sprite without a row is
+// painted as the stand-in blob.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "assets/paint.h"
+#include "audio/synth.h"
+#include "runtime/sprites.h"
+
+namespace assets {
+
+// Paints frame `frame` of a sprite into a canvas in the sprite's pixels.
+using Painter = std::function<void(Canvas& c, const rt::SpriteDef& def, int frame)>;
+
+struct PainterRow {
+    const char* sprite;
+    Painter paint;  // empty: a sprite that is never seen in play (boxes, markers)
+};
+
+// The row of a sprite, or nullptr when no art file paints it.
+const PainterRow* find_painter(std::string_view sprite);
+// The recipe of a sound, from the art files' rows, or nullptr.
+const audio::Recipe* find_recipe(std::string_view sound);
+
+}  // namespace assets
