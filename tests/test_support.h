@@ -32,16 +32,14 @@ private:
     std::filesystem::path path_;
 };
 
-// The rectangles that the room layer's bars and rectangles fill, in drawing
-// order: a bar is its background over the whole rectangle, then its fill.
+// The rectangles that the room layer's bars fill, in drawing order: a bar is
+// its background over the whole rectangle, then its fill.
 inline std::vector<rt::DrawCommand> filled_rects(const rt::DrawList& list) {
     std::vector<rt::DrawCommand> out;
     for (const rt::DrawCommand& c : list.commands) {
         if (c.layer != rt::DrawLayer::room) continue;
-        if (c.type == rt::DrawCommand::Type::rect) out.push_back(c);
         if (c.type != rt::DrawCommand::Type::bar) continue;
         rt::DrawCommand back = c;
-        back.type = rt::DrawCommand::Type::rect;
         back.tint = c.back;
         out.push_back(back);
         if (c.progress <= 0) continue;

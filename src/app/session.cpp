@@ -5,17 +5,6 @@
 
 namespace app {
 
-std::string check_game() {
-    rt::Registry registry;
-    game::register_game(registry);
-    try {
-        registry.link();
-    } catch (const rt::LinkError& e) {
-        return e.what();
-    }
-    return "";
-}
-
 Session::Session(const std::string& save_dir)
     : registry_(std::make_unique<rt::Registry>()),
       store_(save_dir.empty() ? rt::SaveStore::default_directory() : std::filesystem::path(save_dir)) {

@@ -10,10 +10,6 @@
 
 namespace app {
 
-// The start-up check of the whole game, its link pass: "" when every name
-// that it uses is defined, else one line for each fault.
-std::string check_game();
-
 class Session {
 public:
     // save_dir empty: the default save directory. Throws rt::LinkError when

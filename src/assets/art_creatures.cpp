@@ -1,7 +1,8 @@
 // The parts that creatures are painted from: eyes, a beast built from a body,
-// a head, legs or wings, a giant hand and a spider's leg, with the looks of
-// the families to come. A family's own painter rows are in art_<family>.cpp.
+// a head, legs or wings, a giant hand and a spider's leg. A family's own
+// painter rows are in art_<family>.cpp.
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "assets/art_parts.h"
@@ -9,7 +10,7 @@
 namespace assets {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 }
 
 void paint_eye(Canvas& c, double x, double y, double r, const Colour& iris) {

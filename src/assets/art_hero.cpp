@@ -3,6 +3,7 @@
 // strike shows a distinct moment of the swing.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +13,7 @@
 namespace assets {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 
 // Angles in degrees: 0 points down, 90 forward (the way he faces), 180 up.
 struct Pose {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 #include <unordered_map>
 
@@ -15,8 +16,7 @@ using assets::ArtRandom;
 using assets::hash_name;
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kTau = 2 * kPi;
+constexpr double kTau = 2 * std::numbers::pi;
 
 struct Noise {
     std::uint32_t s;
@@ -208,11 +208,11 @@ MusicStyle music_style(std::string_view name) {
 
 Pcm synthesize(rt::SoundId sound, int rate) {
     const rt::SoundDef& def = rt::sound_def(sound);
-    const double seconds = def.length_steps / 30.0;
+    const double seconds = def.length_steps / double{rt::kStepsPerSecond};
     Pcm pcm;
     std::vector<double> mix;
     if (def.kind == rt::SoundKind::music) {
-        mix.assign(static_cast<size_t>(def.length_steps) * static_cast<size_t>(rate) / 30, 0.0);
+        mix.assign(static_cast<size_t>(def.length_steps) * static_cast<size_t>(rate) / rt::kStepsPerSecond, 0.0);
         render_music(mix, def.name, rate);
         pcm.loopable = true;
     } else {

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "runtime/sounds.h"
+#include "runtime/types.h"
 
 namespace audio {
 
 inline constexpr int kSampleRate = 44100;
-inline constexpr int kSamplesPerStep = kSampleRate / 30;
+inline constexpr int kSamplesPerStep = kSampleRate / rt::kStepsPerSecond;
 
 struct Pcm {
     std::vector<std::int16_t> samples;  // mono

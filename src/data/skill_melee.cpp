@@ -14,9 +14,9 @@ using rt::EffectSize;
 namespace act = rt::act;
 
 namespace {
-constexpr rt::Rgb kGreen{0, 255, 0};
-constexpr rt::Rgb kCyan{0, 255, 255};
-constexpr rt::Rgb kGrey{128, 128, 128};
+using rt::kCyan;
+using rt::kGreen;
+using rt::kGrey;
 
 }  // namespace
 

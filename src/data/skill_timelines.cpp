@@ -21,8 +21,8 @@ using skill::on_hero;
 
 namespace {
 constexpr rt::Rgb kWhiteSmoke{255, 255, 255};
-constexpr rt::Rgb kGreen{0, 255, 0};
-constexpr rt::Rgb kCyan{0, 255, 255};
+using rt::kCyan;
+using rt::kGreen;
 }  // namespace
 
 // ---- fire ----------------------------------------------------------------------

@@ -13,7 +13,7 @@ namespace finishers {
 namespace {
 
 using data::operator+;
-constexpr rt::Rgb kGrey{128, 128, 128};
+using rt::kGrey;
 }  // namespace
 
 // The fall takes two steps a moment; the shake alternates its zoom markers

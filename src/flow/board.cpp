@@ -61,7 +61,7 @@ constexpr const char* kMet = "met";
 constexpr int kAway = 0, kGauge = 25, kSegmentBeat = 12, kNumber = 20, kPulse = 10, kHold = 2, kCaption = 17,
               kSkip = 20;
 
-constexpr rt::Rgb kCyan{0, 255, 255};
+using rt::kCyan;
 
 // How the four sequences differ. nullopt: the number or caption keeps its frame.
 struct Sequence {

@@ -42,12 +42,6 @@ void TouchInput::release_all() {
         if (s.source) up(*s.source);
 }
 
-bool TouchInput::held_by(Source source) const {
-    for (const Slot& s : slots_)
-        if (s.source == source && !s.lift_pending) return true;
-    return false;
-}
-
 std::vector<std::string> TouchInput::commands(double gui_width, double gui_height) {
     std::vector<std::string> out;
     for (size_t i = 0; i < slots_.size(); ++i) {

@@ -38,7 +38,6 @@ public:
     void up(Source source);
     // Every source goes up (focus lost, a finger cancelled en masse).
     void release_all();
-    bool held_by(Source source) const;
 
     // The script lines ("touch I X Y", "lift I") that bring the world's touch
     // input to the sources' current state for the coming step. A point that

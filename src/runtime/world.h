@@ -156,8 +156,6 @@ public:
     void set_touch(int point, bool down, double gx, double gy);
     const std::array<TouchPoint, kTouchPoints>& touches() const { return touches_; }
     bool any_touch_released() const;
-    double touch_room_x(int point) const { return view_.x + touches_[static_cast<size_t>(point)].gx; }
-    double touch_room_y(int point) const { return view_.y + touches_[static_cast<size_t>(point)].gy; }
     // The touch-button pattern, for an owner's GUI draw: draws the sprite at GUI
     // (gx, gy) and raises user event `event` once for every touch point in the
     // mode's state that lies strictly inside the sprite's rectangle.
@@ -190,7 +188,6 @@ public:
     // ---- drawing, for draw handlers
     void draw_sprite_of(const Instance& inst);
     void draw_sprite(SpriteId sprite, int frame, double x, double y, const Instance* like = nullptr);
-    void draw_rect(DrawLayer layer, double x1, double y1, double x2, double y2, Rgb colour);
     // A bar: the rectangle in `background`, filled from its left end by value
     // (clamped to 0..100) percent in the blend from at_empty to at_full.
     void draw_bar(DrawLayer layer, double x1, double y1, double x2, double y2, double value, Rgb background,

@@ -51,18 +51,6 @@ void World::draw_sprite_of(const Instance& inst) {
     draw_sprite(inst.sprite, static_cast<int>(std::floor(inst.frame)) % frames, inst.x, inst.y, &inst);
 }
 
-void World::draw_rect(DrawLayer layer, double x1, double y1, double x2, double y2, Rgb colour) {
-    DrawCommand c;
-    c.type = DrawCommand::Type::rect;
-    c.layer = layer;
-    c.x = x1;
-    c.y = y1;
-    c.x2 = x2;
-    c.y2 = y2;
-    c.tint = colour;
-    draw_list_.commands.push_back(c);
-}
-
 void World::draw_bar(DrawLayer layer, double x1, double y1, double x2, double y2, double value, Rgb background,
                      Rgb at_empty, Rgb at_full) {
     const double t = std::clamp(value, 0.0, 100.0) / 100.0;
