@@ -15,46 +15,48 @@
 namespace {
 
 // Every action that names something holds its id once the game is linked.
-void expect_resolved(const std::vector<rt::Action>& actions, const std::string& where) {
-    using Op = rt::Action::Op;
-    for (const rt::Action& a : actions) {
-        switch (a.op) {
-            case Op::sprite:
-            case Op::sprite_only:
-                EXPECT_NE(a.sprite_id, rt::kNoSprite) << where << ": " << a.name;
-                break;
-            case Op::play:
-            case Op::loop_sound:
-            case Op::stop_sound:
-                EXPECT_NE(a.sound, rt::kNoSound) << where << ": " << a.name;
-                break;
-            case Op::start_timeline:
-                EXPECT_NE(a.timeline, rt::kNoTimeline) << where << ": " << a.name2;
-                EXPECT_NE(a.twin, rt::kNoTimeline) << where << ": " << a.name2;
-                break;
-            case Op::create:
-            case Op::create_absolute:
-            case Op::as_first:
-            case Op::as_each:
-            case Op::if_faces:
-            case Op::face_as:
-            case Op::if_none:
-            case Op::view_follow:
-                EXPECT_GE(a.object, 0) << where << ": " << a.name;
-                break;
-            case Op::destroy_all:
-            case Op::vx:
-            case Op::show:
-            case Op::hide:
-                if (!a.name.empty()) {
-                    EXPECT_GE(a.object, 0) << where << ": " << a.name;
-                }
-                break;
-            default:
-                break;
-        }
-        expect_resolved(a.then, where);
+struct ExpectResolved {
+    const std::string& where;
+    void operator()(const rt::op::Sprite& a) const {
+        EXPECT_NE(a.sprite.id, rt::kNoSprite) << where << ": " << a.sprite.name;
     }
+    void operator()(const rt::op::SpriteOnly& a) const {
+        EXPECT_NE(a.sprite.id, rt::kNoSprite) << where << ": " << a.sprite.name;
+    }
+    void operator()(const rt::op::Play& a) const { sound(a.sound); }
+    void operator()(const rt::op::LoopSound& a) const { sound(a.sound); }
+    void operator()(const rt::op::StopSound& a) const { sound(a.sound); }
+    void operator()(const rt::op::StartTimeline& a) const {
+        EXPECT_NE(a.id, rt::kNoTimeline) << where << ": " << a.timeline;
+        EXPECT_NE(a.twin, rt::kNoTimeline) << where << ": " << a.timeline;
+        object(a.target, true);
+    }
+    void operator()(const rt::op::Create& a) const { object(a.object, false); }
+    void operator()(const rt::op::CreateAt& a) const { object(a.object, false); }
+    void operator()(const rt::op::ViewFollow& a) const { object(a.object, false); }
+    void operator()(const rt::op::FaceAs& a) const { object(a.object, false); }
+    void operator()(const rt::op::DestroyAll& a) const { object(a.object, true); }
+    void operator()(const rt::op::Vx& a) const { object(a.target, true); }
+    void operator()(const rt::op::Show& a) const { object(a.target, true); }
+    void operator()(const rt::op::Hide& a) const { object(a.target, true); }
+    template <class Group>
+    requires requires(Group g) { g.then; }
+    void operator()(const Group& a) const {
+        object(a.object, false);
+        for (const rt::Action& inner : a.then) std::visit(*this, inner.what);
+    }
+    template <class Plain>
+    void operator()(const Plain&) const {}
+
+    void sound(const rt::op::SoundRef& s) const { EXPECT_NE(s.id, rt::kNoSound) << where << ": " << s.name; }
+    void object(const rt::op::ObjectRef& o, bool self_allowed) const {
+        if (self_allowed && o.name.empty()) return;
+        EXPECT_GE(o.id, 0) << where << ": " << o.name;
+    }
+};
+
+void expect_resolved(const std::vector<rt::Action>& actions, const std::string& where) {
+    for (const rt::Action& a : actions) std::visit(ExpectResolved{where}, a.what);
 }
 
 TEST(Link, TheWholeGameLinksAndEveryActionHoldsIds) {

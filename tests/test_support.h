@@ -9,6 +9,16 @@
 #include <vector>
 
 #include "runtime/draw_list.h"
+#include "runtime/registry.h"
+
+// Links a test's small registry, as a world needs: every object that the test
+// names is one of its own, plain unless the test gave it handlers.
+inline rt::Registry& linked(rt::Registry& registry) {
+    for (rt::ObjectId id = 0; id < registry.object_count(); ++id)
+        if (registry.definitions(id) == 0) registry.define(registry.kind(id).name);
+    registry.link();
+    return registry;
+}
 
 // A fresh directory under the system's temp directory, removed afterwards.
 class TempDir {

@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace rt {
 
 World::World(const Registry& registry) : registry_(&registry) {
+    // Every name that the game's actions use is an id by now.
+    if (!registry.linked()) throw std::logic_error("a world runs on a registry that has passed its link pass");
     by_kind_.resize(static_cast<size_t>(registry.object_count()));
 }
 

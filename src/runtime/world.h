@@ -54,11 +54,12 @@ struct View {
     std::string follow;  // object whose first instance the view centres on
 };
 
-// Objects, timelines, paths, sprites and sounds are taken by id or by name.
-// Game code holds the ids that its registration got from the registry, so the
-// link pass checks every name it uses once, at start. The forms by name are
-// for outside input (scenario scripts, the bot, tests, the web page): they look
-// the name up as they run, and an unknown name does nothing.
+// A world runs on a linked registry. Objects, timelines, paths, sprites and
+// sounds are taken by id or by name. Game code holds the ids that its
+// registration got from the registry, so the link pass checks every name it
+// uses once, at start. The forms by name are for outside input (scenario
+// scripts, the bot, tests, the web page): they look the name up as they run,
+// and an unknown name does nothing.
 class World {
 public:
     explicit World(const Registry& registry);
