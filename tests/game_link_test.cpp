@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "app/session.h"
 #include "game/game.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
@@ -61,7 +62,7 @@ void expect_resolved(const std::vector<rt::Action>& actions, const std::string& 
 
 TEST(Link, TheWholeGameLinksAndEveryActionHoldsIds) {
     rt::Registry registry;
-    game::register_game(registry);
+    app::register_program(registry);
     try {
         registry.link();
     } catch (const rt::LinkError& e) {
@@ -113,6 +114,7 @@ TEST(Link, AMisspeltNameStopsTheStartWithALineNamingIt) {
              rt::RoomDef room;
              room.name = "roomx";
              room.in_list = false;
+             room.palette = "dusk";
              room.placements = {{"mar0", 100, 100}};
              r.add_room(room);
          },
@@ -122,6 +124,48 @@ TEST(Link, AMisspeltNameStopsTheStartWithALineNamingIt) {
              r.add_button({"khabo", "bakcs", 0, 0, rt::TriggerMode::held, 0});
          },
          "button bakcs of khabo: unknown sprite 'bakcs'"},
+        {"a room's palette",
+         [](rt::Registry& r) {
+             rt::RoomDef room;
+             room.name = "roomx";
+             room.in_list = false;
+             room.palette = "dsuk";
+             r.add_room(room);
+         },
+         "room roomx: unknown palette 'dsuk'"},
+        {"a room's backdrop",
+         [](rt::Registry& r) {
+             rt::RoomDef room;
+             room.name = "roomx";
+             room.in_list = false;
+             room.palette = "night";
+             room.backdrop = "rising mon";
+             r.add_room(room);
+         },
+         "room roomx: unknown backdrop 'rising mon'"},
+        {"a button whose event nothing handles",
+         [](rt::Registry& r) {
+             r.add_button({"khabo", "backs", 0, 0, rt::TriggerMode::pressed, 9});
+         },
+         "button backs of khabo: user event 9 has no handler"},
+        {"a button whose event is past the last",
+         [](rt::Registry& r) {
+             r.add_button({"khabo", "backs", 0, 0, rt::TriggerMode::pressed, rt::kUserEventCount});
+         },
+         "button backs of khabo: no user event 16"},
+        // The program's own tables hand their names over as these do.
+        {"a key that presses a misspelt button", [](rt::Registry& r) { r.refer_name("button", "rsats", "key D"); },
+         "key D: unknown button 'rsats'"},
+        {"a menu screen's button in the focus table",
+         [](rt::Registry& r) { r.refer_name("object", "level4o", "menu focus of roomload"); },
+         "menu focus of roomload: unknown object 'level4o'"},
+        {"a menu screen in the focus table", [](rt::Registry& r) { r.refer_name("room", "roommenu", "menu focus"); },
+         "menu focus: unknown room 'roommenu'"},
+        {"a music style of a misspelt sound", [](rt::Registry& r) { r.refer_name("music", "barron", "music styles"); },
+         "music styles: unknown music sound 'barron'"},
+        {"a music style of a sound that is no music",
+         [](rt::Registry& r) { r.refer_name("music", "zarb1", "music styles"); },
+         "music styles: unknown music sound 'zarb1'"},
         {"a sound that a module names", [](rt::Registry& r) { r.sound("zarb11"); }, "unknown sound 'zarb11'"},
         {"a timeline that a module starts by name",
          [](rt::Registry& r) { r.refer_timeline("finchar3t", "creature maro"); },
@@ -192,7 +236,7 @@ TEST(Link, AMisspeltNameStopsTheStartWithALineNamingIt) {
     for (const Plant& p : plants) {
         SCOPED_TRACE(p.what);
         rt::Registry registry;
-        game::register_game(registry);
+        app::register_program(registry);
         p.plant(registry);
         try {
             registry.link();

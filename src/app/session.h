@@ -10,6 +10,11 @@
 
 namespace app {
 
+// Fills registry with the game and with the names that the program's other
+// tables use (the looks of rooms, keys, pad and menu focus, the music's voices),
+// all of which its link pass checks.
+void register_program(rt::Registry& registry);
+
 class Session {
 public:
     // save_dir empty: the default save directory. Throws rt::LinkError when

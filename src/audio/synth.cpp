@@ -199,11 +199,26 @@ std::vector<RecipeRow> shared_recipes() {
     };
 }
 
+namespace {
+struct StyleRow {
+    const char* sound;
+    MusicStyle style;
+};
+constexpr StyleRow kMusicStyles[] = {
+    {"bad", MusicStyle::drone},  // the ambient drone of the playing rooms
+    {"baron", MusicStyle::rain},
+    {"levelporseda", MusicStyle::climb},  // the level board's gauge filling
+};
+}  // namespace
+
 MusicStyle music_style(std::string_view name) {
-    if (name == "bad") return MusicStyle::drone;  // the ambient drone of the playing rooms
-    if (name == "baron") return MusicStyle::rain;
-    if (name == "levelporseda") return MusicStyle::climb;  // the level board's gauge filling
+    for (const StyleRow& row : kMusicStyles)
+        if (name == row.sound) return row.style;
     return MusicStyle::tune;
+}
+
+void refer_music_styles(rt::Registry& registry) {
+    for (const StyleRow& row : kMusicStyles) registry.refer_name("music", row.sound, "music styles");
 }
 
 Pcm synthesize(rt::SoundId sound, int rate) {

@@ -62,47 +62,51 @@ std::vector<std::string> TouchInput::commands(double gui_width, double gui_heigh
     return out;
 }
 
-std::string button_sprite_for_key(const std::string& key) {
-    struct Map {
-        const char* key;
-        const char* sprite;
-    };
-    static const Map map[] = {
-        {"A", "chaps"},        {"Left", "chaps"},    {"D", "rasts"},     {"Right", "rasts"},
-        {"J", "morabas"},      {"K", "mosalass"},    {"L", "dayeres"},   {"I", "mosalass"},
-        {"Space", "zarbdars"}, {"1", "jachaojados"}, {"2", "jaraads"},   {"3", "jazamins"},
-        {"4", "panjkobs"},     {"5", "savahs"},      {"6", "charcahrs"}, {"Escape", "backs"},
-    };
-    for (const Map& m : map)
-        if (key == m.key) return m.sprite;
+namespace {
+// What each key and each of the pad's buttons presses, by the button's sprite.
+struct KeyRow {
+    const char* key;
+    const char* sprite;
+};
+constexpr KeyRow kKeys[] = {
+    {"A", "chaps"},        {"Left", "chaps"},    {"D", "rasts"},     {"Right", "rasts"},
+    {"J", "morabas"},      {"K", "mosalass"},    {"L", "dayeres"},   {"I", "mosalass"},
+    {"Space", "zarbdars"}, {"1", "jachaojados"}, {"2", "jaraads"},   {"3", "jazamins"},
+    {"4", "panjkobs"},     {"5", "savahs"},      {"6", "charcahrs"}, {"Escape", "backs"},
+};
+// Face buttons strike and guard, shoulders and triggers cast the four first
+// magics, the stick clicks the last two.
+constexpr KeyRow kPadButtons[] = {
+    {"dpleft", "chaps"},
+    {"dpright", "rasts"},
+    {"a", "morabas"},
+    {"x", "mosalass"},
+    {"y", "dayeres"},
+    {"b", "zarbdars"},
+    {"leftshoulder", "jachaojados"},
+    {"rightshoulder", "jaraads"},
+    {"lefttrigger", "jazamins"},
+    {"righttrigger", "panjkobs"},
+    {"leftstick", "savahs"},
+    {"rightstick", "charcahrs"},
+    {"back", "backs"},
+};
+
+template <size_t N>
+std::string sprite_in(const KeyRow (&table)[N], const std::string& key) {
+    for (const KeyRow& row : table)
+        if (key == row.key) return row.sprite;
     return {};
 }
+}  // namespace
 
-std::string button_sprite_for_pad(const std::string& button) {
-    struct Map {
-        const char* button;
-        const char* sprite;
-    };
-    // Face buttons strike and guard, shoulders and triggers cast the four
-    // first magics, the stick clicks the last two.
-    static const Map map[] = {
-        {"dpleft", "chaps"},
-        {"dpright", "rasts"},
-        {"a", "morabas"},
-        {"x", "mosalass"},
-        {"y", "dayeres"},
-        {"b", "zarbdars"},
-        {"leftshoulder", "jachaojados"},
-        {"rightshoulder", "jaraads"},
-        {"lefttrigger", "jazamins"},
-        {"righttrigger", "panjkobs"},
-        {"leftstick", "savahs"},
-        {"rightstick", "charcahrs"},
-        {"back", "backs"},
-    };
-    for (const Map& m : map)
-        if (button == m.button) return m.sprite;
-    return {};
+std::string button_sprite_for_key(const std::string& key) { return sprite_in(kKeys, key); }
+std::string button_sprite_for_pad(const std::string& button) { return sprite_in(kPadButtons, button); }
+
+void refer_keys(rt::Registry& registry) {
+    for (const KeyRow& row : kKeys) registry.refer_name("button", row.sprite, std::string("key ") + row.key);
+    for (const KeyRow& row : kPadButtons)
+        registry.refer_name("button", row.sprite, std::string("pad button ") + row.key);
 }
 
 std::optional<TouchPlace> button_centre(const rt::Registry& registry, const std::string& sprite) {

@@ -62,6 +62,9 @@ std::string button_sprite_for_key(const std::string& key);
 // for them ("a", "leftshoulder", "lefttrigger", "dpleft"); empty for none.
 // The left stick walks as the pad's left and right do.
 std::string button_sprite_for_pad(const std::string& button);
+// Hands the button sprites of the key and pad tables to the registry's link
+// pass: a key that names no button of the table stops the start.
+void refer_keys(rt::Registry& registry);
 // The GUI centre of the button drawn with sprite, from the registry's button table.
 std::optional<TouchPlace> button_centre(const rt::Registry& registry, const std::string& sprite);
 

@@ -327,4 +327,12 @@ void Backdrops::draw(const Scene& scene, double view_x, double view_y, double vi
     tiles(l.grass, -view_x * k, ground - kGrassAbove * k, k);
 }
 
+void register_looks(rt::Registry& registry) {
+    registry.add_names("palette", {kPaletteNames.begin(), kPaletteNames.end()});
+    // A plain sky, a playing room's landscape, or a screen's scenery.
+    std::vector<std::string> backdrops = {"", "landscape"};
+    backdrops.insert(backdrops.end(), std::begin(kSceneries), std::end(kSceneries));
+    registry.add_names("backdrop", backdrops);
+}
+
 }  // namespace render

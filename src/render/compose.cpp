@@ -161,7 +161,8 @@ Scene scene_of(const rt::World& world) {
         s.backdrop = room->backdrop;
         s.landscape = room->backdrop == "landscape";
         s.ground_y = room->ground_y;
-        s.palette = room->palette == "night" ? 1 : room->palette == "ember" ? 2 : 0;
+        for (int p = 0; p < kPalettes; ++p)
+            if (room->palette == kPaletteNames[static_cast<size_t>(p)]) s.palette = p;
     }
     return s;
 }

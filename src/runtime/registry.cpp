@@ -2,6 +2,7 @@
 // link pass that checks every name once, at start.
 #include "runtime/registry.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -64,6 +65,15 @@ std::vector<Action>* group_of(Action& a) {
         a.what);
 }
 }  // namespace
+
+void Registry::add_names(std::string_view kind, const std::vector<std::string>& names) {
+    auto& known = names_[std::string(kind)];
+    known.insert(known.end(), names.begin(), names.end());
+}
+
+void Registry::refer_name(std::string_view kind, std::string_view name, std::string_view by) {
+    name_refs_.push_back({std::string(kind), std::string(name), std::string(by)});
+}
 
 void Registry::make_calls(std::vector<Action>& actions) {
     for (Action& a : actions) {
@@ -382,16 +392,46 @@ void Registry::link() {
         if (!find_path(name)) link.fault(by, "path", name);
     for (const auto& [name, by] : room_refs_)
         if (!find_room(name)) link.fault(by, "room", name);
+    const auto known = [&](const std::string& kind, const std::string& name) {
+        const auto it = names_.find(kind);
+        return it != names_.end() && std::find(it->second.begin(), it->second.end(), name) != it->second.end();
+    };
     for (const RoomDef& room : rooms_) {
         const std::string where = "room " + room.name;
         for (const Placement& p : room.placements) link.object(p.object, where);
         if (!room.view_follow.empty()) link.object(room.view_follow, where);
         if (!room.next.empty() && !find_room(room.next)) link.fault(where, "room", room.next);
+        for (const auto& [kind, name] : {std::pair{"palette", &room.palette}, std::pair{"backdrop", &room.backdrop}})
+            if (names_.count(kind) && !known(kind, *name)) link.fault(where, kind, *name);
     }
     for (const ButtonDef& b : buttons_) {
         const std::string where = "button " + b.sprite + " of " + b.owner;
-        link.object(b.owner, where);
+        const ObjectId owner = link.object(b.owner, where);
         if (find_sprite(b.sprite) == kNoSprite) link.fault(where, "sprite", b.sprite);
+        // A button raises its event on its owner: the owner must handle it.
+        if (b.event < 0 || b.event >= kUserEventCount)
+            link.fault(where + ": no user event " + std::to_string(b.event));
+        else if (owner >= 0 && !kind(owner).user[static_cast<size_t>(b.event)])
+            link.fault(where + ": user event " + std::to_string(b.event) + " has no handler");
+    }
+    for (const NameRef& ref : name_refs_) {
+        bool found;
+        if (ref.kind == "object") {
+            const auto id = find_object(ref.name);
+            found = id && definitions(*id) > 0;
+        } else if (ref.kind == "room") {
+            found = find_room(ref.name) != nullptr;
+        } else if (ref.kind == "sound") {
+            found = find_sound(ref.name) != kNoSound;
+        } else if (ref.kind == "music") {
+            const SoundId id = find_sound(ref.name);
+            found = id != kNoSound && sound_def(id).kind == SoundKind::music;
+        } else if (ref.kind == "button") {
+            found = find_button_by_sprite(ref.name) != nullptr;
+        } else {
+            found = known(ref.kind, ref.name);
+        }
+        if (!found) link.fault(ref.by, ref.kind == "music" ? "music sound" : ref.kind.c_str(), ref.name);
     }
     for (size_t id = 0; id < objects_.size(); ++id) {
         const std::string& name = objects_[id]->name;

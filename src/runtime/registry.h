@@ -312,6 +312,17 @@ public:
     // A room that a module goes to by name; the link pass reports an unknown one.
     std::string refer_room(std::string_view name, std::string_view by);
 
+    // The tables of the program outside the game (the looks of rooms, the
+    // keys and the pad, the music's voices) hand their names to the link
+    // pass too. add_names gives the names that a table defines, by kind
+    // ("palette", "backdrop"); a room's palette and backdrop are checked
+    // against them once a renderer has given them. refer_name is a table's
+    // use of a name: of a kind given by add_names, or one of the registry's
+    // own kinds "object", "room", "sound", "music" (a sound of the music kind) and
+    // "button" (the sprite of a button of the button table).
+    void add_names(std::string_view kind, const std::vector<std::string>& names);
+    void refer_name(std::string_view kind, std::string_view name, std::string_view by);
+
     ActionListId add_actions(std::string owner, std::vector<Action> actions);
     const std::vector<Action>& actions(ActionListId id) const { return action_lists_[static_cast<size_t>(id)].second; }
 
@@ -379,8 +390,13 @@ private:
     std::vector<int> definitions_;  // by object: how many times it was defined
     std::vector<std::pair<std::string, std::vector<Action>>> action_lists_;
     std::vector<std::string> unknown_;  // sprites and sounds named but not in their tables
-    std::vector<std::pair<std::string, std::string>> timeline_refs_;  // (timeline, by)
-    std::vector<std::pair<std::string, std::string>> room_refs_;      // (room, by)
+    std::vector<std::pair<std::string, std::string>> timeline_refs_;   // (timeline, by)
+    std::vector<std::pair<std::string, std::string>> room_refs_;       // (room, by)
+    std::unordered_map<std::string, std::vector<std::string>> names_;  // by kind
+    struct NameRef {
+        std::string kind, name, by;
+    };
+    std::vector<NameRef> name_refs_;
     bool linked_ = false;
 };
 
