@@ -86,6 +86,25 @@ struct Plant {
     const char* line;
 };
 
+// A use of a name by one of the program's own tables.
+std::function<void(rt::Registry&)> name_plant(std::string kind, std::string name, std::string by) {
+    return [=](rt::Registry& r) { r.refer_name(kind, name, by); };
+}
+
+// A room outside the list, roomx, with these looks and placements.
+std::function<void(rt::Registry&)> room_plant(std::string palette, std::string backdrop,
+                                              std::vector<rt::Placement> placements = {}) {
+    return [=](rt::Registry& r) {
+        rt::RoomDef room;
+        room.name = "roomx";
+        room.in_list = false;
+        room.palette = palette;
+        room.backdrop = backdrop;
+        room.placements = placements;
+        r.add_room(room);
+    };
+}
+
 TEST(Link, AMisspeltNameStopsTheStartWithALineNamingIt) {
     using namespace rt::act;
     const Plant plants[] = {
@@ -109,40 +128,15 @@ TEST(Link, AMisspeltNameStopsTheStartWithALineNamingIt) {
              r.add_timeline({"groupt", {{0, {as_first("saia1o", {create("chaosasar9o", 0, 0)})}}}});
          },
          "timeline groupt: unknown object 'chaosasar9o'"},
-        {"an object that a room places",
-         [](rt::Registry& r) {
-             rt::RoomDef room;
-             room.name = "roomx";
-             room.in_list = false;
-             room.palette = "dusk";
-             room.placements = {{"mar0", 100, 100}};
-             r.add_room(room);
-         },
+        {"an object that a room places", room_plant("dusk", "", {{"mar0", 100, 100}}),
          "room roomx: unknown object 'mar0'"},
         {"a button's sprite",
          [](rt::Registry& r) {
              r.add_button({"khabo", "bakcs", 0, 0, rt::TriggerMode::held, 0});
          },
          "button bakcs of khabo: unknown sprite 'bakcs'"},
-        {"a room's palette",
-         [](rt::Registry& r) {
-             rt::RoomDef room;
-             room.name = "roomx";
-             room.in_list = false;
-             room.palette = "dsuk";
-             r.add_room(room);
-         },
-         "room roomx: unknown palette 'dsuk'"},
-        {"a room's backdrop",
-         [](rt::Registry& r) {
-             rt::RoomDef room;
-             room.name = "roomx";
-             room.in_list = false;
-             room.palette = "night";
-             room.backdrop = "rising mon";
-             r.add_room(room);
-         },
-         "room roomx: unknown backdrop 'rising mon'"},
+        {"a room's palette", room_plant("dsuk", ""), "room roomx: unknown palette 'dsuk'"},
+        {"a room's backdrop", room_plant("night", "rising mon"), "room roomx: unknown backdrop 'rising mon'"},
         {"a button whose event nothing handles",
          [](rt::Registry& r) {
              r.add_button({"khabo", "backs", 0, 0, rt::TriggerMode::pressed, 9});
@@ -154,17 +148,15 @@ TEST(Link, AMisspeltNameStopsTheStartWithALineNamingIt) {
          },
          "button backs of khabo: no user event 16"},
         // The program's own tables hand their names over as these do.
-        {"a key that presses a misspelt button", [](rt::Registry& r) { r.refer_name("button", "rsats", "key D"); },
+        {"a key that presses a misspelt button", name_plant("button", "rsats", "key D"),
          "key D: unknown button 'rsats'"},
-        {"a menu screen's button in the focus table",
-         [](rt::Registry& r) { r.refer_name("object", "level4o", "menu focus of roomload"); },
+        {"a menu screen's button in the focus table", name_plant("object", "level4o", "menu focus of roomload"),
          "menu focus of roomload: unknown object 'level4o'"},
-        {"a menu screen in the focus table", [](rt::Registry& r) { r.refer_name("room", "roommenu", "menu focus"); },
+        {"a menu screen in the focus table", name_plant("room", "roommenu", "menu focus"),
          "menu focus: unknown room 'roommenu'"},
-        {"a music style of a misspelt sound", [](rt::Registry& r) { r.refer_name("music", "barron", "music styles"); },
+        {"a music style of a misspelt sound", name_plant("music", "barron", "music styles"),
          "music styles: unknown music sound 'barron'"},
-        {"a music style of a sound that is no music",
-         [](rt::Registry& r) { r.refer_name("music", "zarb1", "music styles"); },
+        {"a music style of a sound that is no music", name_plant("music", "zarb1", "music styles"),
          "music styles: unknown music sound 'zarb1'"},
         {"a sound that a module names", [](rt::Registry& r) { r.sound("zarb11"); }, "unknown sound 'zarb11'"},
         {"a timeline that a module starts by name",
