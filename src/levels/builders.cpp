@@ -24,11 +24,11 @@ void add_hero_group(rt::RoomDef& room, double x, double y) {
 // `zoomo`, which stands where the zoom markers are created.
 void add_hud(rt::RoomDef& room, bool with_magic) {
     const char* hud[] = {"khono", "khabo", "morba1o", "mos1o", "dayereo", "zabdaro"};
-    for (const char* object : hud) room.placements.push_back({object, 200, 200});
+    for (const char* object : hud) room.placements.push_back({object, data::kGuiOwnersX, data::kGuiOwnersY});
     room.placements.push_back({"zoomo", kZoomX, kZoomY});
     if (with_magic) {
         const char* magic[] = {"jadoo", "jaraado", "jazamino", "panjkobo", "saharo", "charcahro"};
-        for (const char* object : magic) room.placements.push_back({object, 200, 200});
+        for (const char* object : magic) room.placements.push_back({object, data::kGuiOwnersX, data::kGuiOwnersY});
     }
 }
 
@@ -63,7 +63,8 @@ rt::RoomDef screen(const char* name, std::vector<rt::Placement> objects, const c
 
 // The portrait frame over the bars, the speech frame and the line of speech.
 void add_speech(rt::RoomDef& room) {
-    for (const char* object : {"jakhono", "jaharfo", "s1o"}) room.placements.push_back({object, 200, 200});
+    for (const char* object : {"jakhono", "jaharfo", "s1o"})
+        room.placements.push_back({object, data::kGuiOwnersX, data::kGuiOwnersY});
 }
 
 rt::RoomDef playing(const std::string& name, const PlayRoom& def, const Level& level) {
@@ -89,7 +90,7 @@ rt::RoomDef playing(const std::string& name, const PlayRoom& def, const Level& l
         // The end of the opening scene creates the strike and guard buttons,
         // the first three magic buttons and the health bar.
         for (const char* object : {"khabo", "panjkobo", "saharo", "charcahro"})
-            room.placements.push_back({object, 200, 200});
+            room.placements.push_back({object, data::kGuiOwnersX, data::kGuiOwnersY});
         room.placements.push_back({"zoomo", kZoomX, kZoomY});
     } else {
         add_hud(room, true);
