@@ -38,6 +38,15 @@ void make_double_on_press(rt::Registry& registry, rt::ObjectKind& button, const 
     };
 }
 
+void define_timeline_double(rt::Registry& registry, const HeroDouble& made, const char* timeline) {
+    rt::ObjectKind& kind = registry.define(made.actor);
+    kind.sprite = registry.sprite("saiaists");
+    kind.create = [run = registry.refer_timeline(timeline, made.actor)](rt::World& world, rt::Instance& self) {
+        self.anim_speed = 0.4;
+        world.start_timeline(self, run);
+    };
+}
+
 rt::ObjectKind& define_single_use_button(rt::Registry& registry, const SingleUseButton& button) {
     registry.add_button({button.object, button.sprite, button.x, button.y, rt::TriggerMode::held, 1});
     return registry.define(button.object);

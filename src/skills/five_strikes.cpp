@@ -110,12 +110,7 @@ rt::TimelineDef five_strikes_timeline() {
 
 void register_five_strikes(rt::Registry& registry) {
     make_double_on_press(registry, define_magic_button(registry, kButton), kDouble);
-    auto& five = registry.define(kDouble.actor);
-    five.sprite = registry.sprite("saiaists");
-    five.create = [strikes = registry.refer_timeline("kob5t", kDouble.actor)](rt::World& world, rt::Instance& self) {
-        world.start_timeline(self, strikes);
-        self.anim_speed = 0.4;
-    };
+    define_timeline_double(registry, kDouble, "kob5t");
     registry.add_timeline(five_strikes_timeline());
 }
 

@@ -38,6 +38,9 @@ struct HeroDouble {
     double dx, dy;
 };
 void make_double_on_press(rt::Registry& registry, rt::ObjectKind& button, const HeroDouble& made);
+// A double in the hero's idle pose that runs its timeline from creation; the
+// timeline does everything else and removes the double at its end.
+void define_timeline_double(rt::Registry& registry, const HeroDouble& made, const char* timeline);
 
 // A single-use button under the bars (held, user event 1).
 struct SingleUseButton {

@@ -114,12 +114,7 @@ rt::TimelineDef spin_timeline() {
 
 void register_spin(rt::Registry& registry) {
     make_double_on_press(registry, define_magic_button(registry, kButton), kDouble);
-    auto& spin = registry.define(kDouble.actor);
-    spin.sprite = registry.sprite("saiaists");
-    spin.create = [turns = registry.refer_timeline("charrrrrrt", kDouble.actor)](rt::World& world, rt::Instance& self) {
-        self.anim_speed = 0.4;
-        world.start_timeline(self, turns);
-    };
+    define_timeline_double(registry, kDouble, "charrrrrrt");
     registry.add_timeline(spin_timeline());
 }
 
