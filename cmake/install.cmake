@@ -59,6 +59,9 @@ if(DUSKBLADE_DESKTOP)
 endif()
 
 if(DUSKBLADE_TESTS)
+  add_test(NAME install.files COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR}
+    -DPREFIX=${PROJECT_BINARY_DIR}/install-check -DAPP_ID=${DUSKBLADE_APP_ID} -DDESKTOP=${DUSKBLADE_DESKTOP}
+    -P ${PROJECT_SOURCE_DIR}/cmake/check-install.cmake)
   target_compile_definitions(duskblade_tests PRIVATE
     DUSKBLADE_VERSION="${PROJECT_VERSION}" DUSKBLADE_PACKAGING="${PACKAGING}")
   add_dependencies(duskblade_tests duskblade_docs)

@@ -30,7 +30,6 @@ found=$(PATH="$PATH:/usr/games" command -v duskblade)
 [ "$found" = /usr/games/duskblade ] || { echo "check-package.sh: PATH finds '$found'" >&2; exit 1; }
 [ "$(PATH="$PATH:/usr/games" duskblade --version)" = "duskblade $version" ]
 PATH="$PATH:/usr/games" duskblade --headless --script tests/scenarios/level1_walkthrough.txt >/dev/null
-man -w duskblade >/dev/null
 
 $sudo dpkg -r duskblade
 trap 'rm -rf "$staged"' EXIT
