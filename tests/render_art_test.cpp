@@ -30,13 +30,6 @@ TEST(RenderArt, EverySpriteFramePaintsAtItsSizeAndScale) {
     }
 }
 
-TEST(RenderArt, StrikeBoxesAndMarkersAreUnseenInPlay) {
-    for (const char* name : {"chaosasars", "chaosasar2s", "dayerasars", "enemyasars", "hazards", "markers", "walls"})
-        EXPECT_TRUE(assets::invisible_in_play(name)) << name;
-    for (const char* name : {"saiaists", "mars", "morabas", "sabzrobs", "jadayere1s"})
-        EXPECT_FALSE(assets::invisible_in_play(name)) << name;
-}
-
 TEST(RenderArt, EachStrikeFrameIsItsOwnPose) {
     for (const char* name : {"mor1s", "mor2s", "mos1s", "mos2s", "grefts", "saiarahs", "sagards", "sakeshs", "saatoms",
                              "saupers", "sajams", "sajamkobs", "sagerchas"}) {

@@ -1,6 +1,7 @@
 // Small helpers shared by the tests.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -8,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "app/session.h"
 #include "runtime/draw_list.h"
 #include "runtime/registry.h"
+#include "runtime/world.h"
 
 // Links a test's small registry, as a world needs: every object that the test
 // names is one of its own, plain unless the test gave it handlers.
@@ -40,6 +43,16 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// A session in the test room `arena` (a wide playing room with the hero, his
+// group and the whole HUD, full health and magic), saving into a folder of
+// its own.
+struct Arena {
+    TempDir saves;
+    app::Session session{saves.path().string()};
+    rt::World& world = session.world();
+    Arena() { EXPECT_TRUE(session.start("arena")); }
 };
 
 // The rectangles that the room layer's bars fill, in drawing order: a bar is
