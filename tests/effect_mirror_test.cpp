@@ -24,10 +24,8 @@ constexpr int kLongestRun = 600;
 // stood. Whatever a twin makes beside the hero or beside itself, it runs as
 // him or starts where he stands, so he is the owner that both mirror about.
 std::vector<Made> effects_of(rt::TimelineId timeline) {
-    TempDir saves;
-    app::Session session(saves.path().string());
-    EXPECT_TRUE(session.start("arena"));
-    rt::World& world = session.world();
+    Arena arena;
+    rt::World& world = arena.world;
     rt::Instance* self = world.first("saia1o");
     const double x0 = self->x, y0 = self->y;
     self->facing = world.registry().timeline_entry(timeline).sign;
@@ -42,9 +40,8 @@ std::vector<Made> effects_of(rt::TimelineId timeline) {
 }
 
 TEST(EffectMirror, EveryTwinMakesItsEffectsMirroredAboutTheOwner) {
-    TempDir saves;
-    app::Session session(saves.path().string());
-    const rt::Registry& registry = session.registry();
+    Arena arena;
+    const rt::Registry& registry = arena.session.registry();
     int twins = 0, with_effects = 0;
     for (rt::TimelineId id = 0; id < registry.timeline_count(); ++id) {
         const auto twin = registry.mirror_of(id);
