@@ -1,5 +1,6 @@
 #include "app/session.h"
 
+#include "assets/painters.h"
 #include "audio/synth.h"
 #include "data/names.h"
 #include "game/game.h"
@@ -12,6 +13,7 @@ namespace app {
 void register_program(rt::Registry& registry) {
     game::register_game(registry);
     render::register_looks(registry);
+    assets::refer_art(registry);
     input::refer_keys(registry);
     input::refer_menu_screens(registry);
     audio::refer_music_styles(registry);

@@ -364,8 +364,7 @@ void posed(Canvas& c, const rt::SpriteDef& def, int frame) {
 }  // namespace
 
 std::vector<PainterRow> hero_painters() {
-    std::vector<PainterRow> rows = {
-        {"saiaists", idle}, {"saiarahs", running}, {"saiarah2s", running}, {"samargs", fallen}};
+    std::vector<PainterRow> rows = {{"saiaists", idle}, {"saiarahs", running}, {"samargs", fallen}};
     for (const char* name : {"mor1s", "mor2s", "mos1s", "mos2s", "grefts", "defas", "zarbsaias", "sachar2s", "sagards",
                              "sagerchas", "sajamkobs", "sajams", "sakeshs", "saupers", "saatoms"})
         rows.push_back({name, posed});

@@ -421,6 +421,8 @@ void Registry::link() {
             found = id && definitions(*id) > 0;
         } else if (ref.kind == "room") {
             found = find_room(ref.name) != nullptr;
+        } else if (ref.kind == "sprite") {
+            found = find_sprite(ref.name) != kNoSprite;
         } else if (ref.kind == "sound") {
             found = find_sound(ref.name) != kNoSound;
         } else if (ref.kind == "music") {

@@ -318,7 +318,7 @@ public:
     // ("palette", "backdrop"); a room's palette and backdrop are checked
     // against them once a renderer has given them. refer_name is a table's
     // use of a name: of a kind given by add_names, or one of the registry's
-    // own kinds "object", "room", "sound", "music" (a sound of the music kind) and
+    // own kinds "object", "room", "sprite", "sound", "music" (a sound of the music kind) and
     // "button" (the sprite of a button of the button table).
     void add_names(std::string_view kind, const std::vector<std::string>& names);
     void refer_name(std::string_view kind, std::string_view name, std::string_view by);
