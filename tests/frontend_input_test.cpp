@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/headless.h"
+#include "app/live.h"
 #include "app/script.h"
 #include "app/session.h"
 #include "app/settings.h"
@@ -93,12 +94,11 @@ TEST(FrontendRecord, RecordedSessionReplaysToTheSameState) {
         app::ScriptRunner runner(session.world(), sink, sink);
         std::ofstream file(record);
         input::Recorder recorder(file);
-        TouchInput in;
-        auto play = [&](const std::string& line) {
-            ASSERT_EQ(runner.run_line(line, 0), app::kScriptOk) << line;
-            recorder.command(line);
-        };
-        play("room arena");
+        ASSERT_EQ(runner.run_line("room arena", 0), app::kScriptOk);
+        recorder.command("room arena");
+        app::Live live(session);
+        live.record(&recorder);
+        TouchInput& in = live.touches();
         const rt::Registry& reg = session.registry();
         const Source walk{Source::Kind::key, 1}, finger{Source::Kind::finger, 5}, mouse{Source::Kind::mouse, 0};
         for (int step = 0; step < 90; ++step) {
@@ -108,11 +108,7 @@ TEST(FrontendRecord, RecordedSessionReplaysToTheSameState) {
             if (step == 40) in.up(walk);
             if (step == 50) in.down(mouse, screen(0.1, 0.9)), in.up(mouse);  // a quick click
             if (step == 60) in.down(walk, *input::button_centre(reg, "chaps"));
-            for (const std::string& line :
-                 lines(in.changes(session.world().view().width, session.world().view().height)))
-                play(line);
-            ASSERT_EQ(runner.run_line("step", 0), app::kScriptOk);
-            recorder.step();
+            live.step();
         }
         recorder.flush();
         ASSERT_TRUE(app::write_dump((dir.path() / "seen.json").string(), session.world()));
@@ -264,6 +260,38 @@ TEST(FrontendMenuFocus, KeysMoveTheFocusAndEnterPressesTheButton) {
     EXPECT_EQ(name(focus.focused(world)), "level1o");
     ASSERT_TRUE(session.start("arena"));
     EXPECT_FALSE(focus.active(world));  // playing rooms keep the keys for the buttons
+}
+
+// The live loop's keys: on a menu screen the arrows move the focus and
+// Return presses the focused button; in a playing room a key holds its
+// button, and its release lets go wherever the focus has gone.
+TEST(FrontendInput, TheLiveLoopRoutesKeysToTheFocusOrToTheButtons) {
+    TempDir saves;
+    app::Session session(saves.path().string());
+    ASSERT_TRUE(session.start("roommeno"));
+    rt::World& world = session.world();
+    app::Live live(session);
+    live.step();
+    const Source down{Source::Kind::key, 81}, enter{Source::Kind::key, 40}, walk{Source::Kind::key, 7};
+    EXPECT_TRUE(live.key(down, "Down", true));
+    EXPECT_TRUE(live.overlay(false).focus);          // shown from the first key on
+    EXPECT_TRUE(live.key(down, "Tab", true));        // on to the second button
+    EXPECT_TRUE(live.key(down, "Tab", true, true));  // and back to the first
+    EXPECT_FALSE(live.key(walk, "D", true));         // no button of a menu screen
+    live.key(walk, "D", false);
+    live.key(enter, "Return", true);
+    live.step();
+    EXPECT_EQ(live.overlay(false).held.size(), 1u);
+    live.key(enter, "Return", false);
+    for (int i = 0; i < 3 && world.room().name == "roommeno"; ++i) live.step();
+    EXPECT_EQ(world.room().name, "roomload");
+    ASSERT_TRUE(session.start("arena"));
+    EXPECT_FALSE(live.key(walk, "D", true));
+    const auto centre = input::button_centre(session.registry(), "rasts");
+    EXPECT_EQ(lines(live.touches().changes(1000, 700)),
+              std::vector<std::string>{input::to_line({0, true, centre->gx, centre->gy})});
+    live.key(walk, "D", false);
+    EXPECT_EQ(lines(live.touches().changes(1000, 700)), std::vector<std::string>{"lift 0"});
 }
 
 // Every pad button a player can press reaches a button of the game, no two

@@ -291,8 +291,8 @@ TEST(SaveSlot, AFullDiskKeepsTheOldSaveAndSaysWhy) {
         app::Session s(dir.path().string());
         s.start("arena");
         const bool saved = s.world().save_slot("zur");
-        const bool told =
-            s.world().outbox().notice().text.find("too large") != std::string::npos && s.world().outbox().notice().key == "disk-full";
+        const bool told = s.world().outbox().notice().text.find("too large") != std::string::npos &&
+                          s.world().outbox().notice().key == "disk-full";
         ::_exit(!saved && told ? 0 : 1);
     }
     int status = 0;
