@@ -23,7 +23,7 @@ const char* usage() {
            "  --show-boxes          draw every collision box\n"
            "  --trace-frames FILE   write a line for every frame drawn: its time in ms, the\n"
            "                        steps run, how far it lies towards the next step, and\n"
-           "                        where the instance that the view follows is drawn\n"
+           "                        where the hero is drawn (in the room and on the screen)\n"
            "  --help                show this text\n"
            "  --version             show the version\n";
 }

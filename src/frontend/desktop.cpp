@@ -27,6 +27,7 @@
 #include "app/settings.h"
 #include "audio/mixer.h"
 #include "audio/synth.h"
+#include "data/names.h"
 #include "frontend/png_file.h"
 #include "frontend/sdl_draw.h"
 #include "input/recorder.h"
@@ -67,16 +68,21 @@ double picture_scale_for(int letterbox_width) {
 }
 
 // The sound: an SDL audio device that the mixer fills from its own thread.
-// With --mute no device is opened at all until the player unmutes.
+// With --mute no device is opened at all until the player unmutes. The short
+// effects are made in the background as the device opens; a music track is
+// made when it is first played (heard from where its play has got to once it
+// is there) and let go when no voice plays it any more, so that only the
+// tracks that sound are kept.
 struct Audio {
     SDL_AudioDeviceID device = 0;
     bool failed = false;  // no sound card: the game plays on silently
     bool muted = false;
     audio::Mixer mixer;
-    std::vector<audio::Pcm> bank;
-    std::thread maker;
-    std::atomic<bool> ready{false};
+    std::vector<audio::Pcm> bank;  // by sound id
+    std::future<std::vector<audio::Pcm>> effects;
+    std::map<rt::SoundId, std::future<audio::Pcm>> making;
 
+    static bool is_music(rt::SoundId id) { return rt::sound_def(id).kind == rt::SoundKind::music; }
     static void callback(void* self, Uint8* stream, int bytes) {
         auto* a = static_cast<Audio*>(self);
         a->mixer.mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
@@ -101,24 +107,56 @@ struct Audio {
             failed = true;
             return;
         }
-        // The sounds are made in the background; the game starts at once.
-        maker = std::thread([this] {
-            bank = audio::synthesize_all(audio::kSampleRate);
-            ready = true;
+        bank.resize(rt::sound_table().size());
+        mixer.set_bank(&bank);
+        // The effects are made in the background; the game starts at once.
+        effects = std::async(std::launch::async, [n = bank.size()] {
+            std::vector<audio::Pcm> made(n);
+            for (size_t i = 0; i < n; ++i)
+                if (!is_music(static_cast<rt::SoundId>(i)))
+                    made[i] = audio::synthesize(static_cast<rt::SoundId>(i), audio::kSampleRate);
+            return made;
         });
         SDL_PauseAudioDevice(device, 0);
     }
-    // Hands over the sound bank once it is made.
+    static bool ready(const auto& future) {
+        return future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+    // Hands over the sounds made since, and lets go of the tracks that no voice plays.
     void poll() {
-        if (device && ready && maker.joinable()) {
-            maker.join();
-            SDL_LockAudioDevice(device);
-            mixer.set_bank(&bank);
-            SDL_UnlockAudioDevice(device);
+        if (!device) return;
+        std::vector<audio::Pcm> made_effects;
+        if (ready(effects)) made_effects = effects.get();
+        SDL_LockAudioDevice(device);
+        for (size_t i = 0; i < made_effects.size(); ++i)
+            if (!made_effects[i].samples.empty()) bank[i] = std::move(made_effects[i]);
+        for (auto it = making.begin(); it != making.end();) {
+            if (!ready(it->second)) {
+                ++it;
+                continue;
+            }
+            bank[static_cast<size_t>(it->first)] = it->second.get();
+            it = making.erase(it);
         }
+        for (size_t i = 0; i < bank.size(); ++i) {
+            const auto id = static_cast<rt::SoundId>(i);
+            if (!is_music(id) || bank[i].samples.empty()) continue;
+            const auto& voices = mixer.voices();
+            if (std::none_of(voices.begin(), voices.end(),
+                             [id](const audio::Mixer::Voice& v) { return v.sound == id; }))
+                bank[i] = {};
+        }
+        SDL_UnlockAudioDevice(device);
     }
     void apply(const std::vector<rt::SoundEvent>& events, const audio::Listener& listener) {
         if (!device || events.empty()) return;
+        for (const rt::SoundEvent& e : events) {
+            const auto id = static_cast<size_t>(e.sound);
+            if (e.type != rt::SoundEvent::Type::start || !is_music(e.sound) || id >= bank.size()) continue;
+            if (bank[id].samples.empty() && !making.count(e.sound))
+                making[e.sound] = std::async(
+                    std::launch::async, [sound = e.sound] { return audio::synthesize(sound, audio::kSampleRate); });
+        }
         SDL_LockAudioDevice(device);
         mixer.apply(events, listener);
         SDL_UnlockAudioDevice(device);
@@ -143,9 +181,10 @@ struct Audio {
         if (device) SDL_PauseAudioDevice(device, p ? 1 : 0);
     }
     void close() {
-        if (maker.joinable()) maker.join();
         if (device) SDL_CloseAudioDevice(device);
         device = 0;
+        if (effects.valid()) effects.wait();
+        for (auto& [id, future] : making) future.wait();
     }
     ~Audio() { close(); }
 };
@@ -484,16 +523,13 @@ bool Desktop::present(double t) {
 }
 
 void Desktop::trace(const rt::DrawList& list, double t) {
-    const rt::World& world = session_.world();
     const double ms = static_cast<double>(SDL_GetPerformanceCounter() - started_) * 1000 /
                       static_cast<double>(SDL_GetPerformanceFrequency());
     *trace_ << rt::format_number(std::round(ms * 100) / 100) << ' ' << live_.steps() << ' '
             << rt::format_number(std::round(t * 1000) / 1000);
-    const rt::Instance* followed = nullptr;
-    for (const auto& inst : world.instances())
-        if (inst->alive && world.kind_of(*inst).name == world.view().follow) followed = inst.get();
+    const rt::Instance* hero = session_.world().first(data::kHero);
     for (const rt::DrawCommand& c : list.commands)
-        if (followed && c.instance == followed->id && c.layer == rt::DrawLayer::room) {
+        if (hero && c.instance == hero->id && c.layer == rt::DrawLayer::room) {
             *trace_ << ' ' << rt::format_number(c.x) << ' ' << rt::format_number(c.x - list.view_x);
             break;
         }
@@ -544,7 +580,7 @@ int Desktop::run() {
             SDL_Quit();
             return 2;
         }
-        *trace_ << "# ms steps towards_next followed_room_x followed_screen_x\n";
+        *trace_ << "# ms steps towards_next hero_room_x hero_screen_x\n";
     }
     int code = app::kScriptOk;
     if (!run_script_file(runner_, options_.script, code) || code == app::kScriptBad) {
