@@ -2,10 +2,12 @@
 # The window's memory and frame pacing under a virtual display (Xvfb):
 #   tools/measure-window.sh [BUILD]     BUILD is build/release unless given
 # Prints the peak resident memory of an empty SDL window on the renderer the
-# game takes, of the game walking through a room for 20 seconds with its
-# sounds made and mixed (SDL's dummy sound device), and the game's own share
-# (their difference); then the drawn x of the hero over 20 frames of the walk,
-# from --trace-frames, with smooth motion on (the settings file's default).
+# game takes, of the same window drawing one small picture the way the game
+# does (the driver's cost of drawing at all), and of the game walking through
+# a room for 20 seconds with its sounds made and mixed (SDL's dummy sound
+# device); the game's own share against each; then the drawn x of the hero
+# over 20 frames of the walk, from --trace-frames, with smooth motion on (the
+# settings file's default).
 set -eu
 cd "$(dirname "$0")/.."
 tools/setup-debian.sh window
@@ -18,10 +20,12 @@ printf 'room room2\ntouch 0 @rasts\n' >"$work/walk.txt"
 run() { xvfb-run -a -s "-screen 0 1280x800x24" "$@"; }
 
 empty=$(run sh -c "/usr/bin/time -f %M -o '$work/peak' '$build/duskblade_empty_window' 600 >/dev/null; cat '$work/peak'")
+drawing=$(run sh -c "/usr/bin/time -f %M -o '$work/peak' '$build/duskblade_empty_window' --draw 600 >/dev/null; cat '$work/peak'")
 game=$(run sh -c "/usr/bin/time -f %M -o '$work/peak' '$build/duskblade' --save-dir '$work/saves' --script '$work/walk.txt' --steps 600 --trace-frames '$work/trace.txt' >/dev/null 2>'$work/err'; cat '$work/peak'")
-echo "empty window: $((empty / 1024)) MB peak"
-echo "game:         $((game / 1024)) MB peak"
-echo "game's own:   $(((game - empty) / 1024)) MB"
+echo "empty window:            $((empty / 1024)) MB peak"
+echo "window drawing a picture: $((drawing / 1024)) MB peak"
+echo "game:                    $((game / 1024)) MB peak"
+echo "game's own:              $(((game - empty) / 1024)) MB over the empty window, $(((game - drawing) / 1024)) MB over the drawing one"
 echo "frames drawn: $(grep -vc '^#' "$work/trace.txt") in $(tail -1 "$work/trace.txt" | cut -d' ' -f1) ms"
 echo "# ms steps towards_next hero_room_x hero_screen_x (20 frames of the walk)"
-grep -v '^#' "$work/trace.txt" | awk 'NF == 5' | sed -n '300,319p'
+grep -v '^#' "$work/trace.txt" | awk 'NF == 5' | sed -n '100,119p'

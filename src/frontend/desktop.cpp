@@ -502,9 +502,12 @@ bool Desktop::present(double t) {
     // Pictures that the frame shows for the first time were painted as it was
     // composed: they go to the GPU before it is drawn.
     const rt::DrawList& list = live_.frame(t);
-    const render::FrameList& frame = view_->compose(list, render::scene_of(session_.world()), overlay);
     std::string error;
-    if (!drawer_.update(view_->pictures().atlas(), error, true)) {
+    bool uploaded = true;
+    const render::FrameList& frame = view_->compose(list, render::scene_of(session_.world()), overlay, [&] {
+        uploaded = uploaded && drawer_.update(view_->pictures().atlas(), error, true);
+    });
+    if (!uploaded || !drawer_.update(view_->pictures().atlas(), error, true)) {
         std::cerr << "duskblade: " << error << '\n';
         return false;
     }
@@ -530,7 +533,9 @@ void Desktop::trace(const rt::DrawList& list, double t) {
     const rt::Instance* hero = session_.world().first(data::kHero);
     for (const rt::DrawCommand& c : list.commands)
         if (hero && c.instance == hero->id && c.layer == rt::DrawLayer::room) {
-            *trace_ << ' ' << rt::format_number(c.x) << ' ' << rt::format_number(c.x - list.view_x);
+            const auto hundredths = [](double v) { return rt::format_number(std::round(v * 100) / 100); };
+            *trace_ << ' ' << hundredths(c.x) << ' '
+                    << hundredths((c.x - list.view_x) * render::kScreenWidth / list.view_w);
             break;
         }
     *trace_ << '\n';
