@@ -212,6 +212,31 @@ TEST(FrontendSettings, VolumesAreWholePercentsBesideTheLinks) {
 
 namespace {
 
+TEST(FrontendSettings, SmoothMotionIsOnUnlessTurnedOff) {
+    const struct {
+        const char* text;
+        bool ok, smooth;
+    } cases[] = {
+        {"", true, true},
+        {"smooth_motion = off\n", true, false},
+        {"smooth_motion=on\nmusic_volume = 10\n", true, true},
+        {"smooth_motion = 0", false, true},
+        {"smooth_motion = OFF", false, true},
+        {"smooth_motion = off\nbroken", false, true},  // a bad file gives every default
+    };
+    for (const auto& c : cases) {
+        app::Links links;
+        app::Motion motion{!c.smooth};
+        std::string error;
+        EXPECT_EQ(app::parse_links(c.text, links, error, nullptr, &motion), c.ok) << c.text;
+        EXPECT_EQ(motion.smooth, c.smooth) << c.text;
+    }
+}
+
+}  // namespace
+
+namespace {
+
 // The keys on the menu screens: the focus moves through the screen's buttons,
 // and Enter presses the focused one the way a finger would.
 TEST(FrontendMenuFocus, KeysMoveTheFocusAndEnterPressesTheButton) {
