@@ -11,6 +11,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "frontend/blend_modes.h"
+
 int main(int argc, char** argv) {
     const bool draw = argc > 1 && std::strcmp(argv[1], "--draw") == 0;
     const long frames = argc > 1 + draw ? std::strtol(argv[1 + draw], nullptr, 10) : 600;
@@ -33,12 +35,7 @@ int main(int argc, char** argv) {
     for (Uint32& p : pixels) p = 0x80808080;
     SDL_UpdateTexture(picture, nullptr, pixels, 64 * 4);
     SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
-    const SDL_BlendMode over =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    const SDL_BlendMode add =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    const SDL_BlendMode over = frontend::premultiplied_over(), add = frontend::premultiplied_add();
     for (long i = 0; i < frames; ++i) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
