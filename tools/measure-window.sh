@@ -7,7 +7,7 @@
 # a room for 20 seconds with its sounds made and mixed (SDL's dummy sound
 # device); the game's own share against each; then the drawn x of the hero
 # over 20 frames of the walk, from --trace-frames, with smooth motion on (the
-# settings file's default).
+# settings file's default). Each figure is the median of three runs.
 set -eu
 cd "$(dirname "$0")/.."
 tools/setup-debian.sh window
@@ -17,11 +17,17 @@ trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$work/config"
 printf 'room room2\ntouch 0 @rasts\n' >"$work/walk.txt"
 
-run() { xvfb-run -a -s "-screen 0 1280x800x24" "$@"; }
-
-empty=$(run sh -c "/usr/bin/time -f %M -o '$work/peak' '$build/duskblade_empty_window' 600 >/dev/null; cat '$work/peak'")
-drawing=$(run sh -c "/usr/bin/time -f %M -o '$work/peak' '$build/duskblade_empty_window' --draw 600 >/dev/null; cat '$work/peak'")
-game=$(run sh -c "/usr/bin/time -f %M -o '$work/peak' '$build/duskblade' --save-dir '$work/saves' --script '$work/walk.txt' --steps 600 --trace-frames '$work/trace.txt' >/dev/null 2>'$work/err'; cat '$work/peak'")
+# The median of three runs' peak resident memory, in KB.
+peak() {
+    for i in 1 2 3; do
+        xvfb-run -a -s "-screen 0 1280x800x24" /usr/bin/time -f %M -o "$work/peak" "$@" >/dev/null 2>"$work/err" ||
+            { cat "$work/err" >&2; exit 1; }
+        cat "$work/peak"
+    done | sort -n | sed -n 2p
+}
+empty=$(peak "$build/duskblade_empty_window" 600)
+drawing=$(peak "$build/duskblade_empty_window" --draw 600)
+game=$(peak "$build/duskblade" --save-dir "$work/saves" --script "$work/walk.txt" --steps 600 --trace-frames "$work/trace.txt")
 echo "empty window:            $((empty / 1024)) MB peak"
 echo "window drawing a picture: $((drawing / 1024)) MB peak"
 echo "game:                    $((game / 1024)) MB peak"

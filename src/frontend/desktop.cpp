@@ -4,6 +4,9 @@
 #include "frontend/desktop.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -695,6 +698,12 @@ int run_screenshot(const app::Options& options) {
 }
 
 int run_desktop(const app::Options& options) {
+#ifdef __GLIBC__
+    // The painting and sound threads would each get a heap of their own and
+    // keep what they freed; two heaps are enough for a game that allocates
+    // mostly as a room starts, and keep its memory near what it holds.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     // With no display at all, SDL's offscreen driver still runs the game.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
         setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -128,6 +128,7 @@ struct View {
     size_t tiles_taken = 0;  // the atlas's tiles handed to the page so far
     size_t fresh_from = 0;   // the first of the last ones handed
     Quads quads;
+    double hero_x = 0;  // in the last frame
 } view;
 std::string text_out;    // the last string handed to the page
 audio::Pcm synthesized;  // the last sound that web_synth made
@@ -380,8 +381,19 @@ EMSCRIPTEN_KEEPALIVE int web_frame(int paused, double between) {
     const render::FrameList& frame =
         view.pictures->compose(game->live.frame(t), render::scene_of(game->session.world()), overlay);
     build_quads(frame, view.pictures->pictures().atlas(), view.quads);
+    // Where the hero was drawn, for the page's trace of frame pacing.
+    view.hero_x = std::nan("");
+    const rt::Instance* hero = game->session.world().first(data::kHero);
+    for (const rt::DrawCommand& c : game->live.frame(t).commands)
+        if (hero && c.instance == hero->id && c.layer == rt::DrawLayer::room) {
+            view.hero_x = c.x;
+            break;
+        }
     return static_cast<int>(view.quads.batches.size() / 4);
 }
+
+// The hero's room x in the last frame (web_frame), NaN when none was drawn.
+EMSCRIPTEN_KEEPALIVE double web_hero_x() { return view.hero_x; }
 EMSCRIPTEN_KEEPALIVE const float* web_frame_vertices() { return view.quads.vertices.data(); }
 EMSCRIPTEN_KEEPALIVE const std::int32_t* web_frame_batches() { return view.quads.batches.data(); }
 

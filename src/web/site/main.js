@@ -87,6 +87,8 @@ async function main() {
   let paused = false, dirty = true, last = performance.now(), backlog = 0;
   let firstTouch = true, wakeLock = null, keepAwake = false, firstFrameAt = 0;
   const frameMs = [];  // the script time of recent frames
+  const trace = [];  // each frame drawn while tracing: when, after which step, where the hero was
+  let traceLength = 0;
   const pointers = new Set();
 
   function pause(p) {
@@ -241,6 +243,9 @@ async function main() {
     const composed = performance.now();
     renderer.draw(new Float32Array(mod.HEAPF32.buffer, mod._web_frame_vertices(), vertexCount * 8), b, box);
     dirty = false;
+    if (trace.length < traceLength)
+      trace.push({ ms: performance.now(), steps: mod._web_steps(), between: smooth ? backlog / STEP_MS : 1,
+        heroX: mod._web_hero_x() });
     return { compose: composed - began, gl: performance.now() - composed };
   }
 
@@ -356,6 +361,12 @@ async function main() {
     timings: () => ({ ...timings, firstFrame: firstFrameAt }),
     frameMs: () => frameMs.slice(),
     clearFrameMs: () => { frameMs.length = 0; },
+    // Notes the next n frames drawn (frameTrace() gives them): frame pacing.
+    traceFrames(n) {
+      trace.length = 0;
+      traceLength = n;
+    },
+    frameTrace: () => trace.slice(),
     run(line) {
       const code = mod.ccall("web_run_line", "number", ["string"], [line]);
       dirty = true;
