@@ -63,7 +63,6 @@ test("frames come at the display's rate, the hero drawn between two steps", asyn
   await page.waitForFunction(() => window.duskblade.frameTrace().length >= 20, null, { timeout: 10000 });
   const frames = await page.evaluate(() => window.duskblade.frameTrace());
   await fingers(page, "touchEnd", []);
-  console.log(frames.map((f) => `${f.ms.toFixed(1)} ${f.steps} ${f.between.toFixed(3)} ${f.heroX.toFixed(2)}`).join("\n"));
   const steps = new Set(frames.map((f) => f.steps)).size;
   assert.ok(frames.length > steps, `${frames.length} frames for ${steps} steps`);
   assert.ok(new Set(frames.map((f) => f.heroX)).size > steps, "frames between steps show the hero in between");
