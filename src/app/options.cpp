@@ -24,11 +24,11 @@ const char* usage() {
            "  --trace-frames FILE   write a line for every frame drawn: its time in ms, the\n"
            "                        steps run, how far it lies towards the next step, and\n"
            "                        where the hero is drawn (in the room and on the screen)\n"
-           "  --help                show this text\n"
+           "  --help, -h            show this text\n"
            "  --version             show the version\n";
 }
 
-const char* version() { return "duskblade 0.1.0"; }
+const char* version() { return "duskblade " DUSKBLADE_VERSION; }
 
 namespace {
 bool parse_long(const std::string& text, long& out) {
