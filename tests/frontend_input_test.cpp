@@ -319,6 +319,26 @@ TEST(FrontendInput, TheLiveLoopRoutesKeysToTheFocusOrToTheButtons) {
     EXPECT_EQ(lines(live.touches().changes(1000, 700)), std::vector<std::string>{"lift 0"});
 }
 
+// What the game asks of the platform comes back from the live step: a failed
+// save's notice once (the window shows and tells it; no script line number),
+// the keep-awake of a playing room as it stands from then on.
+TEST(FrontendInput, TheLiveStepHandsBackTheNoticeOnceAndTheStandingRequests) {
+    TempDir saves;
+    app::Session session(saves.path().string());
+    ASSERT_TRUE(session.start("arena"));
+    app::Live live(session);
+    EXPECT_TRUE(live.step().asks.keep_awake);  // a playing room keeps the display awake
+    session.world().set_save_store(nullptr);
+    EXPECT_FALSE(session.world().save_slot("zur"));
+    const rt::Requests asks = live.step().asks;
+    ASSERT_TRUE(asks.notice);
+    EXPECT_EQ(asks.notice->text, "cannot save: no save directory");
+    EXPECT_FALSE(live.step().asks.notice);
+    EXPECT_FALSE(asks.quit);
+    EXPECT_TRUE(asks.links.empty());
+    EXPECT_FALSE(live.overlay(false).notice.empty());  // shown for a while
+}
+
 // Every pad button a player can press reaches a button of the game, no two
 // do the same, and the pad alone can do all that the keyboard can.
 TEST(FrontendInput, PadReachesEveryActionOfTheKeyboard) {
