@@ -28,10 +28,11 @@ peak() {
 empty=$(peak "$build/duskblade_empty_window" 600)
 drawing=$(peak "$build/duskblade_empty_window" --draw 600)
 game=$(peak "$build/duskblade" --save-dir "$work/saves" --script "$work/walk.txt" --steps 600 --trace-frames "$work/trace.txt")
-echo "empty window:            $((empty / 1024)) MB peak"
-echo "window drawing a picture: $((drawing / 1024)) MB peak"
-echo "game:                    $((game / 1024)) MB peak"
-echo "game's own:              $(((game - empty) / 1024)) MB over the empty window, $(((game - drawing) / 1024)) MB over the drawing one"
+mb() { awk "BEGIN { printf \"%.1f\", $1 / 1024 }"; }
+echo "empty window:             $(mb "$empty") MB peak"
+echo "window drawing a picture: $(mb "$drawing") MB peak"
+echo "game:                     $(mb "$game") MB peak"
+echo "game's own:               $(mb "$game - $empty") MB over the empty window, $(mb "$game - $drawing") MB over the drawing one"
 echo "frames drawn: $(grep -vc '^#' "$work/trace.txt") in $(tail -1 "$work/trace.txt" | cut -d' ' -f1) ms"
 echo "# ms steps towards_next hero_room_x hero_screen_x (20 frames of the walk)"
 grep -v '^#' "$work/trace.txt" | awk 'NF == 5' | sed -n '100,119p'
