@@ -1,10 +1,20 @@
 #include "input/touch_input.h"
 
+#include <cmath>
+
 #include "runtime/types.h"
 
 namespace input {
 
+namespace {
+// A place from outside that is not a number is no place.
+bool finite(const TouchPlace& p) {
+    return std::isfinite(p.fx) && std::isfinite(p.fy) && std::isfinite(p.gx) && std::isfinite(p.gy);
+}
+}  // namespace
+
 bool TouchInput::down(Source source, TouchPlace place) {
+    if (!finite(place)) return false;
     for (Slot& s : slots_)
         if (s.source == source) {  // already down: treat as a move
             s.place = place;
@@ -22,6 +32,7 @@ bool TouchInput::down(Source source, TouchPlace place) {
 }
 
 void TouchInput::move(Source source, TouchPlace place) {
+    if (!finite(place)) return;
     for (Slot& s : slots_)
         if (s.source == source) s.place = place;
 }
@@ -42,20 +53,19 @@ void TouchInput::release_all() {
         if (s.source) up(*s.source);
 }
 
-std::vector<std::string> TouchInput::commands(double gui_width, double gui_height) {
-    std::vector<std::string> out;
+std::vector<TouchChange> TouchInput::changes(double gui_width, double gui_height) {
+    std::vector<TouchChange> out;
     for (size_t i = 0; i < slots_.size(); ++i) {
         Slot& s = slots_[i];
-        const std::string index = std::to_string(i);
+        const int point = static_cast<int>(i);
         if (s.source) {
             const double gx = s.place.on_screen ? s.place.fx * gui_width : s.place.gx;
             const double gy = s.place.on_screen ? s.place.fy * gui_height : s.place.gy;
-            if (!s.applied_down || gx != s.gx || gy != s.gy)
-                out.push_back("touch " + index + ' ' + rt::format_number(gx) + ' ' + rt::format_number(gy));
+            if (!s.applied_down || gx != s.gx || gy != s.gy) out.push_back({point, true, gx, gy});
             s.applied_down = true, s.gx = gx, s.gy = gy;
             if (s.lift_pending) s.source.reset(), s.lift_pending = false;  // lifted at the next call
         } else if (s.applied_down) {
-            out.push_back("lift " + index);
+            out.push_back({point, false, 0, 0});
             s.applied_down = false;
         }
     }
@@ -63,20 +73,18 @@ std::vector<std::string> TouchInput::commands(double gui_width, double gui_heigh
 }
 
 namespace {
-// What each key and each of the pad's buttons presses, by the button's sprite.
-struct KeyRow {
-    const char* key;
-    const char* sprite;
-};
-constexpr KeyRow kKeys[] = {
+
+// Each key and pad button beside the on-screen button it presses, by the
+// button's sprite. Face buttons strike and guard, shoulders and triggers cast
+// the four first magics, the stick clicks the last two; the left stick walks
+// as the pad's left and right do.
+constexpr KeyButton kKeys[] = {
     {"A", "chaps"},        {"Left", "chaps"},    {"D", "rasts"},     {"Right", "rasts"},
-    {"J", "morabas"},      {"K", "mosalass"},    {"L", "dayeres"},   {"I", "mosalass"},
+    {"J", "morabas"},      {"K", "mosalass"},    {"I", "mosalass"},  {"L", "dayeres"},
     {"Space", "zarbdars"}, {"1", "jachaojados"}, {"2", "jaraads"},   {"3", "jazamins"},
     {"4", "panjkobs"},     {"5", "savahs"},      {"6", "charcahrs"}, {"Escape", "backs"},
 };
-// Face buttons strike and guard, shoulders and triggers cast the four first
-// magics, the stick clicks the last two.
-constexpr KeyRow kPadButtons[] = {
+constexpr KeyButton kPadButtons[] = {
     {"dpleft", "chaps"},
     {"dpright", "rasts"},
     {"a", "morabas"},
@@ -92,21 +100,21 @@ constexpr KeyRow kPadButtons[] = {
     {"back", "backs"},
 };
 
-template <size_t N>
-std::string sprite_in(const KeyRow (&table)[N], const std::string& key) {
-    for (const KeyRow& row : table)
-        if (key == row.key) return row.sprite;
+std::string sprite_in(std::span<const KeyButton> table, std::string_view name) {
+    for (const KeyButton& k : table)
+        if (name == k.key) return k.sprite;
     return {};
 }
 }  // namespace
 
-std::string button_sprite_for_key(const std::string& key) { return sprite_in(kKeys, key); }
-std::string button_sprite_for_pad(const std::string& button) { return sprite_in(kPadButtons, button); }
+std::span<const KeyButton> key_buttons() { return kKeys; }
+std::span<const KeyButton> pad_buttons() { return kPadButtons; }
+std::string button_sprite_for_key(std::string_view key) { return sprite_in(kKeys, key); }
+std::string button_sprite_for_pad(std::string_view button) { return sprite_in(kPadButtons, button); }
 
 void refer_keys(rt::Registry& registry) {
-    for (const KeyRow& row : kKeys) registry.refer_name("button", row.sprite, std::string("key ") + row.key);
-    for (const KeyRow& row : kPadButtons)
-        registry.refer_name("button", row.sprite, std::string("pad button ") + row.key);
+    for (const KeyButton& k : kKeys) registry.refer_name("button", k.sprite, std::string("key ") + k.key);
+    for (const KeyButton& k : kPadButtons) registry.refer_name("button", k.sprite, std::string("pad button ") + k.key);
 }
 
 std::optional<TouchPlace> button_centre(const rt::Registry& registry, const std::string& sprite) {

@@ -101,6 +101,7 @@ void World::run_draw() {
     draw_list_.view_y = view_.y;
     draw_list_.view_w = draw_list_.gui_w = view_.width;
     draw_list_.view_h = draw_list_.gui_h = view_.height;
+    draw_list_.scene = scene_;
 
     std::vector<Instance*> order;
     order.reserve(instances_.size());

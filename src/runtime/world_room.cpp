@@ -38,6 +38,7 @@ bool World::enter_room(std::string_view room) {
     const RoomDef* def = registry_->find_room(room);
     if (!def) return false;
     clear_room();
+    ++scene_;
     room_.name = def->name;
     room_.width = bounded_room_side(def->width);
     room_.height = bounded_room_side(def->height);

@@ -16,15 +16,8 @@ bool World::save_slot(std::string_view slot) {
         save_error_ = "no save directory";
     else
         ok = SaveCodec::encode(*this, text, save_error_) && store_->write(slot, text, save_error_, &error_number);
-    if (!ok) post_notice("cannot save: " + save_error_, error_key(error_number));
+    if (!ok) outbox_.notify({"cannot save: " + save_error_, error_key(error_number), step_count_});
     return ok;
-}
-
-void World::post_notice(std::string text, std::string key) {
-    notice_ = std::move(text);
-    notice_key_ = std::move(key);
-    notice_step_ = step_count_;
-    ++notice_serial_;
 }
 
 bool World::load_slot(std::string_view slot) {
@@ -36,7 +29,7 @@ bool World::load_slot(std::string_view slot) {
     auto text = store_->read(slot, save_error_, &missing);
     if (text && load_text(*text)) return true;
     // An empty slot is no fault; a damaged one the player is told of.
-    if (!missing) post_notice("cannot load: " + save_error_, "load");
+    if (!missing) outbox_.notify({"cannot load: " + save_error_, "load", step_count_});
     return false;
 }
 
@@ -65,6 +58,7 @@ void World::adopt_state(World& other) {
     effects_ = std::move(other.effects_);
     rng_ = other.rng_;
     pending_room_.clear();
+    ++scene_;
 }
 
 }  // namespace rt
