@@ -33,6 +33,19 @@ Painted label(const char* text) {
     return {std::move(im), w, h, w / 2, h / 2, Atlas::Edge::clear};
 }
 
+// The pause button: two bars on a tile like the back button's.
+Painted pause_tile() {
+    const double s = 2, w = 60, h = 60;
+    Image im(static_cast<int>(w * s), static_cast<int>(h * s));
+    Canvas c(im, s);
+    c.rect(3, 5, w - 1, h - 1, rgb(0, 0, 0, 0.4), 14);
+    c.rect(2, 2, w - 4, h - 4, Fill(rgb(60, 48, 86), 0, 0, rgb(20, 14, 34), 0, h), 14);
+    c.line(14, 4.5, w - 18, 4.5, 2, rgb(200, 180, 240, 0.8));
+    c.rect(w / 2 - 12, h / 2 - 14, w / 2 - 4, h / 2 + 12, rgb(240, 230, 255), 2);
+    c.rect(w / 2 + 2, h / 2 - 14, w / 2 + 10, h / 2 + 12, rgb(240, 230, 255), 2);
+    return {std::move(im), w, h, 0, 0, Atlas::Edge::clear};
+}
+
 // What the window says when a save fails, by the reason's key, or when the
 // load button meets a damaged save: in the letters that the stroked font
 // draws. The last row stands for any other reason.
@@ -133,6 +146,7 @@ void Pictures::prepare(double scale) {
     backdrops_.jobs(scale, jobs_);
     close_groups();
     jobs_.push_back({[] { return label("PAUSED"); }, &paused_});
+    jobs_.push_back({[] { return pause_tile(); }, &pause_button_});
     close_groups();
     notices_.assign(std::size(kNotices), kNoPicture);
     for (size_t i = 0; i < std::size(kNotices); ++i)
