@@ -9,9 +9,9 @@
 #include "app/headless.h"
 #include "app/script.h"
 #include "app/session.h"
+#include "app/settings.h"
 #include "input/menu_focus.h"
 #include "input/recorder.h"
-#include "app/settings.h"
 #include "input/touch_input.h"
 #include "test_support.h"
 
@@ -202,6 +202,32 @@ TEST(FrontendSettings, VolumesAreWholePercentsBesideTheLinks) {
         EXPECT_EQ(volumes.music, c.music) << c.text;
         EXPECT_EQ(volumes.effects, c.effects) << c.text;
         EXPECT_EQ(error.empty(), c.ok) << c.text;
+    }
+}
+
+TEST(FrontendSettings, ControlsTakeBoundedSizeOpacityAndHand) {
+    const struct {
+        const char* text;
+        bool ok;
+        input::ControlSettings controls;
+    } cases[] = {
+        {"", true, {}},
+        {"button_size = 150\nbutton_opacity = 20\nleft_handed = yes\n", true, {150, 20, true}},
+        {"button_size = 80\nleft_handed = no\n", true, {80, 100, false}},
+        {"button_size = 79", false, {}},
+        {"button_size = 151", false, {}},
+        {"button_opacity = 19", false, {}},
+        {"button_opacity = 100.5", false, {}},
+        {"left_handed = 1", false, {}},
+        {"button_size = 120\nleft_handed = maybe", false, {}},  // a refused file keeps nothing of it
+    };
+    for (const auto& c : cases) {
+        app::Links links;
+        input::ControlSettings controls{99, 99, true};
+        std::string error;
+        EXPECT_EQ(app::parse_links(c.text, links, error, nullptr, &controls), c.ok) << c.text;
+        EXPECT_EQ(controls, c.controls) << c.text;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
 }
 

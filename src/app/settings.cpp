@@ -30,9 +30,11 @@ bool safe_web_address(const std::string& a) {
     return a.size() <= 2048;
 }
 
-bool parse_links(const std::string& text, Links& links, std::string& error, Volumes* volumes) {
+bool parse_links(const std::string& text, Links& links, std::string& error, Volumes* volumes,
+                 input::ControlSettings* controls) {
     Links parsed;
     Volumes levels;
+    input::ControlSettings buttons;
     std::istringstream in(text);
     std::string line;
     int number = 0;
@@ -41,12 +43,12 @@ bool parse_links(const std::string& text, Links& links, std::string& error, Volu
         error = "settings line " + std::to_string(number) + ": " + rt::escaped(message);
         links = Links{};
         if (volumes) *volumes = Volumes{};
+        if (controls) *controls = {};
         return false;
     };
     if (text.size() > kMaxSettingsBytes) {
+        fail("");
         error = "settings file is longer than " + std::to_string(kMaxSettingsBytes) + " bytes";
-        links = Links{};
-        if (volumes) *volumes = Volumes{};
         return false;
     }
     if (const size_t long_line = rt::first_long_line(text, kMaxSettingsLine)) {
@@ -60,24 +62,50 @@ bool parse_links(const std::string& text, Links& links, std::string& error, Volu
         const size_t eq = t.find('=');
         if (eq == std::string::npos) return fail("expected key = address");
         const std::string key = trim(t.substr(0, eq)), value = trim(t.substr(eq + 1));
-        if (key == "music_volume" || key == "effects_volume") {
+        // A whole number from lo to hi, else -1.
+        auto whole = [&](int lo, int hi) {
             const bool digits =
                 !value.empty() && value.size() <= 3 && value.find_first_not_of("0123456789") == std::string::npos;
-            const int level = digits ? std::stoi(value) : -1;
-            if (level < 0 || level > 100) return fail("'" + key + "' must be a whole number from 0 to 100");
+            const int n = digits ? std::stoi(value) : -1;
+            return n >= lo && n <= hi ? n : -1;
+        };
+        auto range = [&](int lo, int hi) {
+            return "'" + key + "' must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+        };
+        if (key == "music_volume" || key == "effects_volume") {
+            const int level = whole(0, 100);
+            if (level < 0) return fail(range(0, 100));
             (key == "music_volume" ? levels.music : levels.effects) = level;
+            continue;
+        }
+        if (key == "button_size" || key == "button_opacity") {
+            const bool size = key == "button_size";
+            const int lo = size ? input::kMinButtonSize : input::kMinButtonOpacity;
+            const int hi = size ? input::kMaxButtonSize : input::kMaxButtonOpacity;
+            const int n = whole(lo, hi);
+            if (n < 0) return fail(range(lo, hi));
+            (size ? buttons.size : buttons.opacity) = n;
+            continue;
+        }
+        if (key == "left_handed") {
+            if (value != "yes" && value != "no") return fail("'left_handed' must be yes or no");
+            buttons.left_handed = value == "yes";
             continue;
         }
         std::string* slot = key == "messaging" ? &parsed.messaging
                             : key == "photos"  ? &parsed.photos
                             : key == "weblog"  ? &parsed.weblog
                                                : nullptr;
-        if (!slot) return fail("unknown key '" + key + "' (messaging, photos, weblog, music_volume, effects_volume)");
+        if (!slot)
+            return fail("unknown key '" + key +
+                        "' (messaging, photos, weblog, music_volume, effects_volume, button_size, button_opacity, "
+                        "left_handed)");
         if (!safe_web_address(value)) return fail("'" + key + "' must be an http or https address");
         *slot = value;
     }
     links = parsed;
     if (volumes) *volumes = levels;
+    if (controls) *controls = buttons;
     return true;
 }
 
@@ -94,7 +122,7 @@ std::filesystem::path settings_path() {
     return base / "duskblade" / "settings.ini";
 }
 
-Links load_links(std::string& error, Volumes* volumes) {
+Links load_links(std::string& error, Volumes* volumes, input::ControlSettings* controls) {
     Links links;
     const rt::TextRead read = rt::read_text_file(settings_path(), {kMaxSettingsBytes, kMaxSettingsLine});
     if (read.missing) return links;
@@ -102,7 +130,7 @@ Links load_links(std::string& error, Volumes* volumes) {
         error = read.error;
         return links;
     }
-    parse_links(*read.text, links, error, volumes);
+    parse_links(*read.text, links, error, volumes, controls);
     return links;
 }
 

@@ -1,11 +1,15 @@
 // The game's settings: the three web addresses that the link buttons of the
-// screens open, and the volumes of music and effects. Read from a small
-// `key = value` file; anything missing keeps its built-in default.
+// screens open, the volumes of music and effects, and the on-screen controls'
+// size, opacity and hand (`button_size = 100`, `button_opacity = 100`,
+// `left_handed = no`). Read from a small `key = value` file; anything missing
+// keeps its built-in default.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
 #include <string>
+
+#include "input/layout.h"
 
 namespace app {
 
@@ -29,11 +33,12 @@ inline constexpr std::size_t kMaxSettingsLine = 4096;
 // Parses the text of a settings file into links and volumes (starting from
 // defaults). Returns false with a one-line message in error for a malformed
 // file, and then leaves every setting at its default.
-bool parse_links(const std::string& text, Links& links, std::string& error, Volumes* volumes = nullptr);
+bool parse_links(const std::string& text, Links& links, std::string& error, Volumes* volumes = nullptr,
+                 input::ControlSettings* controls = nullptr);
 // $XDG_CONFIG_HOME/duskblade/settings.ini, or ~/.config/duskblade/settings.ini.
 std::filesystem::path settings_path();
 // Reads the settings file; a missing file gives the defaults silently.
-Links load_links(std::string& error, Volumes* volumes = nullptr);
+Links load_links(std::string& error, Volumes* volumes = nullptr, input::ControlSettings* controls = nullptr);
 // Only plain http and https addresses may be opened, and none with a
 // character that a shell would act on.
 bool safe_web_address(const std::string& address);

@@ -23,15 +23,16 @@
 #include "app/headless.h"
 #include "app/script.h"
 #include "app/session.h"
+#include "app/settings.h"
+#include "audio/mixer.h"
+#include "audio/synth.h"
 #include "frontend/png_file.h"
 #include "frontend/sdl_draw.h"
-#include "render/game_view.h"
+#include "input/layout.h"
 #include "input/menu_focus.h"
-#include "audio/mixer.h"
 #include "input/recorder.h"
-#include "app/settings.h"
-#include "audio/synth.h"
 #include "input/touch_input.h"
+#include "render/game_view.h"
 
 namespace frontend {
 
@@ -169,7 +170,11 @@ private:
     static input::Source pad_source(SDL_JoystickID pad, int input) {
         return {input::Source::Kind::pad, static_cast<std::int64_t>(pad) * 64 + input};
     }
-    std::optional<input::TouchPlace> place_at(double wx, double wy, bool clamp) const;
+    // Where the game and its controls are in the window now, and what a
+    // point of the window (in window points) touches.
+    input::Layout layout();
+    input::Hit hit_at(double wx, double wy, bool moving);
+    void touch_down(input::Source s, double wx, double wy);
     void open_links();
     bool repaint_pictures();
     audio::Listener listener() {
@@ -191,6 +196,8 @@ private:
     Audio audio_;
     app::Links links_;
     app::Volumes volumes_;
+    input::ControlSettings controls_;
+    render::FrameList frame_;  // the composed frame with the controls in their places
     input::MenuFocus focus_;
     std::vector<SDL_GameController*> pads_;
     std::map<SDL_JoystickID, std::array<bool, kPadInputs>> pad_held_;  // axes past their point
@@ -279,10 +286,31 @@ bool Desktop::repaint_pictures() {
     return true;
 }
 
-std::optional<input::TouchPlace> Desktop::place_at(double wx, double wy, bool clamp) const {
-    int w = 0, h = 0;
+input::Layout Desktop::layout() {
+    int w = 0, h = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    return place_in(letterbox(w, h), wx, wy, clamp);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    const input::Screen screen{static_cast<double>(pw), static_cast<double>(ph),
+                               w > 0 ? static_cast<double>(pw) / w : 1.0};
+    rt::World& world = session_.world();
+    return {
+        screen, controls_, session_.registry(), world.view().width, world.view().height, input::shown_controls(world)};
+}
+
+input::Hit Desktop::hit_at(double wx, double wy, bool moving) {
+    int w = 0, pw = 0, h = 0, ph = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    const double k = w > 0 ? static_cast<double>(pw) / w : 1.0;
+    return layout().hit(wx * k, wy * k, moving);
+}
+
+// The pause button pauses and goes on, also while paused; the rest only while
+// the game runs.
+void Desktop::touch_down(input::Source s, double wx, double wy) {
+    const input::Hit hit = hit_at(wx, wy, false);
+    if (hit.kind == input::Hit::Kind::pause) pause(true, !paused_by_player_);
+    if (hit.kind == input::Hit::Kind::game && !paused()) input_.down(s, hit.place);
 }
 
 void Desktop::pause(bool by_player, bool p) {
@@ -318,13 +346,12 @@ void Desktop::handle(const SDL_Event& e) {
             pause(false, true);
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (paused()) break;
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            if (auto p = place_at(e.button.x, e.button.y, false)) input_.down({Source::Kind::mouse, 0}, *p);
+            touch_down({Source::Kind::mouse, 0}, e.button.x, e.button.y);
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            if (auto p = place_at(e.motion.x, e.motion.y, true)) input_.move({Source::Kind::mouse, 0}, *p);
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !input_.held_by({Source::Kind::mouse, 0})) break;
+            input_.move({Source::Kind::mouse, 0}, hit_at(e.motion.x, e.motion.y, true).place);
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -337,10 +364,9 @@ void Desktop::handle(const SDL_Event& e) {
             SDL_GetWindowSize(window_, &w, &h);
             const Source s{Source::Kind::finger, static_cast<std::int64_t>(e.tfinger.fingerId) ^
                                                      (static_cast<std::int64_t>(e.tfinger.touchId) << 32)};
-            const auto p = place_at(static_cast<double>(e.tfinger.x) * w, static_cast<double>(e.tfinger.y) * h,
-                                    e.type != SDL_FINGERDOWN);
-            if (e.type == SDL_FINGERDOWN && p && !paused()) input_.down(s, *p);
-            if (e.type == SDL_FINGERMOTION && p) input_.move(s, *p);
+            const double x = static_cast<double>(e.tfinger.x) * w, y = static_cast<double>(e.tfinger.y) * h;
+            if (e.type == SDL_FINGERDOWN) touch_down(s, x, y);
+            if (e.type == SDL_FINGERMOTION && input_.held_by(s)) input_.move(s, hit_at(x, y, true).place);
             if (e.type == SDL_FINGERUP) input_.up(s);
             break;
         }
@@ -516,13 +542,16 @@ bool Desktop::present() {
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
     // Pictures that the frame shows for the first time were painted as it was
     // composed: they go to the GPU before it is drawn.
-    const render::FrameList& frame = view_->compose(session_.world(), overlay);
+    frame_ = view_->compose(session_.world(), overlay);
+    render::Pictures& pictures = view_->pictures();
+    pictures.paint({pictures.pause_button()});
+    const std::size_t unclipped = layout().place(frame_, pictures.pause_button());
     std::string error;
-    if (!drawer_.update(view_->pictures().atlas(), error, true)) {
+    if (!drawer_.update(pictures.atlas(), error, true)) {
         std::cerr << "duskblade: " << error << '\n';
         return false;
     }
-    drawer_.draw(frame, view_->pictures().atlas(), letterbox(pw, ph));
+    drawer_.draw(frame_, pictures.atlas(), letterbox(pw, ph), unclipped);
     const Uint64 before = SDL_GetPerformanceCounter();
     SDL_RenderPresent(renderer_);
     if (vsync_) {
@@ -547,7 +576,7 @@ int Desktop::run() {
         return 2;
     }
     std::string settings_error;
-    links_ = app::load_links(settings_error, &volumes_);
+    links_ = app::load_links(settings_error, &volumes_, &controls_);
     if (!settings_error.empty()) std::cerr << "duskblade: " << settings_error << "; using the built-in addresses\n";
 
     // The same start as a replayed script: the first room, then --room as a script line.
