@@ -56,6 +56,20 @@ double apart(const Rect& a, const Rect& b) {
     return std::hypot(dx, dy);
 }
 
+TEST(InputLayout, TheViewIsTheLargestCentredTenBySeven) {
+    const struct {
+        double w, h;
+        Rect want;
+    } cases[] = {
+        {1000, 700, {0, 0, 1000, 700}},
+        {2000, 700, {500, 0, 1000, 700}},   // wide: bars left and right
+        {1000, 1400, {0, 350, 1000, 700}},  // tall: bars above and below
+        {844, 390, {143, 0, 557, 390}},     // a phone held sideways
+        {1, 1, {0, 0, 1, 1}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(input::letterbox(c.w, c.h), c.want) << c.w << 'x' << c.h;
+}
+
 TEST(InputLayout, WideScreensPutFingerSizedControlsApartInTheSafeArea) {
     const Arena arena;
     for (const Phone& phone : kScreens) {

@@ -23,6 +23,7 @@
 #include "audio/mixer.h"
 #include "audio/synth.h"
 #include "data/names.h"
+#include "input/layout.h"
 #include "input/menu_focus.h"
 #include "input/touch_input.h"
 #include "render/game_view.h"
@@ -44,20 +45,28 @@ enum StepFlag : int {
     kLinkWeblog = 16,
 };
 
-// A frame as the page's WebGL draws it (see web_frame).
+// A frame as the page's WebGL draws it (see web_frame): the batches before
+// `clipped` are the view's.
 struct Quads {
     std::vector<float> vertices;
     std::vector<std::int32_t> batches;
+    std::int32_t clipped = 0;
 };
 
 // The draws of a frame list as quads, placed as the desktop's renderer places
 // them: the picture's anchor on the draw's position, mirrored about the anchor
 // by a negative scale, turned counterclockwise about it.
-void build_quads(const render::FrameList& frame, const render::Atlas& atlas, Quads& out) {
+void build_quads(const render::FrameList& frame, std::size_t unclipped, const render::Atlas& atlas, Quads& out) {
     out.vertices.clear();
     out.batches.clear();
+    out.clipped = -1;
     int page = -1, blend = -1;
-    for (const render::Draw& d : frame.draws) {
+    for (std::size_t i = 0; i < frame.draws.size(); ++i) {
+        const render::Draw& d = frame.draws[i];
+        if (i == unclipped) {  // a new batch begins where the clip ends
+            out.clipped = static_cast<std::int32_t>(out.batches.size() / 4);
+            page = -1;
+        }
         if (d.picture < 0 || static_cast<size_t>(d.picture) >= atlas.size() || d.alpha <= 0) continue;
         const render::Picture& p = atlas.picture(d.picture);
         if (p.page < 0 || static_cast<size_t>(p.page) >= atlas.pages().size()) continue;
@@ -92,6 +101,7 @@ void build_quads(const render::FrameList& frame, const render::Atlas& atlas, Qua
         }
         out.batches.back() += 6;
     }
+    if (out.clipped < 0) out.clipped = static_cast<std::int32_t>(out.batches.size() / 4);
 }
 
 struct Game {
@@ -124,10 +134,26 @@ struct Sound {
 // The pictures outlive a game: a new run draws with the same textures.
 struct View {
     std::unique_ptr<render::GameView> pictures;
-    size_t tiles_taken = 0;  // the atlas's tiles handed to the page so far
-    size_t fresh_from = 0;   // the first of the last ones handed
+    size_t tiles_taken = 0;   // the atlas's tiles handed to the page so far
+    size_t fresh_from = 0;    // the first of the last ones handed
+    render::FrameList frame;  // the composed frame with the controls in their places
     Quads quads;
+    input::Screen screen;
+    input::ControlSettings controls;
 } view;
+double numbers_out[4];  // the last rectangle handed to the page
+
+// Where the game and its controls are on the page's canvas now.
+input::Layout layout_now() {
+    rt::World& world = game->session.world();
+    return {view.screen,        view.controls,       game->session.registry(),
+            world.view().width, world.view().height, input::shown_controls(world)};
+}
+
+const double* rect_out(const input::Rect& r) {
+    numbers_out[0] = r.x, numbers_out[1] = r.y, numbers_out[2] = r.w, numbers_out[3] = r.h;
+    return numbers_out;
+}
 std::string text_out;    // the last string handed to the page
 audio::Pcm synthesized;  // the last sound that web_synth made
 
@@ -163,16 +189,52 @@ EMSCRIPTEN_KEEPALIVE int web_start(const char* room) {
     return game->session.start(room ? room : "") ? 0 : 2;
 }
 
-// A touch source: kind 0 a finger, 1 the mouse; phase 0 down, 1 move, 2 up.
-// (fx, fy) is the place across the game view, 0..1 each.
-EMSCRIPTEN_KEEPALIVE void web_touch(int kind, double id, int phase, double fx, double fy) {
-    if (!game) return;
-    input::TouchPlace place;
-    place.fx = fx, place.fy = fy;
+// The canvas in pixels, how many make a CSS pixel, and the safe area's
+// insets in pixels (left, top, right, bottom): where the view and the
+// controls go. Numbers that are not finite or out of bounds are refused.
+EMSCRIPTEN_KEEPALIVE void web_screen(double width, double height, double pixels_per_point, double left, double top,
+                                     double right, double bottom) {
+    const auto ok = [](double v, double hi) { return std::isfinite(v) && v >= 0 && v <= hi; };
+    if (!ok(width, 1e5) || !ok(height, 1e5) || !ok(pixels_per_point, 16) || pixels_per_point < 0.1) return;
+    const double d[4] = {left, top, right, bottom};
+    input::Screen s{width, height, pixels_per_point};
+    double* into[4] = {&s.safe_left, &s.safe_top, &s.safe_right, &s.safe_bottom};
+    for (int i = 0; i < 4; ++i) *into[i] = ok(d[i], width / 3) ? d[i] : 0;
+    view.screen = s;
+}
+
+// The on-screen controls' size and opacity in percent and their hand, as the
+// page's settings keep them; brought into their ranges.
+EMSCRIPTEN_KEEPALIVE void web_controls(int size, int opacity, int left_handed) {
+    view.controls = input::bounded({size, opacity, left_handed != 0});
+}
+
+// The 10:7 view on the canvas: x, y, width, height in pixels.
+EMSCRIPTEN_KEEPALIVE const double* web_view_box() {
+    return rect_out(input::letterbox(view.screen.width, view.screen.height));
+}
+
+// 1 when (x, y), in canvas pixels, is on the pause button.
+EMSCRIPTEN_KEEPALIVE int web_on_pause_button(double x, double y) {
+    if (!game || !std::isfinite(x) || !std::isfinite(y)) return 0;
+    return layout_now().hit(x, y, false).kind == input::Hit::Kind::pause ? 1 : 0;
+}
+
+// A touch source: kind 0 a finger, 1 the mouse; phase 0 down, 1 move, 2 up,
+// at (x, y) in canvas pixels. 1 when the game took it.
+EMSCRIPTEN_KEEPALIVE int web_touch(int kind, double id, int phase, double x, double y) {
+    if (!game || !std::isfinite(x) || !std::isfinite(y)) return 0;
     const input::Source source = source_of(kind, id);
-    if (phase == 0) game->input.down(source, place);
-    if (phase == 1) game->input.move(source, place);
-    if (phase == 2) game->input.up(source);
+    if (phase == 2) {
+        game->input.up(source);
+        return 1;
+    }
+    if (phase == 1 && !game->input.held_by(source)) return 0;
+    const input::Hit hit = layout_now().hit(x, y, phase == 1);
+    if (hit.kind != input::Hit::Kind::game) return 0;
+    if (phase == 0) return game->input.down(source, hit.place) ? 1 : 0;
+    game->input.move(source, hit.place);
+    return 1;
 }
 
 // A key by its SDL-like name ("A", "Left", "Space", "1", "Escape", "Tab",
@@ -392,22 +454,26 @@ EMSCRIPTEN_KEEPALIVE int web_frame(int paused) {
     overlay.paused = paused != 0;  // shown as on the desktop, with the menu focus and held buttons
     overlay.focus = game->focus.shown(game->session.world());
     overlay.held = game->focus.held(game->session.world());
-    const render::FrameList& frame = view.pictures->compose(game->session.world(), overlay);
-    build_quads(frame, view.pictures->pictures().atlas(), view.quads);
+    view.frame = view.pictures->compose(game->session.world(), overlay);
+    render::Pictures& pictures = view.pictures->pictures();
+    pictures.paint({pictures.pause_button()});
+    const std::size_t unclipped = layout_now().place(view.frame, pictures.pause_button());
+    build_quads(view.frame, unclipped, pictures.atlas(), view.quads);
     return static_cast<int>(view.quads.batches.size() / 4);
 }
 EMSCRIPTEN_KEEPALIVE const float* web_frame_vertices() { return view.quads.vertices.data(); }
 EMSCRIPTEN_KEEPALIVE const std::int32_t* web_frame_batches() { return view.quads.batches.data(); }
+// How many of the batches are the view's, drawn inside it only; the rest are
+// the controls, drawn wherever they are.
+EMSCRIPTEN_KEEPALIVE int web_frame_clipped() { return view.quads.clipped; }
 
-// The GUI centre of the button drawn with a sprite, as two numbers in a
-// buffer; nullptr when the button table has no such sprite.
-EMSCRIPTEN_KEEPALIVE const double* web_button_centre(const char* sprite) {
-    static double centre[2];
+// Where the button drawn with a sprite is on the canvas (x, y, width, height
+// in pixels), "pause" for the pause button; nullptr for none on the screen.
+EMSCRIPTEN_KEEPALIVE const double* web_button_place(const char* sprite) {
     if (!game) return nullptr;
-    const auto place = input::button_centre(game->session.registry(), sprite);
-    if (!place) return nullptr;
-    centre[0] = place->gx, centre[1] = place->gy;
-    return centre;
+    const input::Layout layout = layout_now();
+    const auto place = std::string(sprite) == "pause" ? layout.pause_place() : layout.place_of(sprite);
+    return place ? rect_out(*place) : nullptr;
 }
 
 // ---- the save slot

@@ -1,8 +1,8 @@
 // The page's plain modules under node: the save slot's two keys in a stand-in
-// for the browser's storage, and the letterbox that pointer positions go through.
+// for the browser's storage, and the keys' names.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { letterbox, placeIn, keyOf } from "../../src/web/site/letterbox.js";
+import { keyOf } from "../../src/web/site/keys.js";
 import { SlotStore } from "../../src/web/site/storage.js";
 
 class FakeStorage {
@@ -46,20 +46,6 @@ test("a save cut short or refused never costs the last good one", () => {
   storage.refuse = true;
   assert.equal(store.write("too big for the quota"), false);
   assert.deepEqual(store.saves(), ["good"]);
-});
-
-test("the view is the largest 10:7 box, centred; points outside it start no touch", () => {
-  const boxes = [
-    [[1000, 700], { x: 0, y: 0, w: 1000, h: 700 }],
-    [[2000, 700], { x: 500, y: 0, w: 1000, h: 700 }],   // wide: bars left and right
-    [[1000, 1400], { x: 0, y: 350, w: 1000, h: 700 }],  // tall: bars above and below
-    [[844, 390], { x: 143, y: 0, w: 557, h: 390 }],     // a phone held sideways
-  ];
-  for (const [[w, h], want] of boxes) assert.deepEqual(letterbox(w, h), want, `${w}x${h}`);
-  const box = letterbox(2000, 700);
-  assert.deepEqual(placeIn(box, 1000, 350, false), { fx: 0.5, fy: 0.5 });
-  assert.equal(placeIn(box, 499, 350, false), null);
-  assert.deepEqual(placeIn(box, 499, 900, true), { fx: 0, fy: 1 });
 });
 
 test("keys name the buttons that the desktop's keys press", () => {
