@@ -330,7 +330,7 @@ TEST(FrontendWindow, TheBarsOfAWideScreenShowOnlyTheControls) {
                              world.view().height, input::shown_controls(world));
         if (with_controls) {
             view.pictures().paint({view.pictures().pause_button()});
-            unclipped = layout.place(frame, view.pictures().pause_button());
+            unclipped = layout.place(frame, view.pictures());
         }
         render::Image shot;
         ASSERT_TRUE(frontend::render_to_image(frame, view.pictures().atlas(), w, h, shot, error, unclipped)) << error;

@@ -212,7 +212,10 @@ TEST(InputLayout, PlaceMovesTheControlDrawsToTheEndAndAddsThePauseButton) {
     render::Draw bar = strike;  // a GUI draw of no button
     bar.x = 66, bar.y = 61, bar.picture = 8;
     frame.draws = {room, strike, bar};
-    const size_t first = layout.place(frame, 42);
+    render::Pictures pictures;
+    pictures.prepare(1);
+    pictures.paint({pictures.pause_button()});
+    const size_t first = layout.place(frame, pictures);
     ASSERT_EQ(first, 2u);
     ASSERT_EQ(frame.draws.size(), 4u);
     EXPECT_EQ(frame.draws[0].x, 800);
@@ -225,20 +228,32 @@ TEST(InputLayout, PlaceMovesTheControlDrawsToTheEndAndAddsThePauseButton) {
     EXPECT_NEAR(view.y + frame.draws[2].y * k, at.y, 1e-3);
     EXPECT_NEAR(frame.draws[2].sx * 70 * k, at.w, 1e-3);
     EXPECT_FLOAT_EQ(frame.draws[2].alpha, 0.5f);
-    EXPECT_EQ(frame.draws[3].picture, 42);
+    EXPECT_EQ(frame.draws[3].picture, pictures.pause_button());
     EXPECT_NEAR(view.x + frame.draws[3].x * k, layout.pause_place()->x, 1e-3);
 }
 
-TEST(InputLayout, ScreensWithoutTheHeroMoveNothing) {
+TEST(InputLayout, TheMenuMovesNoButtonAndHasTheSettingsButtonInItsCorner) {
     app::Session menu;
-    menu.start("roomtitle");
+    menu.start("roommeno");
     const input::Shown shown = input::shown_controls(menu.world());
     EXPECT_FALSE(shown.buttons);
-    const Layout layout(kScreens[0].screen, {}, menu.registry(), 1000, 700, shown);
+    EXPECT_FALSE(shown.pause);
+    EXPECT_TRUE(shown.settings);
+    const Screen& phone = kScreens[0].screen;
+    const Layout layout(phone, {}, menu.registry(), 1000, 700, shown);
     EXPECT_FALSE(layout.place_of("morabas"));
+    EXPECT_FALSE(layout.pause_place());
     const Rect view = layout.view();
     const Hit hit = layout.hit(view.x + 810 * view.w / 1000, view.y + 590 * view.w / 1000, false);
     EXPECT_EQ(hit.kind, Hit::Kind::game);  // a menu's own button may be there
+    const Rect cog = *layout.place_of("settings");
+    EXPECT_GT(cog.x, view.right());
+    EXPECT_LT(cog.y, phone.height / 4);
+    EXPECT_EQ(layout.hit(cog.x + cog.w / 2, cog.y + cog.h / 2, false).kind, Hit::Kind::settings);
+    // A playing room has none.
+    app::Session arena;
+    arena.start("arena");
+    EXPECT_FALSE(input::shown_controls(arena.world()).settings);
 }
 
 }  // namespace

@@ -293,8 +293,9 @@ input::Layout Desktop::layout() {
     const input::Screen screen{static_cast<double>(pw), static_cast<double>(ph),
                                w > 0 ? static_cast<double>(pw) / w : 1.0};
     rt::World& world = session_.world();
-    return {
-        screen, controls_, session_.registry(), world.view().width, world.view().height, input::shown_controls(world)};
+    input::Shown shown = input::shown_controls(world);
+    shown.settings = false;  // the window's settings are the settings file's
+    return {screen, controls_, session_.registry(), world.view().width, world.view().height, shown};
 }
 
 input::Hit Desktop::hit_at(double wx, double wy, bool moving) {
@@ -545,7 +546,7 @@ bool Desktop::present() {
     frame_ = view_->compose(session_.world(), overlay);
     render::Pictures& pictures = view_->pictures();
     pictures.paint({pictures.pause_button()});
-    const std::size_t unclipped = layout().place(frame_, pictures.pause_button());
+    const std::size_t unclipped = layout().place(frame_, pictures);
     std::string error;
     if (!drawer_.update(pictures.atlas(), error, true)) {
         std::cerr << "duskblade: " << error << '\n';

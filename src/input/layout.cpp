@@ -35,6 +35,9 @@ constexpr double kTopSide = 48;
 constexpr double kGap = 10;
 constexpr double kMargin = 10;
 
+constexpr const char* kBackOwner = "khabo";
+constexpr const char* kMenuRoom = "roommeno";
+
 const Place* place_for(std::string_view sprite) {
     for (const Place& p : kPlaces)
         if (sprite == p.sprite) return &p;
@@ -63,7 +66,8 @@ Shown shown_controls(const rt::World& world) {
     for (const rt::ButtonDef& b : world.registry().buttons())
         if (!s.buttons && place_for(b.sprite) && place_for(b.sprite)->group != Group::top)
             s.buttons = world.exists(b.owner);
-    s.pause = world.exists("khabo");
+    s.pause = world.exists(kBackOwner);
+    s.settings = world.room().name == kMenuRoom;
     return s;
 }
 
@@ -81,9 +85,10 @@ Layout::Layout(const Screen& screen, const ControlSettings& wanted, const rt::Re
         const Rect gui{b.x, b.y, static_cast<double>(rt::sprite_def(id).width),
                        static_cast<double>(rt::sprite_def(id).height)};
         if (std::any_of(slots_.begin(), slots_.end(), [&](const Slot& s) { return s.gui == gui; })) continue;
-        slots_.push_back({b.sprite, gui, {}, p->group == Group::top ? shown.pause : shown.buttons});
+        slots_.push_back({b.sprite, Hit::Kind::game, gui, {}, p->group == Group::top ? shown.pause : shown.buttons});
     }
-    slots_.push_back({"", kPauseGui, {}, shown.pause});
+    slots_.push_back({"pause", Hit::Kind::pause, kPauseGui, {}, shown.pause});
+    slots_.push_back({"settings", Hit::Kind::settings, kSettingsGui, {}, shown.settings});
     // Wider than 10:7 by more than a rounding.
     at_sides_ = screen.width * render::kScreenHeight > (screen.height + 1) * render::kScreenWidth;
     if (at_sides_)
@@ -139,7 +144,10 @@ void Layout::lay_out_at_sides(const Screen& screen, const ControlSettings& setti
     for (Slot& s : slots_) {
         const Place* p = place_for(s.sprite);
         Rect r;
-        if (!p) {  // the pause button, beside the back button
+        if (s.kind == Hit::Kind::settings) {  // in the corner
+            r = sized(s.gui, kTopSide);
+            r.x = right - r.w, r.y = top;
+        } else if (!p) {  // the pause button, beside the back button
             r = sized(s.gui, kTopSide);
             r.x = right - back_w - (back_w > 0 ? kGap : 0) - r.w, r.y = top;
         } else if (p->group == Group::top) {
@@ -168,8 +176,8 @@ Hit Layout::hit(double x, double y, bool moving) const {
     Hit hit;
     for (const Slot& s : slots_) {
         if (!s.shown || !s.screen.contains(x, y)) continue;
-        if (s.sprite.empty()) {
-            hit.kind = Hit::Kind::pause;
+        if (s.kind != Hit::Kind::game) {
+            hit.kind = s.kind;
             return hit;
         }
         // The same place across the button's own GUI rectangle.
@@ -187,8 +195,7 @@ Hit Layout::hit(double x, double y, bool moving) const {
     // Where a moved button was drawn it no longer is: a touch there is kept
     // on the edge of its rectangle, where no button reacts.
     for (const Slot& s : slots_) {
-        if (!s.shown || s.sprite.empty()) continue;
-        if (!s.moved) continue;
+        if (!s.shown || s.kind != Hit::Kind::game || !s.moved) continue;
         if (gx <= s.gui.x || gx >= s.gui.right() || gy <= s.gui.y || gy >= s.gui.bottom()) continue;
         if (!moving) return hit;
         const double to_left = gx - s.gui.x, to_right = s.gui.right() - gx;
@@ -211,16 +218,11 @@ Hit Layout::hit(double x, double y, bool moving) const {
 
 std::optional<Rect> Layout::place_of(std::string_view sprite) const {
     for (const Slot& s : slots_)
-        if (s.shown && !s.sprite.empty() && s.sprite == sprite) return s.screen;
+        if (s.shown && s.sprite == sprite) return s.screen;
     return std::nullopt;
 }
 
-std::optional<Rect> Layout::pause_place() const {
-    if (!slots_.back().shown) return std::nullopt;
-    return slots_.back().screen;
-}
-
-std::size_t Layout::place(render::FrameList& frame, render::PictureId pause_picture) const {
+std::size_t Layout::place(render::FrameList& frame, const render::Pictures& pictures) const {
     const double k = view_.w / render::kScreenWidth;
     // A slot's rectangle in the frame's units, where the screen's pixels
     // beyond the view are frame units beyond 0..1000.
@@ -232,7 +234,7 @@ std::size_t Layout::place(render::FrameList& frame, render::PictureId pause_pict
         const Slot* slot = nullptr;
         if (it->gui)
             for (const Slot& s : slots_) {
-                if (!s.shown || s.sprite.empty()) continue;
+                if (!s.shown || s.kind != Hit::Kind::game) continue;
                 const Rect f = frame_rect(s.gui);
                 if (it->x >= f.x && it->x <= f.right() && it->y >= f.y && it->y <= f.bottom()) {
                     slot = &s;
@@ -255,13 +257,15 @@ std::size_t Layout::place(render::FrameList& frame, render::PictureId pause_pict
     draws.erase(out, draws.end());
     const std::size_t first = draws.size();
     draws.insert(draws.end(), controls.begin(), controls.end());
-    if (const auto pause = pause_place(); pause && pause_picture != render::kNoPicture) {
-        const Rect to = in_frame(*pause);
+    for (const Slot& s : slots_) {
+        if (!s.shown || s.kind == Hit::Kind::game) continue;
+        const Rect to = in_frame(s.screen);
         render::Draw d;
-        d.picture = pause_picture;
-        // The picture is kPauseGui's size with its anchor at the top left.
+        d.picture = s.kind == Hit::Kind::pause ? pictures.pause_button() : pictures.settings_button();
+        if (!pictures.painted(d.picture)) continue;
+        // The pictures are their GUI places' size with their anchors at the top left.
         d.x = static_cast<float>(to.x), d.y = static_cast<float>(to.y);
-        d.sx = static_cast<float>(to.w / kPauseGui.w), d.sy = static_cast<float>(to.h / kPauseGui.h);
+        d.sx = static_cast<float>(to.w / s.gui.w), d.sy = static_cast<float>(to.h / s.gui.h);
         d.alpha = static_cast<float>(opacity_);
         d.gui = true;
         draws.push_back(d);

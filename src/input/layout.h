@@ -18,6 +18,7 @@
 
 #include "input/touch_input.h"
 #include "render/frame_list.h"
+#include "render/pictures.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
 
@@ -55,20 +56,24 @@ struct Rect {
 Rect letterbox(double w, double h);
 
 // Which controls a world has on screen: the game's buttons while the hero or
-// a button's owner is there, the pause button with the back button.
+// a button's owner is there, the pause button with the back button, and the
+// settings button on the menu.
 struct Shown {
     bool buttons = false;
     bool pause = false;
+    bool settings = false;
 };
 Shown shown_controls(const rt::World& world);
 
-// The pause button, which the front end draws beside the back button: its
-// GUI place when nothing moves.
+// The front end's own buttons, drawn by it and not the game's, and their GUI
+// places when nothing moves: the pause button beside the back button, the
+// settings button in the menu's top right corner.
 inline constexpr Rect kPauseGui{830, 9, 60, 60};
+inline constexpr Rect kSettingsGui{920, 20, 60, 60};
 
 // What a point of the screen touches.
 struct Hit {
-    enum class Kind { none, game, pause } kind = Kind::none;
+    enum class Kind { none, game, pause, settings } kind = Kind::none;
     TouchPlace place;  // for game
 };
 
@@ -87,22 +92,24 @@ public:
     // (`moving`) is kept on the nearest place of the view instead. The view's
     // spots where moved buttons were drawn touch no button.
     Hit hit(double x, double y, bool moving) const;
-    // Where a button (by its sprite) or the pause button is on the screen;
-    // nullopt for a sprite that is no button or a control not shown.
+    // Where a button (by its sprite, or "pause" or "settings") is on the
+    // screen; nullopt for a name that is no button or a control not shown.
     std::optional<Rect> place_of(std::string_view sprite) const;
-    std::optional<Rect> pause_place() const;
+    std::optional<Rect> pause_place() const { return place_of("pause"); }
 
     // Moves the draws of the controls of a composed frame to their places on
     // the screen (in the frame's units, which may lie beyond the view), with
-    // the controls' opacity, adds the pause button, and puts all these at the
-    // end of the list. Returns the index of the first of them: the draws
-    // before it are the view's and are clipped to it, the rest are not.
-    std::size_t place(render::FrameList& frame, render::PictureId pause_picture) const;
+    // the controls' opacity, adds the front end's own buttons (pictures that
+    // must be painted), and puts all these at the end of the list. Returns the
+    // index of the first of them: the draws before it are the view's and are
+    // clipped to it, the rest are not.
+    std::size_t place(render::FrameList& frame, const render::Pictures& pictures) const;
 
 private:
     struct Slot {
-        std::string sprite;  // empty for the pause button
-        Rect gui;            // in GUI units
+        std::string sprite;  // "pause" and "settings" for the front end's own
+        Hit::Kind kind = Hit::Kind::game;
+        Rect gui;  // in GUI units
         Rect screen;         // in pixels
         bool shown = false;
         bool moved = false;  // drawn elsewhere than the GUI puts it
@@ -115,7 +122,7 @@ private:
     bool at_sides_ = false;
     double gui_w_ = 1000, gui_h_ = 700;
     double opacity_ = 1;
-    std::vector<Slot> slots_;  // the pause button last
+    std::vector<Slot> slots_;  // the front end's own buttons last
 };
 
 }  // namespace input

@@ -33,17 +33,36 @@ Painted label(const char* text) {
     return {std::move(im), w, h, w / 2, h / 2, Atlas::Edge::clear};
 }
 
-// The pause button: two bars on a tile like the back button's.
-Painted pause_tile() {
-    const double s = 2, w = 60, h = 60;
-    Image im(static_cast<int>(w * s), static_cast<int>(h * s));
-    Canvas c(im, s);
+// The front end's buttons: an icon on a tile like the back button's, two
+// bars to pause, a cog for the settings.
+constexpr double kTile = 60;
+constexpr double kTileScale = 2;
+const Colour kIcon = rgb(240, 230, 255);
+
+Painted front_tile(void (*icon)(Canvas&, double w, double h)) {
+    const double w = kTile, h = kTile;
+    Image im(static_cast<int>(w * kTileScale), static_cast<int>(h * kTileScale));
+    Canvas c(im, kTileScale);
     c.rect(3, 5, w - 1, h - 1, rgb(0, 0, 0, 0.4), 14);
     c.rect(2, 2, w - 4, h - 4, Fill(rgb(60, 48, 86), 0, 0, rgb(20, 14, 34), 0, h), 14);
     c.line(14, 4.5, w - 18, 4.5, 2, rgb(200, 180, 240, 0.8));
-    c.rect(w / 2 - 12, h / 2 - 14, w / 2 - 4, h / 2 + 12, rgb(240, 230, 255), 2);
-    c.rect(w / 2 + 2, h / 2 - 14, w / 2 + 10, h / 2 + 12, rgb(240, 230, 255), 2);
+    icon(c, w, h);
     return {std::move(im), w, h, 0, 0, Atlas::Edge::clear};
+}
+
+void pause_icon(Canvas& c, double w, double h) {
+    c.rect(w / 2 - 12, h / 2 - 14, w / 2 - 4, h / 2 + 12, kIcon, 2);
+    c.rect(w / 2 + 2, h / 2 - 14, w / 2 + 10, h / 2 + 12, kIcon, 2);
+}
+
+void cog_icon(Canvas& c, double w, double h) {
+    constexpr double kPi = 3.14159265358979323846;
+    const double cx = w / 2 - 1, cy = h / 2 - 1;
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * kPi / 4;
+        c.line(cx + std::cos(a) * 9, cy + std::sin(a) * 9, cx + std::cos(a) * 17, cy + std::sin(a) * 17, 6, kIcon);
+    }
+    c.ring(cx, cy, 11, 6, kIcon);
 }
 
 // What the window says when a save fails, by the reason's key, or when the
@@ -146,7 +165,8 @@ void Pictures::prepare(double scale) {
     backdrops_.jobs(scale, jobs_);
     close_groups();
     jobs_.push_back({[] { return label("PAUSED"); }, &paused_});
-    jobs_.push_back({[] { return pause_tile(); }, &pause_button_});
+    jobs_.push_back({[] { return front_tile(pause_icon); }, &pause_button_});
+    jobs_.push_back({[] { return front_tile(cog_icon); }, &settings_button_});
     close_groups();
     notices_.assign(std::size(kNotices), kNoPicture);
     for (size_t i = 0; i < std::size(kNotices); ++i)

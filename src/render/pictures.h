@@ -54,8 +54,10 @@ public:
     const Shapes& shapes() const { return shapes_; }
     const Backdrops& backdrops() const { return backdrops_; }
     PictureId paused_label() const { return paused_; }
-    // The front end's pause button, 60 units square, anchored at its top left.
+    // The front end's pause and settings buttons, 60 units square, anchored
+    // at their top left.
     PictureId pause_button() const { return pause_button_; }
+    PictureId settings_button() const { return settings_button_; }
     // The notice for a failed save, by the key of its reason (rt::error_key);
     // kNoPicture for no notice.
     PictureId notice_label(std::string_view key) const;
@@ -76,6 +78,7 @@ private:
     Backdrops backdrops_;
     PictureId paused_ = kNoPicture;
     PictureId pause_button_ = kNoPicture;
+    PictureId settings_button_ = kNoPicture;
     std::vector<PictureId> notices_;  // in the order of the notice table
     std::vector<PaintJob> jobs_;
     std::vector<Group> groups_;

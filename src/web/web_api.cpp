@@ -214,10 +214,12 @@ EMSCRIPTEN_KEEPALIVE const double* web_view_box() {
     return rect_out(input::letterbox(view.screen.width, view.screen.height));
 }
 
-// 1 when (x, y), in canvas pixels, is on the pause button.
-EMSCRIPTEN_KEEPALIVE int web_on_pause_button(double x, double y) {
+// The page's own button at (x, y), in canvas pixels: 1 the pause button, 2
+// the settings button, else 0.
+EMSCRIPTEN_KEEPALIVE int web_page_button(double x, double y) {
     if (!game || !std::isfinite(x) || !std::isfinite(y)) return 0;
-    return layout_now().hit(x, y, false).kind == input::Hit::Kind::pause ? 1 : 0;
+    const input::Hit::Kind kind = layout_now().hit(x, y, false).kind;
+    return kind == input::Hit::Kind::pause ? 1 : kind == input::Hit::Kind::settings ? 2 : 0;
 }
 
 // A touch source: kind 0 a finger, 1 the mouse; phase 0 down, 1 move, 2 up,
@@ -457,7 +459,7 @@ EMSCRIPTEN_KEEPALIVE int web_frame(int paused) {
     view.frame = view.pictures->compose(game->session.world(), overlay);
     render::Pictures& pictures = view.pictures->pictures();
     pictures.paint({pictures.pause_button()});
-    const std::size_t unclipped = layout_now().place(view.frame, pictures.pause_button());
+    const std::size_t unclipped = layout_now().place(view.frame, pictures);
     build_quads(view.frame, unclipped, pictures.atlas(), view.quads);
     return static_cast<int>(view.quads.batches.size() / 4);
 }

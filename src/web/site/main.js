@@ -5,6 +5,7 @@
 import createDuskblade from "./duskblade_web.mjs";
 import { GameAudio } from "./audio.js";
 import { Renderer } from "./gl.js";
+import { readControls, writeControls } from "./controls.js";
 import { keyOf } from "./keys.js";
 import { SlotStore } from "./storage.js";
 
@@ -133,7 +134,7 @@ async function main() {
   }
   // P pauses and unpauses as on the desktop, with the paused sign shown.
   let userPaused = false;
-  const updatePause = () => pause(userPaused || document.hidden || portrait.matches);
+  const updatePause = () => pause(userPaused || settingsOpen || document.hidden || portrait.matches);
 
   function step() {
     const flags = mod._web_step();
@@ -326,6 +327,50 @@ async function main() {
     }
   }
 
+  // ---- the settings page: the buttons' size, opacity and hand, applied as
+  // they change and kept in the browser's storage; the game waits meanwhile.
+  let settingsOpen = false;
+  const prefs = (() => {
+    try {
+      return window.localStorage;
+    } catch {
+      return null;  // storage turned off: the settings last as long as the page
+    }
+  })();
+  let controls = readControls(prefs);
+  const applyControls = () => {
+    mod._web_controls(controls.size, controls.opacity, controls.leftHanded ? 1 : 0);
+    dirty = true;
+  };
+  applyControls();
+  const dialog = document.getElementById("settings");
+  const field = (id) => document.getElementById(id);
+  function showControls() {
+    field("size").value = controls.size;
+    field("opacity").value = controls.opacity;
+    field("left-handed").checked = controls.leftHanded;
+    field("size-value").textContent = `${controls.size} %`;
+    field("opacity-value").textContent = `${controls.opacity} %`;
+  }
+  function openSettings() {
+    if (!dialog || settingsOpen) return;
+    settingsOpen = true;
+    showControls();
+    updatePause();
+    dialog.showModal();
+  }
+  dialog?.addEventListener("input", () => {
+    controls = { size: Number(field("size").value), opacity: Number(field("opacity").value),
+      leftHanded: field("left-handed").checked };
+    showControls();
+    applyControls();
+    if (prefs && !writeControls(prefs, controls)) console.error("duskblade: the browser's storage refused the settings");
+  });
+  dialog?.addEventListener("close", () => {
+    settingsOpen = false;
+    updatePause();
+  });
+
   // ---- input: fingers and the mouse's left button as touch sources, at
   // their places in the canvas's pixels
   function pixelsOf(e) {
@@ -353,7 +398,9 @@ async function main() {
     if (e.pointerType === "mouse" && e.button !== 0) return;
     const p = pixelsOf(e);
     // The pause button works while paused too; the game's touches only while it runs.
-    if (mod._web_on_pause_button(p.x, p.y)) return togglePause();
+    const own = mod._web_page_button(p.x, p.y);
+    if (own === 1) return togglePause();
+    if (own === 2) return openSettings();
     if (paused) return;
     if (!mod._web_touch(e.pointerType === "mouse" ? MOUSE : FINGER, e.pointerId, 0, p.x, p.y)) return;
     pointers.add(e.pointerId);
@@ -440,6 +487,7 @@ async function main() {
       const p = this.buttonPlace(sprite);
       return p && { x: p.x + p.w / 2, y: p.y + p.h / 2 };
     },
+    openSettings: () => openSettings(),
     viewPlace() {
       const r = canvas.getBoundingClientRect(), k = r.width / renderer.canvas.width, box = viewBox();
       return { x: r.left + box.x * k, y: r.top + box.y * k, w: box.w * k, h: box.h * k };
