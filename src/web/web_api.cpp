@@ -137,11 +137,14 @@ struct View {
     size_t tiles_taken = 0;   // the atlas's tiles handed to the page so far
     size_t fresh_from = 0;    // the first of the last ones handed
     render::FrameList frame;  // the composed frame with the controls in their places
+    std::vector<render::PictureId> missing;
     Quads quads;
     input::Screen screen;
     input::ControlSettings controls;
 } view;
 double numbers_out[4];  // the last rectangle handed to the page
+// How long a frame may paint pictures before it waits for the next.
+constexpr double kPaintBudgetMs = 8;
 
 // Where the game and its controls are on the page's canvas now.
 input::Layout layout_now() {
@@ -447,18 +450,37 @@ EMSCRIPTEN_KEEPALIVE int web_group_painted(int group) {
 // triangles each, every vertex x, y in screen units (the view is 1000 by 700),
 // u, v in its page, and premultiplied r, g, b, a. Consecutive draws of one page
 // and blend form a batch of four numbers: page, blend (0 normal, 1 add), first
-// vertex and vertex count. Returns the number of batches. `paused` draws the
-// paused sign over the frame. Pictures shown for the first time are painted
-// first; the page uploads them (web_new_tiles) before it draws.
+// vertex and vertex count. Returns the number of batches, or -1 when the frame
+// is not ready yet. `paused` draws the paused sign over the frame. Pictures
+// shown for the first time are painted first; the page uploads them
+// (web_new_tiles) before it draws.
 EMSCRIPTEN_KEEPALIVE int web_frame(int paused) {
     if (!game || !view.pictures) return 0;
     render::Overlay overlay;
     overlay.paused = paused != 0;  // shown as on the desktop, with the menu focus and held buttons
     overlay.focus = game->focus.shown(game->session.world());
     overlay.held = game->focus.held(game->session.world());
-    view.frame = view.pictures->compose(game->session.world(), overlay);
+    // Pictures that the frame shows for the first time are painted a group at
+    // a time, for no longer than the frame's share of the page's time: when
+    // some are still missing the page keeps the last frame for now (-1), so
+    // that a new room never holds the page up in one long task.
     render::Pictures& pictures = view.pictures->pictures();
-    pictures.paint({pictures.pause_button()});
+    const rt::World& world = game->session.world();
+    const double until = emscripten_get_now() + kPaintBudgetMs;
+    render::compose(world.draw_list(), render::scene_of(world), overlay, pictures, view.frame);
+    view.missing.clear();
+    for (const render::Draw& d : view.frame.draws)
+        if (!pictures.painted(d.picture)) view.missing.push_back(d.picture);
+    if (!pictures.painted(pictures.pause_button())) view.missing.push_back(pictures.pause_button());
+    if (!view.missing.empty()) {
+        for (const render::PictureId id : view.missing) {
+            if (pictures.painted(id)) continue;
+            if (emscripten_get_now() > until) return -1;
+            pictures.paint({id});
+        }
+        render::compose(world.draw_list(), render::scene_of(world), overlay, pictures, view.frame);
+    }
+
     const std::size_t unclipped = layout_now().place(view.frame, pictures);
     build_quads(view.frame, unclipped, pictures.atlas(), view.quads);
     return static_cast<int>(view.quads.batches.size() / 4);

@@ -285,6 +285,7 @@ async function main() {
     const began = performance.now();
     const batches = mod._web_frame(userPaused ? 1 : 0);
     uploadPictures();
+    if (batches < 0) return null;  // pictures still to paint: the last frame stays a little longer
     const b = new Int32Array(mod.HEAP32.buffer, mod._web_frame_batches(), batches * 4);
     const vertexCount = batches ? b[b.length - 2] + b[b.length - 1] : 0;
     const composed = performance.now();
@@ -314,6 +315,7 @@ async function main() {
     if (dirty) {
       const stepped = performance.now();
       const parts = draw();
+      if (!parts) return;
       if (!firstFrameAt) {
         firstFrameAt = performance.now();
         document.getElementById("loading")?.classList.add("done");
@@ -495,7 +497,7 @@ async function main() {
     // The canvas as drawn now, RGBA from the top row, base64.
     snapshot() {
       if (renderer.fit()) fitScreen();
-      draw();
+      while (!draw());  // every picture of the frame painted
       const { width, height, data } = renderer.readPixels();
       let text = "";
       for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
