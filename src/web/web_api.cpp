@@ -82,8 +82,9 @@ void build_quads(const render::FrameList& frame, std::size_t unclipped, const re
               v1 = static_cast<float>(p.y + p.h) / static_cast<float>(ph);
         if (d.sx < 0) std::swap(u0, u1);
         if (d.sy < 0) std::swap(v0, v1);
+        // Most draws are not turned, and the sine and cosine are a good share of a quad's cost.
         const float turn = d.rotation * std::numbers::pi_v<float> / 180;
-        const float c = std::cos(turn), s = std::sin(turn);
+        const float c = d.rotation == 0 ? 1.0f : std::cos(turn), s = d.rotation == 0 ? 0.0f : std::sin(turn);
         // Alpha in the 256 steps that a texture's alpha modulation has.
         const float a = std::round(std::clamp(d.alpha, 0.0f, 1.0f) * 255) / 255;
         const float r = d.r / 255.0f * a, g = d.g / 255.0f * a, b = d.b / 255.0f * a;
@@ -94,10 +95,14 @@ void build_quads(const render::FrameList& frame, std::size_t unclipped, const re
             page = p.page, blend = blend_of;
             out.batches.insert(out.batches.end(), {page, blend, static_cast<std::int32_t>(out.vertices.size() / 8), 0});
         }
+        const size_t at = out.vertices.size();
+        out.vertices.resize(at + 6 * 8);
+        float* v = out.vertices.data() + at;
         for (int corner : {0, 1, 2, 2, 1, 3}) {
             // Counterclockwise on the screen, whose y grows downward.
             const float x = d.x + cx[corner] * c + cy[corner] * s, y = d.y - cx[corner] * s + cy[corner] * c;
-            out.vertices.insert(out.vertices.end(), {x, y, us[corner], vs[corner], r, g, b, a});
+            const float vertex[8] = {x, y, us[corner], vs[corner], r, g, b, a};
+            v = std::copy(std::begin(vertex), std::end(vertex), v);
         }
         out.batches.back() += 6;
     }
@@ -145,6 +150,7 @@ struct View {
 double numbers_out[4];  // the last rectangle handed to the page
 // How long a frame may paint pictures before it waits for the next.
 constexpr double kPaintBudgetMs = 8;
+double frame_parts[3];
 
 // Where the game and its controls are on the page's canvas now.
 input::Layout layout_now() {
@@ -466,7 +472,7 @@ EMSCRIPTEN_KEEPALIVE int web_frame(int paused) {
     // that a new room never holds the page up in one long task.
     render::Pictures& pictures = view.pictures->pictures();
     const rt::World& world = game->session.world();
-    const double until = emscripten_get_now() + kPaintBudgetMs;
+    const double began = emscripten_get_now(), until = began + kPaintBudgetMs;
     render::compose(world.draw_list(), render::scene_of(world), overlay, pictures, view.frame);
     view.missing.clear();
     for (const render::Draw& d : view.frame.draws)
@@ -481,10 +487,17 @@ EMSCRIPTEN_KEEPALIVE int web_frame(int paused) {
         render::compose(world.draw_list(), render::scene_of(world), overlay, pictures, view.frame);
     }
 
+    const double composed = emscripten_get_now();
     const std::size_t unclipped = layout_now().place(view.frame, pictures);
+    const double placed = emscripten_get_now();
     build_quads(view.frame, unclipped, pictures.atlas(), view.quads);
+    const double done = emscripten_get_now();
+    frame_parts[0] = composed - began, frame_parts[1] = placed - composed, frame_parts[2] = done - placed;
     return static_cast<int>(view.quads.batches.size() / 4);
 }
+// How long the last frame took in ms: composing, placing the controls and
+// making the quads (for the page's benchmark).
+EMSCRIPTEN_KEEPALIVE const double* web_frame_parts() { return frame_parts; }
 EMSCRIPTEN_KEEPALIVE const float* web_frame_vertices() { return view.quads.vertices.data(); }
 EMSCRIPTEN_KEEPALIVE const std::int32_t* web_frame_batches() { return view.quads.batches.data(); }
 // How many of the batches are the view's, drawn inside it only; the rest are

@@ -473,6 +473,30 @@ async function main() {
       return { code, output: mod.UTF8ToString(mod._web_output()) };
     },
     showEveryEffect: () => mod._web_show_every_effect(),
+    // The mean cost in ms of the page's step and the module's step alone over
+    // n steps, and of composing a frame and drawing it over n frames of the
+    // world as it is now (for the benchmark of the overhead around the step).
+    stepCost(n = 300) {
+      const mean = (f) => {
+        const t0 = performance.now();
+        for (let i = 0; i < n; ++i) f();
+        return (performance.now() - t0) / n;
+      };
+      const parts = [0, 0, 0];
+      const composeMs = mean(() => {
+        mod._web_frame(0);
+        const at = mod._web_frame_parts() >> 3;
+        for (let i = 0; i < 3; ++i) parts[i] += mod.HEAPF64[at + i] / n;
+      });
+      const box = viewBox();
+      const batches = mod._web_frame(0);
+      const b = new Int32Array(mod.HEAP32.buffer, mod._web_frame_batches(), batches * 4);
+      const vertexCount = batches ? b[b.length - 2] + b[b.length - 1] : 0;
+      const drawMs = mean(() => renderer.draw(new Float32Array(mod.HEAPF32.buffer, mod._web_frame_vertices(),
+        vertexCount * 8), b, box, mod._web_frame_clipped()));
+      renderer.readPixels();  // waits for the GPU's share
+      return { compose: composeMs, composeParts: { list: parts[0], controls: parts[1], quads: parts[2] }, draw: drawMs, vertices: vertexCount, page: mean(step), module: mean(() => mod._web_step()) };
+    },
     links: () => ({ ...links }),
     audio: () => ({ state: audio.context ? audio.context.state : "none", bankReady: audio.bankReady,
       peak: audio.peak, callbackMs: audio.callbackMs.slice() }),
