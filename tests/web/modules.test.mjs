@@ -1,7 +1,8 @@
 // The page's plain modules under node: the save slot's two keys in a stand-in
-// for the browser's storage, and the keys' names.
+// for the browser's storage, the buttons' settings, and the keys' names.
 import { test } from "node:test";
 import assert from "node:assert/strict";
+import { DEFAULTS, readControls, writeControls } from "../../src/web/site/controls.js";
 import { keyOf } from "../../src/web/site/keys.js";
 import { SlotStore } from "../../src/web/site/storage.js";
 
@@ -53,4 +54,24 @@ test("keys name the buttons that the desktop's keys press", () => {
   assert.equal(keyOf("Digit6").name, "6");
   assert.notEqual(keyOf("KeyA").id, keyOf("KeyD").id);
   assert.equal(keyOf("KeyZ"), null);
+});
+
+test("the buttons' settings read back as written, and damaged or wild ones as the defaults", () => {
+  const storage = new FakeStorage();
+  assert.deepEqual(readControls(storage), DEFAULTS);
+  assert.ok(writeControls(storage, { size: 150, opacity: 20, leftHanded: true }));
+  assert.deepEqual(readControls(storage), { size: 150, opacity: 20, leftHanded: true });
+  const cases = [
+    ["not JSON", "{size: 1"],
+    ["out of range", JSON.stringify({ size: 300, opacity: 5, leftHanded: "yes" })],
+    ["not whole", JSON.stringify({ size: 99.5, opacity: 50.5 })],
+    ["a number", "7"],
+  ];
+  for (const [what, text] of cases) {
+    storage.items.set("duskblade-controls", text);
+    assert.deepEqual(readControls(storage), DEFAULTS, what);
+  }
+  storage.refuse = true;
+  assert.equal(writeControls(storage, DEFAULTS), false, "a full storage says so");
+  assert.deepEqual(readControls(null), DEFAULTS, "no storage at all");
 });
