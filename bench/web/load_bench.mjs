@@ -6,8 +6,7 @@
 // slower, and on a repeat visit (the service worker's copy) over 10 Mbps with
 // 40 ms and the same CPU. Median of three of each.
 //   node bench/web/load_bench.mjs
-import { chromium } from "playwright-core";
-import { executablePath } from "../../tests/web/browser.mjs";
+import { chromium, executablePath } from "../../tests/web/browser.mjs";
 import { serve } from "../../tests/web/server.mjs";
 import { site } from "../../tests/web/paths.mjs";
 
@@ -30,6 +29,7 @@ async function visit(context, line) {
     bar: performance.getEntriesByName("first-contentful-paint")[0]?.startTime,
     frame: window.duskblade.firstFrameMs(),
     fromWorker: !!navigator.serviceWorker.controller,
+    timings: window.duskblade.timings(),
   }));
   await page.close();
   return r;
@@ -52,6 +52,7 @@ try {
     repeats.push(await visit(context, FAST));
     await context.close();
   }
+  if (process.env.LOAD_DETAILS) console.log(JSON.stringify({ firsts, repeats }));
   const median = (list, key) => list.map((x) => x[key]).sort((a, b) => a - b)[1].toFixed(0);
   console.log(`first visit, 1.6 Mbps / 150 ms / 4x CPU: loading bar at ${median(firsts, "bar")} ms, ` +
     `first frame at ${median(firsts, "frame")} ms (median of 3)`);

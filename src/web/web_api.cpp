@@ -149,7 +149,11 @@ struct View {
 } view;
 double numbers_out[4];  // the last rectangle handed to the page
 // How long a frame may paint pictures before it waits for the next.
+// The first frame, which nothing shows yet, may take a little longer, below
+// the time at which a browser calls a task long.
 constexpr double kPaintBudgetMs = 8;
+constexpr double kFirstPaintBudgetMs = 40;
+bool frame_shown = false;
 double frame_parts[3];
 
 // Where the game and its controls are on the page's canvas now.
@@ -472,7 +476,8 @@ EMSCRIPTEN_KEEPALIVE int web_frame(int paused) {
     // that a new room never holds the page up in one long task.
     render::Pictures& pictures = view.pictures->pictures();
     const rt::World& world = game->session.world();
-    const double began = emscripten_get_now(), until = began + kPaintBudgetMs;
+    const double began = emscripten_get_now();
+    const double until = began + (frame_shown ? kPaintBudgetMs : kFirstPaintBudgetMs);
     render::compose(world.draw_list(), render::scene_of(world), overlay, pictures, view.frame);
     view.missing.clear();
     for (const render::Draw& d : view.frame.draws)
@@ -487,6 +492,7 @@ EMSCRIPTEN_KEEPALIVE int web_frame(int paused) {
         render::compose(world.draw_list(), render::scene_of(world), overlay, pictures, view.frame);
     }
 
+    frame_shown = true;
     const double composed = emscripten_get_now();
     const std::size_t unclipped = layout_now().place(view.frame, pictures);
     const double placed = emscripten_get_now();
