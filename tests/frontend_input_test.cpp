@@ -175,6 +175,40 @@ TEST(FrontendSettings, SettingsFileLivesUnderTheConfigHome) {
     ::unsetenv("XDG_CONFIG_HOME");
 }
 
+// The settings page writes the buttons' keys into the settings file and keeps
+// its other lines; a file it cannot read is left alone.
+TEST(FrontendSettings, TheButtonsSettingsAreKeptInTheFileWithItsOtherLines) {
+    TempDir dir;
+    ::setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
+    std::string error;
+    ASSERT_TRUE(app::save_controls({120, 60, true}, error)) << error;  // no file yet: made
+    app::Volumes volumes;
+    input::ControlSettings read;
+    app::load_links(error, &volumes, &read);
+    EXPECT_EQ(read, (input::ControlSettings{120, 60, true}));
+    const std::filesystem::path file = app::settings_path();
+    std::ofstream(file) << "# mine\nweblog = https://log.example/\nbutton_size = 90\nmusic_volume = 40\n";
+    ASSERT_TRUE(app::save_controls({150, 100, false}, error)) << error;
+    app::Links links = app::load_links(error, &volumes, &read);
+    EXPECT_TRUE(error.empty()) << error;
+    EXPECT_EQ(links.weblog, "https://log.example/");
+    EXPECT_EQ(volumes.music, 40);
+    EXPECT_EQ(read, (input::ControlSettings{150, 100, false}));
+    auto text = [&] {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(text(),
+              "# mine\nweblog = https://log.example/\nmusic_volume = 40\nbutton_size = 150\n"
+              "button_opacity = 100\nleft_handed = no\n");
+    // A file too long to be a settings file is refused and left as it is.
+    const std::string huge(app::kMaxSettingsBytes + 1, '#');
+    std::ofstream(file) << huge;
+    EXPECT_FALSE(app::save_controls({100, 100, false}, error));
+    EXPECT_EQ(text().size(), huge.size());
+    ::unsetenv("XDG_CONFIG_HOME");
+}
+
 }  // namespace
 
 namespace {

@@ -11,6 +11,7 @@
 #include "app/session.h"
 #include "data/names.h"
 #include "input/layout.h"
+#include "input/settings_panel.h"
 
 namespace {
 
@@ -254,6 +255,53 @@ TEST(InputLayout, TheMenuMovesNoButtonAndHasTheSettingsButtonInItsCorner) {
     app::Session arena;
     arena.start("arena");
     EXPECT_FALSE(input::shown_controls(arena.world()).settings);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InputSettingsPanel, ArrowsStepTheSettingsWithinTheirRangesAndDoneCloses) {
+    using input::PanelAction;
+    // The rows' arrows: left of the value to lower, right to raise.
+    EXPECT_EQ(input::panel_hit(585, 270), PanelAction::smaller);
+    EXPECT_EQ(input::panel_hit(760, 270), PanelAction::bigger);
+    EXPECT_EQ(input::panel_hit(585, 350), PanelAction::fainter);
+    EXPECT_EQ(input::panel_hit(760, 350), PanelAction::stronger);
+    EXPECT_EQ(input::panel_hit(760, 430), PanelAction::other_hand);
+    EXPECT_EQ(input::panel_hit(500, 508), PanelAction::done);
+    EXPECT_EQ(input::panel_hit(350, 270), PanelAction::none);  // a row's name
+    const struct {
+        input::ControlSettings from;
+        PanelAction action;
+        input::ControlSettings to;
+    } cases[] = {
+        {{100, 100, false}, PanelAction::bigger, {110, 100, false}},
+        {{150, 100, false}, PanelAction::bigger, {150, 100, false}},
+        {{80, 100, false}, PanelAction::smaller, {80, 100, false}},
+        {{100, 20, false}, PanelAction::fainter, {100, 20, false}},
+        {{100, 90, false}, PanelAction::stronger, {100, 100, false}},
+        {{100, 100, false}, PanelAction::other_hand, {100, 100, true}},
+        {{100, 100, true}, PanelAction::none, {100, 100, true}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(input::panel_apply(c.from, c.action), c.to);
+}
+
+TEST(InputSettingsPanel, ThePageShowsEveryValueItCanTake) {
+    render::Pictures pictures;
+    pictures.prepare(1);
+    render::FrameList frame;
+    EXPECT_FALSE(input::draw_panel({}, pictures, frame));  // nothing painted yet
+    pictures.paint(input::panel_pictures(pictures));
+    for (int size = input::kMinButtonSize; size <= input::kMaxButtonSize; size += 10)
+        for (int opacity = input::kMinButtonOpacity; opacity <= input::kMaxButtonOpacity; opacity += 10)
+            for (const bool left : {false, true}) {
+                frame.draws.clear();
+                ASSERT_TRUE(input::draw_panel({size, opacity, left}, pictures, frame));
+                // The plaque, the title, three names, three values, six arrows and Done.
+                EXPECT_EQ(frame.draws.size(), 15u) << size << ' ' << opacity;
+                for (const render::Draw& d : frame.draws) EXPECT_NE(d.picture, render::kNoPicture);
+            }
 }
 
 }  // namespace

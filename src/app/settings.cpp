@@ -1,6 +1,7 @@
 #include "app/settings.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string_view>
 
@@ -106,6 +107,56 @@ bool parse_links(const std::string& text, Links& links, std::string& error, Volu
     links = parsed;
     if (volumes) *volumes = levels;
     if (controls) *controls = buttons;
+    return true;
+}
+
+std::string with_controls(const std::string& text, const input::ControlSettings& controls) {
+    std::istringstream in(text);
+    std::string line, out;
+    while (std::getline(in, line)) {
+        const std::string t = trim(line);
+        const std::string key = trim(t.substr(0, t.find('=')));
+        if (t.find('=') != std::string::npos &&
+            (key == "button_size" || key == "button_opacity" || key == "left_handed"))
+            continue;
+        out += line + '\n';
+    }
+    const input::ControlSettings c = input::bounded(controls);
+    out += "button_size = " + std::to_string(c.size) + "\nbutton_opacity = " + std::to_string(c.opacity) +
+           "\nleft_handed = " + (c.left_handed ? "yes" : "no") + "\n";
+    return out;
+}
+
+bool save_controls(const input::ControlSettings& controls, std::string& error) {
+    const std::filesystem::path path = settings_path();
+    std::string text;
+    const rt::TextRead read = rt::read_text_file(path, {kMaxSettingsBytes, kMaxSettingsLine});
+    if (!read.missing) {
+        if (!read.text) {
+            error = read.error;
+            return false;
+        }
+        text = *read.text;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    const std::filesystem::path fresh = path.string() + ".new";
+    {
+        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
+        out << with_controls(text, controls);
+        out.flush();
+        if (!out) {
+            error = "cannot write the settings file '" + rt::escaped(fresh.string()) + "'";
+            std::filesystem::remove(fresh, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(fresh, path, ec);
+    if (ec) {
+        error = "cannot replace the settings file '" + rt::escaped(path.string()) + "': " + ec.message();
+        std::filesystem::remove(fresh, ec);
+        return false;
+    }
     return true;
 }
 

@@ -39,6 +39,13 @@ bool parse_links(const std::string& text, Links& links, std::string& error, Volu
 std::filesystem::path settings_path();
 // Reads the settings file; a missing file gives the defaults silently.
 Links load_links(std::string& error, Volumes* volumes = nullptr, input::ControlSettings* controls = nullptr);
+// Keeps the buttons' settings in the settings file: its other lines stay as
+// they are, the three keys are written anew at its end. The file is replaced
+// whole (a new file renamed over it), so a failed write leaves the old one.
+// False with a one-line message on failure.
+bool save_controls(const input::ControlSettings& controls, std::string& error);
+// The text of a settings file with the buttons' keys set to `controls`.
+std::string with_controls(const std::string& text, const input::ControlSettings& controls);
 // Only plain http and https addresses may be opened, and none with a
 // character that a shell would act on.
 bool safe_web_address(const std::string& address);

@@ -31,6 +31,7 @@
 #include "input/layout.h"
 #include "input/menu_focus.h"
 #include "input/recorder.h"
+#include "input/settings_panel.h"
 #include "input/touch_input.h"
 #include "render/game_view.h"
 
@@ -175,6 +176,10 @@ private:
     input::Layout layout();
     input::Hit hit_at(double wx, double wy, bool moving);
     void touch_down(input::Source s, double wx, double wy);
+    // The buttons' settings page, opened from the menu's cog: the game waits
+    // while it is open, and each change goes to the settings file.
+    void show_settings(bool open);
+    void settings_touch(double wx, double wy);
     void open_links();
     bool repaint_pictures();
     audio::Listener listener() {
@@ -185,7 +190,7 @@ private:
     // The player pauses with P or a pad's start button; losing the window's
     // focus pauses too, until it comes back.
     void pause(bool by_player, bool p);
-    bool paused() const { return paused_by_player_ || paused_by_focus_; }
+    bool paused() const { return paused_by_player_ || paused_by_focus_ || settings_open_; }
 
     const app::Options& options_;
     app::Session session_;
@@ -216,6 +221,7 @@ private:
     int quick_presents_ = 0;
     bool paused_by_player_ = false;
     bool paused_by_focus_ = false;
+    bool settings_open_ = false;
     bool quit_ = false;
     bool dirty_ = true;
     bool display_awake_ = false;
@@ -293,9 +299,8 @@ input::Layout Desktop::layout() {
     const input::Screen screen{static_cast<double>(pw), static_cast<double>(ph),
                                w > 0 ? static_cast<double>(pw) / w : 1.0};
     rt::World& world = session_.world();
-    input::Shown shown = input::shown_controls(world);
-    shown.settings = false;  // the window's settings are the settings file's
-    return {screen, controls_, session_.registry(), world.view().width, world.view().height, shown};
+    return {
+        screen, controls_, session_.registry(), world.view().width, world.view().height, input::shown_controls(world)};
 }
 
 input::Hit Desktop::hit_at(double wx, double wy, bool moving) {
@@ -309,9 +314,38 @@ input::Hit Desktop::hit_at(double wx, double wy, bool moving) {
 // The pause button pauses and goes on, also while paused; the rest only while
 // the game runs.
 void Desktop::touch_down(input::Source s, double wx, double wy) {
+    if (settings_open_) return settings_touch(wx, wy);
     const input::Hit hit = hit_at(wx, wy, false);
     if (hit.kind == input::Hit::Kind::pause) pause(true, !paused_by_player_);
+    if (hit.kind == input::Hit::Kind::settings) show_settings(true);
     if (hit.kind == input::Hit::Kind::game && !paused()) input_.down(s, hit.place);
+}
+
+void Desktop::show_settings(bool open) {
+    const bool before = paused();
+    settings_open_ = open;
+    if (paused() != before) {
+        if (paused()) input_.release_all();
+        audio_.pause(paused());
+    }
+    dirty_ = true;
+}
+
+void Desktop::settings_touch(double wx, double wy) {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    const double k = w > 0 ? static_cast<double>(pw) / w : 1.0;
+    const input::Rect view = layout().view();
+    const input::PanelAction action = input::panel_hit((wx * k - view.x) / view.w * render::kScreenWidth,
+                                                       (wy * k - view.y) / view.h * render::kScreenHeight);
+    if (action == input::PanelAction::done) return show_settings(false);
+    const input::ControlSettings changed = input::panel_apply(controls_, action);
+    if (changed == controls_) return;
+    controls_ = changed;
+    dirty_ = true;
+    std::string error;
+    if (!app::save_controls(controls_, error)) std::cerr << "duskblade: " << error << '\n';
 }
 
 void Desktop::pause(bool by_player, bool p) {
@@ -383,6 +417,10 @@ void Desktop::handle(const SDL_Event& e) {
             }
             if (down && key == SDLK_p) {
                 pause(true, !paused_by_player_);
+                break;
+            }
+            if (down && settings_open_ && key == SDLK_ESCAPE) {
+                show_settings(false);
                 break;
             }
             if (down && key == SDLK_m) {
@@ -547,6 +585,10 @@ bool Desktop::present() {
     render::Pictures& pictures = view_->pictures();
     pictures.paint({pictures.pause_button()});
     const std::size_t unclipped = layout().place(frame_, pictures);
+    if (settings_open_) {
+        pictures.paint(input::panel_pictures(pictures));
+        input::draw_panel(controls_, pictures, frame_);
+    }
     std::string error;
     if (!drawer_.update(pictures.atlas(), error, true)) {
         std::cerr << "duskblade: " << error << '\n';

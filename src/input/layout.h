@@ -109,8 +109,8 @@ private:
     struct Slot {
         std::string sprite;  // "pause" and "settings" for the front end's own
         Hit::Kind kind = Hit::Kind::game;
-        Rect gui;  // in GUI units
-        Rect screen;         // in pixels
+        Rect gui;     // in GUI units
+        Rect screen;  // in pixels
         bool shown = false;
         bool moved = false;  // drawn elsewhere than the GUI puts it
     };

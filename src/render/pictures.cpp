@@ -65,6 +65,29 @@ void cog_icon(Canvas& c, double w, double h) {
     c.ring(cx, cy, 11, 6, kIcon);
 }
 
+// The settings page's plaque, dark with a gold rim like the notices', and
+// its texts: the names of its rows, the hand's two answers and the numbers
+// that the size and the opacity step through.
+Painted plaque() {
+    const double s = 2, w = 600, h = 420;
+    Image im(static_cast<int>(w * s), static_cast<int>(h * s));
+    Canvas c(im, s);
+    c.rect(4, 6, w - 2, h - 1, rgb(0, 0, 0, 0.35), 22);
+    c.rect(2, 2, w - 4, h - 5, Fill(rgb(236, 200, 118), 0, 2, rgb(150, 104, 44), 0, h - 5), 20);
+    c.rect(5, 5, w - 7, h - 8, Fill(rgb(44, 30, 52, 0.97), 0, 5, rgb(16, 10, 22, 0.97), 0, h - 8), 17);
+    return {std::move(im), w, h, 0, 0, Atlas::Edge::clear};
+}
+constexpr const char* kSettingsTexts[] = {"BUTTONS", "SIZE", "OPACITY", "LEFT HANDED", "YES", "NO",  "DONE",
+                                          "20",      "30",   "40",      "50",          "60",  "70",  "80",
+                                          "90",      "100",  "110",     "120",         "130", "140", "150"};
+Painted settings_word(const char* text) {
+    const double s = 2, h = 44, w = 24 + 26.0 * static_cast<double>(std::string_view(text).size());
+    Image im(static_cast<int>(w * s), static_cast<int>(h * s));
+    Canvas c(im, s);
+    paint_text(c, text, w / 2, h / 2, 30, rgb(255, 236, 200), rgb(20, 12, 24));
+    return {std::move(im), w, h, w / 2, h / 2, Atlas::Edge::clear};
+}
+
 // What the window says when a save fails, by the reason's key, or when the
 // load button meets a damaged save: in the letters that the stroked font
 // draws. The last row stands for any other reason.
@@ -101,6 +124,12 @@ Painted notice(const NoticeText& text) {
 }
 
 }  // namespace
+
+PictureId Pictures::settings_text(std::string_view text) const {
+    for (size_t i = 0; i < std::size(kSettingsTexts) && i < texts_.size(); ++i)
+        if (text == kSettingsTexts[i]) return texts_[i];
+    return kNoPicture;
+}
 
 PictureId Pictures::notice_label(std::string_view key) const {
     for (size_t i = 0; i < std::size(kNotices) && i < notices_.size(); ++i)
@@ -167,6 +196,11 @@ void Pictures::prepare(double scale) {
     jobs_.push_back({[] { return label("PAUSED"); }, &paused_});
     jobs_.push_back({[] { return front_tile(pause_icon); }, &pause_button_});
     jobs_.push_back({[] { return front_tile(cog_icon); }, &settings_button_});
+    close_groups();
+    jobs_.push_back({[] { return plaque(); }, &plaque_});
+    texts_.assign(std::size(kSettingsTexts), kNoPicture);
+    for (size_t i = 0; i < std::size(kSettingsTexts); ++i)
+        jobs_.push_back({[i] { return settings_word(kSettingsTexts[i]); }, &texts_[i]});
     close_groups();
     notices_.assign(std::size(kNotices), kNoPicture);
     for (size_t i = 0; i < std::size(kNotices); ++i)
