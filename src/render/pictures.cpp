@@ -21,14 +21,20 @@ constexpr int kPageSize = 1024;
 
 unsigned painting_threads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 8u); }
 
+// The front end's plaques: dark, with a thin gold rim and a soft shadow, like
+// the screens' own; `corner` is the shadow's corner radius.
+void plaque_back(Canvas& c, double w, double h, double corner, double opacity) {
+    c.rect(4, 6, w - 2, h - 1, rgb(0, 0, 0, 0.35), corner);
+    c.rect(2, 2, w - 4, h - 5, Fill(rgb(236, 200, 118), 0, 2, rgb(150, 104, 44), 0, h - 5), corner - 2);
+    c.rect(5, 5, w - 7, h - 8, Fill(rgb(44, 30, 52, opacity), 0, 5, rgb(16, 10, 22, opacity), 0, h - 8), corner - 5);
+}
+
 Painted label(const char* text) {
     const double s = 2, w = 420, h = 110;
     Image im(static_cast<int>(w * s), static_cast<int>(h * s));
     Canvas c(im, s);
-    // On a dark rimmed panel of its own, so that it reads over any button.
-    c.rect(4, 6, w - 2, h - 1, rgb(0, 0, 0, 0.35), 18);
-    c.rect(2, 2, w - 4, h - 5, Fill(rgb(236, 200, 118), 0, 2, rgb(150, 104, 44), 0, h - 5), 16);
-    c.rect(5, 5, w - 7, h - 8, Fill(rgb(44, 30, 52, 0.95), 0, 5, rgb(16, 10, 22, 0.95), 0, h - 8), 13);
+    // On a plaque of its own, so that it reads over any button.
+    plaque_back(c, w, h, 18, 0.95);
     paint_text(c, text, w / 2, h / 2, 70, rgb(255, 236, 200), rgb(20, 12, 24));
     return {std::move(im), w, h, w / 2, h / 2, Atlas::Edge::clear};
 }
@@ -65,16 +71,14 @@ void cog_icon(Canvas& c, double w, double h) {
     c.ring(cx, cy, 11, 6, kIcon);
 }
 
-// The settings page's plaque, dark with a gold rim like the notices', and
-// its texts: the names of its rows, the hand's two answers and the numbers
-// that the size and the opacity step through.
+// The settings page's plaque and its texts: the names of its rows, the
+// hand's two answers and the numbers that the size and the opacity step
+// through.
 Painted plaque() {
     const double s = 2, w = 600, h = 420;
     Image im(static_cast<int>(w * s), static_cast<int>(h * s));
     Canvas c(im, s);
-    c.rect(4, 6, w - 2, h - 1, rgb(0, 0, 0, 0.35), 22);
-    c.rect(2, 2, w - 4, h - 5, Fill(rgb(236, 200, 118), 0, 2, rgb(150, 104, 44), 0, h - 5), 20);
-    c.rect(5, 5, w - 7, h - 8, Fill(rgb(44, 30, 52, 0.97), 0, 5, rgb(16, 10, 22, 0.97), 0, h - 8), 17);
+    plaque_back(c, w, h, 22, 0.97);
     return {std::move(im), w, h, 0, 0, Atlas::Edge::clear};
 }
 constexpr const char* kSettingsTexts[] = {"BUTTONS", "SIZE", "OPACITY", "LEFT HANDED", "YES", "NO",  "DONE",
@@ -112,10 +116,7 @@ Painted notice(const NoticeText& text) {
     const double s = 2, w = 520, h = 130;
     Image im(static_cast<int>(w * s), static_cast<int>(h * s));
     Canvas c(im, s);
-    // A dark panel with a thin gold rim and a soft shadow, like the screens' plaques.
-    c.rect(4, 6, w - 2, h - 1, rgb(0, 0, 0, 0.35), 16);
-    c.rect(2, 2, w - 4, h - 5, Fill(rgb(236, 200, 118), 0, 2, rgb(150, 104, 44), 0, h - 5), 14);
-    c.rect(5, 5, w - 7, h - 8, Fill(rgb(44, 30, 52, 0.94), 0, 5, rgb(16, 10, 22, 0.94), 0, h - 8), 11);
+    plaque_back(c, w, h, 16, 0.94);
     const Colour ink = rgb(255, 236, 200), outline = rgb(20, 12, 24);
     paint_text(c, text.title, w / 2, 30, 34, rgb(255, 150, 120), outline);
     if (*text.reason) paint_text(c, text.reason, w / 2, 70, 24, ink, outline);
