@@ -12,14 +12,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     app::Links links;
     app::Volumes volumes;
+    app::Motion motion{false};
     input::ControlSettings controls;
     std::string error;
     const app::Links defaults;
     const app::Volumes default_volumes;
-    if (!app::parse_links(text, links, error, &volumes, &controls)) {
+    if (!app::parse_links(text, links, error, &volumes, &motion, &controls)) {
         fuzz::check(links.messaging == defaults.messaging && links.photos == defaults.photos &&
                         links.weblog == defaults.weblog && volumes.music == default_volumes.music &&
-                        volumes.effects == default_volumes.effects && controls == input::ControlSettings{},
+                        volumes.effects == default_volumes.effects && motion.smooth == app::Motion{}.smooth &&
+                        controls == input::ControlSettings{},
                     "a refused settings file changed a setting");
         fuzz::check(!error.empty() && error.find('\n') == std::string::npos, "a refusal is not one line");
         return 0;

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/script.h"
+#include "app/live.h"
 #include "app/session.h"
 #include "data/names.h"
 #include "input/layout.h"
@@ -155,15 +155,11 @@ TEST(InputLayout, AWalkPadInTheBarWalksTheHero) {
     const Rect pad = *layout.place_of("rasts");
     ASSERT_LT(pad.right(), layout.view().x);  // wholly in the left bar
     const Hit hit = layout.hit(pad.x + pad.w / 2, pad.y + pad.h / 2, false);
-    input::TouchInput in;
-    ASSERT_TRUE(in.down({input::Source::Kind::finger, 1}, hit.place));
+    app::Live live(arena.session);
+    ASSERT_TRUE(live.touches().down({input::Source::Kind::finger, 1}, hit.place));
     rt::World& world = arena.session.world();
-    app::ScriptRunner runner(world, std::cout, std::cerr);
     const double x0 = world.first(data::kHero)->x;
-    for (int i = 0; i < 4; ++i) {
-        for (const std::string& line : in.commands(world.view().width, world.view().height)) runner.run_line(line, 0);
-        runner.run_line("step", 0);
-    }
+    for (int i = 0; i < 4; ++i) live.step();
     EXPECT_GT(world.first(data::kHero)->x, x0);
 }
 

@@ -31,10 +31,11 @@ bool safe_web_address(const std::string& a) {
     return a.size() <= 2048;
 }
 
-bool parse_links(const std::string& text, Links& links, std::string& error, Volumes* volumes,
+bool parse_links(const std::string& text, Links& links, std::string& error, Volumes* volumes, Motion* motion,
                  input::ControlSettings* controls) {
     Links parsed;
     Volumes levels;
+    Motion drawn;
     input::ControlSettings buttons;
     std::istringstream in(text);
     std::string line;
@@ -44,6 +45,7 @@ bool parse_links(const std::string& text, Links& links, std::string& error, Volu
         error = "settings line " + std::to_string(number) + ": " + rt::escaped(message);
         links = Links{};
         if (volumes) *volumes = Volumes{};
+        if (motion) *motion = Motion{};
         if (controls) *controls = {};
         return false;
     };
@@ -88,6 +90,11 @@ bool parse_links(const std::string& text, Links& links, std::string& error, Volu
             (size ? buttons.size : buttons.opacity) = n;
             continue;
         }
+        if (key == "smooth_motion") {
+            if (value != "on" && value != "off") return fail("'smooth_motion' must be on or off");
+            drawn.smooth = value == "on";
+            continue;
+        }
         if (key == "left_handed") {
             if (value != "yes" && value != "no") return fail("'left_handed' must be yes or no");
             buttons.left_handed = value == "yes";
@@ -99,13 +106,14 @@ bool parse_links(const std::string& text, Links& links, std::string& error, Volu
                                                : nullptr;
         if (!slot)
             return fail("unknown key '" + key +
-                        "' (messaging, photos, weblog, music_volume, effects_volume, button_size, button_opacity, "
-                        "left_handed)");
+                        "' (messaging, photos, weblog, music_volume, effects_volume, smooth_motion, button_size, "
+                        "button_opacity, left_handed)");
         if (!safe_web_address(value)) return fail("'" + key + "' must be an http or https address");
         *slot = value;
     }
     links = parsed;
     if (volumes) *volumes = levels;
+    if (motion) *motion = drawn;
     if (controls) *controls = buttons;
     return true;
 }
@@ -173,7 +181,7 @@ std::filesystem::path settings_path() {
     return base / "duskblade" / "settings.ini";
 }
 
-Links load_links(std::string& error, Volumes* volumes, input::ControlSettings* controls) {
+Links load_links(std::string& error, Volumes* volumes, Motion* motion, input::ControlSettings* controls) {
     Links links;
     const rt::TextRead read = rt::read_text_file(settings_path(), {kMaxSettingsBytes, kMaxSettingsLine});
     if (read.missing) return links;
@@ -181,7 +189,7 @@ Links load_links(std::string& error, Volumes* volumes, input::ControlSettings* c
         error = read.error;
         return links;
     }
-    parse_links(*read.text, links, error, volumes, controls);
+    parse_links(*read.text, links, error, volumes, motion, controls);
     return links;
 }
 

@@ -1,8 +1,8 @@
 // The game's settings: the three web addresses that the link buttons of the
-// screens open, the volumes of music and effects, and the on-screen controls'
-// size, opacity and hand (`button_size = 100`, `button_opacity = 100`,
-// `left_handed = no`). Read from a small `key = value` file; anything missing
-// keeps its built-in default.
+// screens open, the volumes of music and effects, how motion is drawn, and
+// the on-screen controls' size, opacity and hand (`button_size = 100`,
+// `button_opacity = 100`, `left_handed = no`). Read from a small
+// `key = value` file; anything missing keeps its built-in default.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +26,13 @@ struct Volumes {
     int effects = 100;
 };
 
+// `smooth_motion = on` (the default) draws frames at the display's rate, each
+// instance between its places in the last two steps; `off` draws each step as
+// it is, one frame per step.
+struct Motion {
+    bool smooth = true;
+};
+
 // A settings file is refused past these sizes.
 inline constexpr std::size_t kMaxSettingsBytes = 64u << 10;
 inline constexpr std::size_t kMaxSettingsLine = 4096;
@@ -34,11 +41,12 @@ inline constexpr std::size_t kMaxSettingsLine = 4096;
 // defaults). Returns false with a one-line message in error for a malformed
 // file, and then leaves every setting at its default.
 bool parse_links(const std::string& text, Links& links, std::string& error, Volumes* volumes = nullptr,
-                 input::ControlSettings* controls = nullptr);
+                 Motion* motion = nullptr, input::ControlSettings* controls = nullptr);
 // $XDG_CONFIG_HOME/duskblade/settings.ini, or ~/.config/duskblade/settings.ini.
 std::filesystem::path settings_path();
 // Reads the settings file; a missing file gives the defaults silently.
-Links load_links(std::string& error, Volumes* volumes = nullptr, input::ControlSettings* controls = nullptr);
+Links load_links(std::string& error, Volumes* volumes = nullptr, Motion* motion = nullptr,
+                 input::ControlSettings* controls = nullptr);
 // Keeps the buttons' settings in the settings file: its other lines stay as
 // they are, the three keys are written anew at its end. The file is replaced
 // whole (a new file renamed over it), so a failed write leaves the old one.
