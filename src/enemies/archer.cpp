@@ -22,14 +22,14 @@ using data::operator+;
 // below its feet, and from where the hero's circle strike reaches him the
 // kneeling archer takes 11 of each swing's 16.
 // clang-format off
-const rt::SpriteRows kSprites("archer", {
+constexpr rt::SpriteDef kSprites[] = {
     // name          frames  w    h   origin    collision box (l, t, r, b)
     {"kamongards",   4, 200, 260, 100, 140, 60, 40, 140, 260},
     {"kamonpars",    2, 200, 260, 100, 140, 60, 40, 140, 260},
     {"kamonzabs",    2, 200, 260, 100, 140, 60, 40, 140, 260},
     {"kamondayers",  4, 200, 260, 100, 140, 0, 20, 200, 260},
     {"kamonmargs",   1, 200, 270, 100, 40, 0, 200, 200, 270},
-});
+};
 // clang-format on
 
 // ---- rows
@@ -111,6 +111,9 @@ void quirks(rt::Registry& registry) {
 }
 
 }  // namespace
+
+// This file's rows, for the list in game/tables.cpp.
+std::span<const rt::SpriteDef> archer_sprites() { return kSprites; }
 
 // ---- registration
 

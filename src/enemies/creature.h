@@ -160,8 +160,8 @@ struct Creature {
 // Everything of one family that the table and the registration need: its
 // rows, its other bodies, its timelines (with the left-facing twins to add),
 // and its quirks, a registration of its own for what the rows do not say
-// (extra objects, contacts). Its sprite and sound rows are declared in its
-// file with rt::SpriteRows and rt::SoundRows.
+// (extra objects, contacts). Its sprite and sound rows are kept in its file
+// and named in the list of rows, game/tables.cpp.
 struct Family {
     std::string name;
     std::vector<Creature> creatures;

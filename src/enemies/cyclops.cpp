@@ -21,7 +21,7 @@ using data::operator+;
 // The giant stands 130 below its origin on the ground line and reaches some
 // 300 above it; its club lands 250 ahead.
 // clang-format off
-const rt::SpriteRows kSprites("cyclops", {
+constexpr rt::SpriteDef kSprites[] = {
     // name          frames  w    h   origin    collision box (l, t, r, b)
     {"cycs",        4, 520, 480, 340, 350, 270, 160, 410, 480},   // standing
     {"cyups",       4, 520, 480, 340, 350, 270, 160, 410, 480},   // raising the club
@@ -31,7 +31,7 @@ const rt::SpriteRows kSprites("cyclops", {
     // Its blood, made 80 to 100 below the body where it lies, which is about
     // the ground line: the pool is drawn about its origin.
     {"khonzamincys", 1, 160, 60, 80, 30, 0, 0, 160, 60},
-});
+};
 // clang-format on
 
 constexpr rt::Rgb kRed{255, 0, 0};
@@ -175,6 +175,9 @@ void quirks(rt::Registry& registry) {
 }
 
 }  // namespace
+
+// This file's rows, for the list in game/tables.cpp.
+std::span<const rt::SpriteDef> cyclops_sprites() { return kSprites; }
 
 // ---- the family
 

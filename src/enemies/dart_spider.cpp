@@ -24,7 +24,7 @@ using data::operator+;
 // The body hangs from its centre; the legs stand as the first spider's do,
 // 80 above the ground at their roots. The trigger has the markers' shape.
 // clang-format off
-const rt::SpriteRows kSprites("dart_spider", {
+constexpr rt::SpriteDef kSprites[] = {
     // name          frames  w    h   origin    collision box (l, t, r, b)
     {"ank2s",       4, 440, 320, 220, 160, 60, 60, 380, 300},   // the body
     {"ank2days",    4, 440, 320, 220, 160, 60, 60, 380, 300},   // stunned
@@ -33,7 +33,7 @@ const rt::SpriteRows kSprites("dart_spider", {
     {"paan22s",     4, 380, 300, 340, 220, 40, 50, 370, 300},   // the leg that only the boulder breaks
     {"breakos",     1, 140, 140, 70, 70, 10, 10, 130, 130},     // the boulder
     {"rodeos",      1, 120, 60, 60, 30, 0, 0, 120, 60},         // entrails
-});
+};
 // clang-format on
 
 // ---- rows
@@ -213,6 +213,9 @@ void quirks(rt::Registry& registry) {
 }
 
 }  // namespace
+
+// This file's rows, for the list in game/tables.cpp.
+std::span<const rt::SpriteDef> dart_spider_sprites() { return kSprites; }
 
 // ---- the family
 

@@ -22,14 +22,14 @@ using data::operator+;
 
 // The dog stands 60 below its origin on the ground line.
 // clang-format off
-const rt::SpriteRows kSprites("dog", {
+constexpr rt::SpriteDef kSprites[] = {
     // name          frames  w    h   origin    collision box (l, t, r, b)
     {"sags",        6, 240, 160, 120, 100, 40, 40, 200, 160},   // standing
     {"sagrams",     6, 240, 160, 120, 100, 40, 40, 200, 160},   // the lunge
     {"sagrahs",     6, 240, 160, 120, 100, 40, 40, 200, 160},   // trotting back
     {"sagdayers",   4, 240, 160, 120, 100, 40, 40, 200, 160},   // stunned, on its side
     {"saglehs",     4, 240, 120, 120, 70, 30, 30, 210, 120},    // the thrown body, 50 above the ground
-});
+};
 // clang-format on
 
 constexpr rt::Rgb kRed{255, 0, 0};
@@ -119,6 +119,9 @@ void quirks(rt::Registry& registry) {
 }
 
 }  // namespace
+
+// This file's rows, for the list in game/tables.cpp.
+std::span<const rt::SpriteDef> dog_sprites() { return kSprites; }
 
 // ---- the family
 

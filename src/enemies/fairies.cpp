@@ -20,13 +20,13 @@ using data::operator+;
 // A fairy is drawn facing right; the mirrored fairy is the same picture
 // turned. Birds face left, the way they fly.
 // clang-format off
-const rt::SpriteRows kSprites("fairies", {
+constexpr rt::SpriteDef kSprites[] = {
     // name            frames  w    h   origin    collision box (l, t, r, b)
     {"paris",          8, 140, 140, 70, 70, 40, 25, 100, 115},
     {"parirodayers",   4, 140, 140, 70, 70, 40, 25, 100, 115},
     {"parandes",       4, 100, 80, 50, 40, 15, 20, 85, 60},
     {"parande2s",      4, 100, 80, 50, 40, 15, 20, 85, 60},
-});
+};
 // clang-format on
 
 constexpr int kFairyAlarm = 4;
@@ -178,6 +178,9 @@ void quirks(rt::Registry& registry) {
 }
 
 }  // namespace
+
+// This file's rows, for the list in game/tables.cpp.
+std::span<const rt::SpriteDef> fairies_sprites() { return kSprites; }
 
 // ---- registration
 

@@ -22,12 +22,12 @@ using data::operator+;
 // ---- sprites
 
 // clang-format off
-const rt::SpriteRows kSprites("flies", {
+constexpr rt::SpriteDef kSprites[] = {
     // name            frames  w    h   origin    collision box (l, t, r, b)
     {"magass",         8, 120, 100, 60, 50, 25, 20, 95, 80},
     {"magashamles",    8, 150, 120, 75, 60, 25, 20, 125, 100},
     {"magasrizgos",    4, 40, 30, 20, 15, 5, 5, 35, 25},
-});
+};
 // clang-format on
 
 constexpr rt::Rgb kRed{255, 0, 0};
@@ -211,6 +211,9 @@ BodyRow swarm_body() {
 }
 
 }  // namespace
+
+// This file's rows, for the list in game/tables.cpp.
+std::span<const rt::SpriteDef> flies_sprites() { return kSprites; }
 
 // ---- registration
 

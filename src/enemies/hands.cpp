@@ -24,7 +24,7 @@ using data::operator+;
 // A hand stands on a ground line 90 below its origin; its pieces spin about
 // their centres.
 // clang-format off
-const rt::SpriteRows kSprites("hands", {
+constexpr rt::SpriteDef kSprites[] = {
     // name         frames  w    h   origin    collision box (l, t, r, b)
     {"dasists",     4, 300, 300, 150, 210, 90, 60, 210, 300},
     {"daszads",     4, 300, 300, 150, 210, 50, 130, 250, 300},
@@ -37,7 +37,7 @@ const rt::SpriteRows kSprites("hands", {
     {"sardas2s",    1, 120, 100, 60, 50, 20, 30, 100, 80},
     {"dasdas2s",    1, 120, 100, 60, 50, 10, 10, 110, 90},
     {"dasdas3s",    1, 120, 100, 60, 50, 20, 30, 100, 80},
-});
+};
 // clang-format on
 
 // ---- rows
@@ -241,6 +241,9 @@ void quirks(rt::Registry& registry) {
 }
 
 }  // namespace
+
+// This file's rows, for the list in game/tables.cpp.
+std::span<const rt::SpriteDef> hands_sprites() { return kSprites; }
 
 // ---- registration
 

@@ -12,16 +12,16 @@ namespace {
 // ---- sprites and sounds
 
 // clang-format off
-const rt::SpriteRows kSprites("snake", {
+constexpr rt::SpriteDef kSprites[] = {
     // name          frames  w    h   origin    collision box (l, t, r, b)
     {"mars",        4, 220, 120, 110, 60, 40, 0, 180, 120},
     {"marzarbs",    4, 220, 120, 110, 60, 40, 10, 180, 120},
     {"mardayeres",  4, 220, 120, 110, 60, 20, 0, 200, 120},
     {"marsars",     1, 200, 200, 100, 40, 0, 0, 200, 80},   // the remains
-});
-const rt::SoundRows kSounds("snake", {
+};
+constexpr rt::SoundDef kSounds[] = {
     {"marseda", 15, rt::SoundKind::effect},  // the lunge's hiss
-});
+};
 // clang-format on
 
 // ---- rows
@@ -79,6 +79,10 @@ rt::TimelineDef hamle2t() {
 }
 
 }  // namespace
+
+// This file's rows, for the list in game/tables.cpp.
+std::span<const rt::SpriteDef> snake_sprites() { return kSprites; }
+std::span<const rt::SoundDef> snake_sounds() { return kSounds; }
 
 // ---- the family
 

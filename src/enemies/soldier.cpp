@@ -19,12 +19,12 @@ using data::operator+;
 // The soldier stands 80 below his origin, as the hero does; the thrust
 // reaches far to the left of it.
 // clang-format off
-const rt::SpriteRows kSprites("soldier", {
+constexpr rt::SpriteDef kSprites[] = {
     // name          frames  w    h   origin    collision box (l, t, r, b)
     {"sarbazs",     4, 480, 360, 320, 280, 280, 120, 360, 360},  // standing guard
     {"sarzarbs",    4, 480, 360, 320, 280, 280, 120, 360, 360},  // the thrust
     {"sarmargs",    1, 480, 360, 320, 280, 280, 120, 360, 360},  // the dying body
-});
+};
 // clang-format on
 
 constexpr rt::Rgb kRed{255, 0, 0};
@@ -107,6 +107,9 @@ void quirks(rt::Registry& registry) {
 }
 
 }  // namespace
+
+// This file's rows, for the list in game/tables.cpp.
+std::span<const rt::SpriteDef> soldier_sprites() { return kSprites; }
 
 // ---- the family
 

@@ -25,7 +25,7 @@ using data::operator+;
 // lands. The messenger has the markers' shape, 200 tall: placed at the head's
 // height it crosses the legs and the head on its way.
 // clang-format off
-const rt::SpriteRows kSprites("spider", {
+constexpr rt::SpriteDef kSprites[] = {
     // name          frames  w    h   origin    collision box (l, t, r, b)
     {"ansars",      4, 160, 140, 80, 70, 20, 20, 140, 130},     // the head
     {"ankos",       4, 420, 300, 210, 150, 40, 40, 380, 280},   // the body
@@ -33,7 +33,7 @@ const rt::SpriteRows kSprites("spider", {
     {"pazarbs",     1, 380, 300, 340, 220, 40, 50, 370, 300},   // the leg's strike
     {"pacharkhs",   1, 70, 70, 35, 35, 0, 0, 70, 70},           // a thrown leg joint
     {"jaandays",    1, 160, 360, 80, 40, 20, 0, 140, 360},      // the head's stunned holder
-});
+};
 // clang-format on
 
 constexpr rt::Rgb kDark{30, 30, 30};
@@ -234,6 +234,9 @@ void quirks(rt::Registry& registry) {
 }
 
 }  // namespace
+
+// This file's rows, for the list in game/tables.cpp.
+std::span<const rt::SpriteDef> spider_sprites() { return kSprites; }
 
 // ---- the family
 

@@ -21,7 +21,7 @@ using data::operator+;
 
 // The wolf stands 80 below its origin, as the hero does, and some 250 tall.
 // clang-format off
-const rt::SpriteRows kSprites("wolf", {
+constexpr rt::SpriteDef kSprites[] = {
     // name          frames  w    h   origin    collision box (l, t, r, b)
     {"gorgs",       6, 480, 300, 280, 220, 160, 70, 400, 300},  // standing
     {"gorgzarbs",   6, 480, 300, 280, 220, 160, 70, 400, 300},  // the lunge
@@ -31,7 +31,7 @@ const rt::SpriteRows kSprites("wolf", {
     {"zakhms",      1, 40, 40, 20, 20, 0, 0, 40, 40},           // a wound
     {"ghatre1s",    1, 16, 22, 8, 11, 0, 0, 16, 22},            // drops of blood
     {"ghatre2s",    1, 12, 16, 6, 8, 0, 0, 12, 16},
-});
+};
 // clang-format on
 
 constexpr rt::Rgb kDarkGrey{49, 49, 49};
@@ -165,6 +165,9 @@ void quirks(rt::Registry& registry) {
 }
 
 }  // namespace
+
+// This file's rows, for the list in game/tables.cpp.
+std::span<const rt::SpriteDef> wolf_sprites() { return kSprites; }
 
 // ---- the family
 

@@ -9,7 +9,7 @@ namespace {
 
 // The actor's poses that only these finishers use, drawn as the hero is.
 // clang-format off
-const rt::SpriteRows kSprites("finisher poses", {
+constexpr rt::SpriteDef kSprites[] = {
     // name          frames  w    h   origin    collision box (l, t, r, b)
     {"sagerchas",   4, 240, 240, 120, 160, 95, 60, 145, 240},   // the seized creature swung round
     {"sakeshs",     2, 240, 240, 120, 160, 95, 60, 145, 240},   // hauling on it
@@ -17,10 +17,13 @@ const rt::SpriteRows kSprites("finisher poses", {
     {"saupers",     4, 240, 240, 120, 160, 95, 60, 145, 240},   // the rising leap
     {"sajams",      4, 240, 240, 120, 160, 95, 60, 145, 240},   // poised above the creature
     {"sajamkobs",   4, 240, 240, 120, 160, 95, 60, 145, 240},   // the diving blow
-});
+};
 // clang-format on
 
 }  // namespace
+
+// This file's rows, for the list in game/tables.cpp.
+std::span<const rt::SpriteDef> openings_sprites() { return kSprites; }
 
 using data::operator+;
 

@@ -22,7 +22,7 @@ namespace {
 // ---- sprites
 
 // clang-format off
-const rt::SpriteRows kSprites("board", {
+constexpr rt::SpriteDef kSprites[] = {
     // name  frames  w  h  origin  collision box (l, t, r, b)
     {"pwaction1s", 1, 280, 90, 140, 45, 0, 0, 280, 90},
     {"jachaosbs", 1, 440, 460, 220, 310, 0, 150, 440, 460},
@@ -40,7 +40,7 @@ const rt::SpriteRows kSprites("board", {
     {"levpor8s", 1, 90, 40, 45, 20, 0, 0, 90, 40},
     {"levos", 4, 180, 180, 90, 90, 0, 0, 180, 180},
     {"mpwos", 4, 440, 70, 220, 35, 0, 0, 440, 70},
-});
+};
 // clang-format on
 
 using Actions = std::vector<rt::Action>;
@@ -200,6 +200,9 @@ void wrap_chain(rt::World& world, rt::Instance& chain) {
 }
 
 }  // namespace
+
+// This file's rows, for the list in game/tables.cpp.
+std::span<const rt::SpriteDef> board_sprites() { return kSprites; }
 
 void register_board(rt::Registry& registry) {
     for (const Sequence& s : kSequences) registry.add_timeline(sequence(s));

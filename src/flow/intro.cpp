@@ -23,14 +23,14 @@ namespace {
 // ---- sprites
 
 // clang-format off
-const rt::SpriteRows kSprites("intro", {
+constexpr rt::SpriteDef kSprites[] = {
     // name  frames  w  h  origin  collision box (l, t, r, b)
     {"jakhons", 4, 280, 90, 128, 34, 0, 0, 280, 90},
     {"jaharfs", 4, 570, 96, 130, 38, 0, 0, 570, 96},
     {"s1s", 3, 480, 64, 107, 28, 0, 0, 480, 64},
     {"jasaias", 4, 240, 240, 120, 160, 95, 60, 145, 240},
     {"mtozi1s", 4, 320, 220, 160, 110, 0, 0, 320, 220},
-});
+};
 // clang-format on
 
 using Actions = std::vector<rt::Action>;
@@ -127,6 +127,9 @@ void set_button_set_visible(rt::World& world, const ButtonSet& buttons, bool vis
 }
 
 }  // namespace
+
+// This file's rows, for the list in game/tables.cpp.
+std::span<const rt::SpriteDef> intro_sprites() { return kSprites; }
 
 void register_intro(rt::Registry& registry) {
     registry.add_timeline(harft());

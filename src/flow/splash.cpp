@@ -20,7 +20,7 @@ namespace {
 // ---- sprites and sounds
 
 // clang-format off
-const rt::SpriteRows kSprites("splash", {
+constexpr rt::SpriteDef kSprites[] = {
     // name  frames  w  h  origin  collision box (l, t, r, b)
     {"khodaos", 1, 700, 120, 350, 60, 300, 40, 400, 80},
     {"tarvos", 1, 760, 140, 380, 70, 330, 50, 430, 90},
@@ -32,10 +32,10 @@ const rt::SpriteRows kSprites("splash", {
     {"teles", 1, 90, 90, 0, 0, 0, 0, 90, 90},
     {"instas", 1, 90, 90, 0, 0, 0, 0, 90, 90},
     {"webs", 1, 90, 90, 0, 0, 0, 0, 90, 90},
-});
-const rt::SoundRows kSounds("splash", {
+};
+constexpr rt::SoundDef kSounds[] = {
     {"vesko", 24, rt::SoundKind::effect},  // the chime under the last caption
-});
+};
 // clang-format on
 
 using Actions = std::vector<rt::Action>;
@@ -108,6 +108,10 @@ constexpr std::array kLinkButtons = {
 };
 
 }  // namespace
+
+// This file's rows, for the list in game/tables.cpp.
+std::span<const rt::SpriteDef> splash_sprites() { return kSprites; }
+std::span<const rt::SoundDef> splash_sounds() { return kSounds; }
 
 void register_splash(rt::Registry& registry) {
     registry.add_timeline(thist());

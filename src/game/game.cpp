@@ -5,6 +5,7 @@
 namespace game {
 
 void register_game(rt::Registry& registry) {
+    fill_tables();
     data::register_buttons(registry);
     player::register_objects(registry);
     skills::register_objects(registry);

@@ -7,8 +7,14 @@
 
 namespace game {
 
-// Fills registry with the game. Each subsystem adds its own part.
+// Fills registry with the game. Each subsystem adds its own part. The first
+// call also fills the sprite and sound tables.
 void register_game(rt::Registry& registry);
+
+// Fills and seals the sprite and sound tables from the game's list of rows
+// (game/tables.cpp); later calls do nothing. A program that reads the tables
+// without registering the game (a test, a benchmark) calls it first.
+void fill_tables();
 
 // The room a new run of the program starts in.
 std::string start_room(const rt::Registry& registry);

@@ -23,7 +23,7 @@ using data::operator+;
 // unseen box over it that the circle strike reaches; the indicator floats
 // above it. The hero's figure stands where he stood.
 // clang-format off
-const rt::SpriteRows kSprites("chests", {
+constexpr rt::SpriteDef kSprites[] = {
     // name            frames  w    h   origin    collision box (l, t, r, b)
     {"jabes",          2, 160, 120, 80, 60, 10, 20, 150, 120},
     {"jabe2s",         2, 160, 120, 80, 60, 10, 20, 150, 120},
@@ -32,7 +32,7 @@ const rt::SpriteRows kSprites("chests", {
     {"cheshjados",     4, 60, 60, 30, 30, 0, 0, 60, 60},
     {"sajabs",         1, 240, 240, 120, 160, 95, 60, 145, 240},
     {"sajab2s",        8, 240, 240, 120, 160, 95, 60, 145, 240},
-});
+};
 // clang-format on
 
 using rt::kBlue;
@@ -210,6 +210,9 @@ rt::TimelineDef tkhonjadotjj() {
 }
 
 }  // namespace
+
+// This file's rows, for the list in game/tables.cpp.
+std::span<const rt::SpriteDef> chests_sprites() { return kSprites; }
 
 void register_chests(rt::Registry& registry) {
     for (rt::TimelineDef (*make)() : {tkhont, tjadot, tkhonjadotkk, tkhonjadotjj}) registry.add_timeline(make());

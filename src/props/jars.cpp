@@ -15,7 +15,7 @@ namespace {
 // Jars stand on a ground line 40 below their origin, and their shards lie
 // there.
 // clang-format off
-const rt::SpriteRows kSprites("jars", {
+constexpr rt::SpriteDef kSprites[] = {
     // name           frames  w    h   origin    collision box (l, t, r, b)
     {"koze1rs",       1, 80, 90, 40, 50, 10, 10, 70, 90},
     {"koze2rs",       1, 80, 90, 40, 50, 10, 10, 70, 90},
@@ -25,7 +25,7 @@ const rt::SpriteRows kSprites("jars", {
     {"koze1shekzs",   1, 100, 50, 50, 10, 0, 0, 100, 50},
     {"koze2shekrs",   1, 100, 50, 50, 10, 0, 0, 100, 50},
     {"koze2shekzs",   1, 100, 50, 50, 10, 0, 0, 100, 50},
-});
+};
 // clang-format on
 
 struct OrbAt {
@@ -89,6 +89,9 @@ void shatter(rt::World& world, rt::Instance& jar, rt::Instance& box, const Break
 }
 
 }  // namespace
+
+// This file's rows, for the list in game/tables.cpp.
+std::span<const rt::SpriteDef> jars_sprites() { return kSprites; }
 
 void register_jars(rt::Registry& registry) {
     for (const Jar& jar : kJars) {

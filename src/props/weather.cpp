@@ -15,7 +15,7 @@ namespace {
 // ---- sprites
 
 // clang-format off
-const rt::SpriteRows kSprites("weather", {
+constexpr rt::SpriteDef kSprites[] = {
     // name  frames  w  h  origin  collision box (l, t, r, b)
     {"bar1s", 1, 400, 700, 0, 0, 0, 0, 400, 700},
     {"bar2s", 1, 400, 700, 0, 0, 0, 0, 400, 700},
@@ -30,7 +30,7 @@ const rt::SpriteRows kSprites("weather", {
     {"parvaneh1bs", 4, 44, 36, 22, 18, 0, 0, 44, 36},
     {"parvane2s", 4, 40, 32, 20, 16, 0, 0, 40, 32},
     {"parvane2bs", 4, 40, 32, 20, 16, 0, 0, 40, 32},
-});
+};
 // clang-format on
 
 struct Drifter {
@@ -82,6 +82,9 @@ void wrap_around(const rt::World& world, rt::Instance& self, bool vertically) {
 }
 
 }  // namespace
+
+// This file's rows, for the list in game/tables.cpp.
+std::span<const rt::SpriteDef> weather_sprites() { return kSprites; }
 
 void register_weather(rt::Registry& registry) {
     for (const Drifter& row : kDrifters) {

@@ -1,8 +1,6 @@
 #include "runtime/sounds.h"
 
 #include <algorithm>
-#include <string>
-#include <unordered_map>
 #include <utility>
 
 #include "runtime/table_rows.h"
@@ -10,29 +8,18 @@
 namespace rt {
 
 namespace {
-TableRows<SoundDef>& file_rows() {
+TableRows<SoundDef>& table() {
     static TableRows<SoundDef> rows("sound");
     return rows;
 }
 }  // namespace
 
-SoundRows::SoundRows(const char* owner, std::vector<SoundDef> rows) { file_rows().add(owner, std::move(rows)); }
+void add_sound_rows(const char* owner, std::span<const SoundDef> rows) { table().add(owner, rows); }
+void seal_sound_table() { table().seal(); }
 
-const std::vector<SoundDef>& sound_table() {
-    static const std::vector<SoundDef> table = file_rows().join(shared_sound_rows());
-    return table;
-}
+const std::vector<SoundDef>& sound_table() { return table().rows(); }
 
-SoundId find_sound(std::string_view name) {
-    static const std::unordered_map<std::string, SoundId> index = [] {
-        std::unordered_map<std::string, SoundId> map;
-        const auto& table = sound_table();
-        for (size_t i = 0; i < table.size(); ++i) map.emplace(table[i].name, static_cast<SoundId>(i));
-        return map;
-    }();
-    auto it = index.find(std::string(name));
-    return it == index.end() ? kNoSound : it->second;
-}
+SoundId find_sound(std::string_view name) { return table().find(name); }
 
 const SoundDef& sound_def(SoundId id) { return sound_table()[static_cast<size_t>(id)]; }
 

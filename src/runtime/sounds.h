@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -23,16 +24,11 @@ struct SoundDef {
 // The shared rows (data/sounds.cpp).
 const std::vector<SoundDef>& shared_sound_rows();
 
-// A file's own rows, declared once at namespace scope like rt::SpriteRows:
-//   const rt::SoundRows kSounds("snake", {{"marseda", 15, rt::SoundKind::effect}});
-// The table is the shared rows, then every file's rows in the order of the
-// owners' names.
-class SoundRows {
-public:
-    SoundRows(const char* owner, std::vector<SoundDef> rows);
-};
+// Filled and sealed like the sprite table (see runtime/sprites.h).
+void add_sound_rows(const char* owner, std::span<const SoundDef> rows);
+void seal_sound_table();
 
-// Every sound: the shared rows, then the files' rows.
+// Every sound, in the order the rows were added.
 const std::vector<SoundDef>& sound_table();
 SoundId find_sound(std::string_view name);  // kNoSound when unknown
 const SoundDef& sound_def(SoundId id);

@@ -2,9 +2,11 @@
 // origin and collision box. The pictures themselves are painted by the front
 // end from the name; the runtime needs only the geometry. The shared rows are
 // in data/sprites.cpp; a file of the game (a creature family, a screen) may
-// declare rows of its own beside its code with SpriteRows.
+// keep rows of its own beside its code, and the game's list of rows
+// (game/tables.cpp) adds them all before the table is first read.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -30,17 +32,12 @@ struct SpriteDef {
 // The shared rows (data/sprites.cpp).
 const std::vector<SpriteDef>& shared_sprite_rows();
 
-// A file's own rows, declared once at namespace scope:
-//   const rt::SpriteRows kSprites("snake", {{"mars", 4, ...}, ...});
-// They join the table before its first use. The table is the shared rows,
-// then every file's rows in the order of the owners' names, so the order
-// never depends on the order in which the program's files start.
-class SpriteRows {
-public:
-    SpriteRows(const char* owner, std::vector<SpriteDef> rows);
-};
+// Adds rows to the table, in order: an id is a row's place in the table.
+void add_sprite_rows(const char* owner, std::span<const SpriteDef> rows);
+// Ends the filling; the table can be read from now on, and no longer grows.
+void seal_sprite_table();
 
-// Every sprite: the shared rows, then the files' rows.
+// Every sprite, in the order the rows were added.
 const std::vector<SpriteDef>& sprite_table();
 
 SpriteId find_sprite(std::string_view name);  // kNoSprite when unknown
