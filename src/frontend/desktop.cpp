@@ -28,7 +28,6 @@
 #include "app/settings.h"
 #include "audio/mixer.h"
 #include "audio/synth.h"
-#include "data/names.h"
 #include "frontend/png_file.h"
 #include "frontend/sdl_draw.h"
 #include "input/recorder.h"
@@ -531,14 +530,10 @@ void Desktop::trace(const rt::DrawList& list, double t) {
                       static_cast<double>(SDL_GetPerformanceFrequency());
     *trace_ << rt::format_number(std::round(ms * 100) / 100) << ' ' << live_.steps() << ' '
             << rt::format_number(std::round(t * 1000) / 1000);
-    const rt::Instance* hero = session_.world().first(data::kHero);
-    for (const rt::DrawCommand& c : list.commands)
-        if (hero && c.instance == hero->id && c.layer == rt::DrawLayer::room) {
-            const auto hundredths = [](double v) { return rt::format_number(std::round(v * 100) / 100); };
-            *trace_ << ' ' << hundredths(c.x) << ' '
-                    << hundredths((c.x - list.view_x) * render::kScreenWidth / list.view_w);
-            break;
-        }
+    if (const auto x = live_.hero_x(list)) {
+        const auto hundredths = [](double v) { return rt::format_number(std::round(v * 100) / 100); };
+        *trace_ << ' ' << hundredths(*x) << ' ' << hundredths((*x - list.view_x) * render::kScreenWidth / list.view_w);
+    }
     *trace_ << '\n';
 }
 

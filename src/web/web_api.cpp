@@ -378,17 +378,11 @@ EMSCRIPTEN_KEEPALIVE int web_frame(int paused, double between) {
     // Shown as on the desktop, with the menu focus, held buttons and a notice.
     const render::Overlay overlay = game->live.overlay(paused != 0);
     const double t = std::isfinite(between) ? std::clamp(between, 0.0, 1.0) : 1.0;
-    const render::FrameList& frame =
-        view.pictures->compose(game->live.frame(t), render::scene_of(game->session.world()), overlay);
+    const rt::DrawList& list = game->live.frame(t);
+    const render::FrameList& frame = view.pictures->compose(list, render::scene_of(game->session.world()), overlay);
     build_quads(frame, view.pictures->pictures().atlas(), view.quads);
     // Where the hero was drawn, for the page's trace of frame pacing.
-    view.hero_x = std::nan("");
-    const rt::Instance* hero = game->session.world().first(data::kHero);
-    for (const rt::DrawCommand& c : game->live.frame(t).commands)
-        if (hero && c.instance == hero->id && c.layer == rt::DrawLayer::room) {
-            view.hero_x = c.x;
-            break;
-        }
+    view.hero_x = game->live.hero_x(list).value_or(std::nan(""));
     return static_cast<int>(view.quads.batches.size() / 4);
 }
 
