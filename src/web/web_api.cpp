@@ -43,7 +43,7 @@ enum StepFlag : int {
     kLinkMessaging = 4,
     kLinkPhotos = 8,
     kLinkWeblog = 16,
-    kNotice = 32,  // a notice came (web_notice): a save that failed
+    kNotice = 128,  // a notice came (web_notice): a save that failed
 };
 
 // A frame as the page's WebGL draws it (see web_frame).

@@ -13,7 +13,7 @@ const STEP_MS = 1000 / 30;
 // it was instead of racing through the missed steps.
 const STALL_MS = 250;
 const MAX_STEPS_PER_FRAME = 2;
-const QUIT = 1, KEEP_AWAKE = 2, NOTICE = 32;
+const QUIT = 1, KEEP_AWAKE = 2, NOTICE = 128;
 const LINKS = [[4, "messaging"], [8, "photos"], [16, "weblog"]];
 const FINGER = 0, MOUSE = 1;
 // Pictures painted finer than this cost more memory and start-up time than a
