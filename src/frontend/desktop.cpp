@@ -564,8 +564,9 @@ bool Desktop::present(double t) {
     if (options_.show_boxes) overlay.boxes = render::collision_boxes(session_.world());
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-    // Pictures that the frame shows for the first time were painted as it was
-    // composed: they go to the GPU before it is drawn.
+    // Pictures that the frame shows for the first time are painted as it is
+    // composed, a few groups at a time, each batch going to the GPU (and
+    // letting go of its pixels) before the next is painted.
     const rt::DrawList& list = live_.frame(t);
     std::string error;
     bool uploaded = true;
