@@ -485,6 +485,11 @@ async function main() {
       traceLength = n;
     },
     frameTrace: () => trace.slice(),
+    // Where the hero is drawn in a frame t of the way between the last two steps.
+    heroBetween(t) {
+      mod._web_frame(0, t);
+      return mod._web_hero_x();
+    },
     run(line) {
       const code = mod.ccall("web_run_line", "number", ["string"], [line]);
       dirty = true;
