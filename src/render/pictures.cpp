@@ -49,6 +49,8 @@ constexpr NoticeText kNotices[] = {
     {"read-only", "CANNOT SAVE", "DISK READ ONLY", kSaveKept},
     {"permission", "CANNOT SAVE", "NO PERMISSION", kSaveKept},
     {"disk-error", "CANNOT SAVE", "DISK ERROR", kSaveKept},
+    {"refused", "CANNOT SAVE", "THE SAVE WOULD NOT LOAD", kSaveKept},
+    {"busy", "CANNOT SAVE", "THE SLOT IS IN USE", kSaveKept},
     {"load", "CANNOT LOAD", "THE SAVE IS DAMAGED", "NOTHING WAS CHANGED"},
     {"other", "CANNOT SAVE", "", kSaveKept},
 };

@@ -27,6 +27,8 @@ Instance fresh_instance(const ObjectKind& kind, ObjectId object) {
 }
 
 Instance* World::make_instance(ObjectId object, double x, double y) {
+    if (next_id_ >= kIdLimit) renumber();
+    x = into_limit(x), y = into_limit(y);
     auto inst = std::make_unique<Instance>(fresh_instance(registry_->kind(object), object));
     inst->id = next_id_++;
     inst->born = true;
@@ -37,6 +39,17 @@ Instance* World::make_instance(ObjectId object, double x, double y) {
     if (by_kind_.size() <= static_cast<size_t>(object)) by_kind_.resize(static_cast<size_t>(object) + 1);
     by_kind_[static_cast<size_t>(object)].push_back(raw);
     return raw;
+}
+
+// Ids run out only after two thousand million instances: the ones there then
+// are numbered again from 1, in the same order.
+void World::renumber() {
+    next_id_ = 1;
+    for (auto& inst : instances_) {
+        for (auto& f : flashes_)
+            if (f.first == inst->id) f.first = next_id_;
+        inst->id = next_id_++;
+    }
 }
 
 Instance* World::create(ObjectId object, double x, double y) {
@@ -302,7 +315,8 @@ bool World::playing(std::string_view sound) const { return playing(find_sound(so
 bool World::playing(SoundId sound) const { return sounds_.is_playing(sound); }
 
 void World::effect(EffectKind kind, EffectSize size, EffectLayer layer, double x, double y, Rgb colour) {
-    Effect e{kind, size, layer, x, y, colour, 0, effect_lifetime(kind, size)};
+    Effect e{kind, size, layer, into_limit(x), into_limit(y), colour, 0, effect_lifetime(kind, size)};
+    if (effects_.size() >= kMaxEffects) effects_.erase(effects_.begin());  // the oldest gives way
     effects_.push_back(e);
     new_effects_.push_back(e);
 }
@@ -516,6 +530,7 @@ void World::run_motion() {
             inst.stop();
         }
         if (inst.path != kNoPath) follow_path(inst);
+        inst.keep_within_limit();
         if (inst.sprite != kNoSprite && inst.anim_speed != 0) {
             const double frames = std::max(1, sprite_def(inst.sprite).frames);
             inst.frame = std::fmod(inst.frame + inst.anim_speed, frames);
@@ -693,14 +708,18 @@ void World::step() {
 
 bool World::save_slot(std::string_view slot) {
     // A failed save keeps the old one and tells the player why.
+    // The text is read back first: a save that the game would refuse is not
+    // written.
     std::string text;
     int error_number = 0;
-    bool ok = false;
+    bool ok = false, refused = false;
     if (!store_)
         save_error_ = "no save directory";
+    else if (!SaveCodec::encode_checked(*this, text, save_error_))
+        refused = true;
     else
-        ok = SaveCodec::encode(*this, text, save_error_) && store_->write(slot, text, save_error_, &error_number);
-    if (!ok) post_notice("cannot save: " + save_error_, error_key(error_number));
+        ok = store_->write(slot, text, save_error_, &error_number);
+    if (!ok) post_notice("cannot save: " + save_error_, refused ? "refused" : error_key(error_number));
     return ok;
 }
 
