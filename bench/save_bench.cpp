@@ -50,41 +50,60 @@ void BM_LoadRoom(benchmark::State& state) {
 BENCHMARK(BM_LoadRoom)->Unit(benchmark::kMicrosecond);
 
 // A step and a frame of the busiest room of the game (room19, whose start
-// holds the most instances), against those of a loaded slot that brings that
-// room filled to the caps of a save: as many instances of the room's own
-// kinds, effects and sounds as a save may hold. The slot's step and frame are
-// to stay within a small factor of the room's.
+// holds the most instances) filled to the most that the whole game reaches
+// at once (228 instances, 80 effects, 46 sounds), against the same room filled
+// to the caps of a save: as many instances of the room's own kinds, effects
+// and sounds as a save may hold. Both are loaded again from their save every
+// ten steps, so that every step measured is one of a state like the saved one.
+// The slot at the caps is to step and draw within a small factor of the other.
 struct BusiestRoom {
     app::Session session{"/tmp/duskblade-bench"};
     render::GameView view{1};
-    explicit BusiestRoom(bool filled) {
+    std::string text;
+    explicit BusiestRoom(bool at_caps) {
+        const size_t instances = at_caps ? rt::kMaxInstances : 228, effects = at_caps ? rt::kMaxEffects : 80,
+                     sounds = at_caps ? rt::kMaxSoundPlays : 46;
         session.start("room19");
         rt::World& w = session.world();
         for (int i = 0; i < 30; ++i) w.step();
-        if (!filled) return;
         std::vector<rt::ObjectId> kinds;
         for (const auto& inst : w.instances()) kinds.push_back(inst->object);
-        for (size_t i = 0; w.instances().size() < rt::kMaxInstances; ++i)
+        for (size_t i = 0; w.instances().size() < instances; ++i)
             w.create(kinds[i % kinds.size()], 200 + w.random(3000), 300 + w.random(600));
-        for (size_t i = 0; i < rt::kMaxEffects; ++i)
+        for (size_t i = 0; i < effects; ++i)
             w.effect(static_cast<rt::EffectKind>(i % rt::kEffectKindCount), rt::EffectSize::large,
                      rt::EffectLayer::above, w.view().x + w.random(1000), w.view().y + w.random(700), rt::kWhite);
-        for (size_t i = 0; i < rt::kMaxSoundPlays; ++i) w.loop_sound("bad");
-        const std::string text = rt::SaveCodec::encode(w);
-        if (!w.load_text(text)) std::abort();
+        for (size_t i = 0; w.sounds().plays().size() < sounds; ++i) w.loop_sound("bad");
+        text = rt::SaveCodec::encode(w);
+        reload();
+    }
+    void reload() {
+        if (!session.world().load_text(text)) std::abort();
     }
 };
 
 void BM_StepBusiestRoom(benchmark::State& state) {
     BusiestRoom room(state.range(0) != 0);
-    for (auto _ : state) room.session.world().step();
-    state.counters["instances"] = static_cast<double>(room.session.world().instances().size());
-    state.counters["effects"] = static_cast<double>(room.session.world().effects().size());
+    rt::World& w = room.session.world();
+    const auto instances = static_cast<double>(w.instances().size());
+    const auto effects = static_cast<double>(w.effects().size());
+    int n = 0;
+    for (auto _ : state) {
+        w.step();
+        if (++n % 10 == 0) {
+            state.PauseTiming();
+            room.reload();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["instances"] = instances;
+    state.counters["effects"] = effects;
 }
 BENCHMARK(BM_StepBusiestRoom)->ArgName("loaded_at_caps")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameBusiestRoom(benchmark::State& state) {
     BusiestRoom room(state.range(0) != 0);
+    room.session.world().step();  // a draw pass
     room.view.compose(room.session.world());
     room.view.pictures().paint_all();
     size_t draws = 0;

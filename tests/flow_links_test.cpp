@@ -61,6 +61,21 @@ TEST(FlowLinks, OnlyPlainWebAddressesAreOpened) {
         {"https://a.example/x&&id", false, "an and-list"},
         {"https://a.example/`id`", false, "backquotes"},
         {"https://a.example/x y", false, "a blank"},
+        {"https://a.example/x\x01", false, "a control character"},
+        {"https://a@b.example/", false, "a user name"},
+        {"https://a:secret@b.example/", false, "a user name and password"},
+        {"https://b.example/mail@me", true, "an at sign in the path"},
+        {"http://localhost/", false, "localhost"},
+        {"http://app.localhost:8000/", false, "a name under localhost"},
+        {"http://127.0.0.1:8080/", false, "a loopback address"},
+        {"http://127.1/", false, "a short loopback address"},
+        {"http://2130706433/", false, "a loopback address as one number"},
+        {"http://0x7f.1/", false, "a loopback address in hexadecimal"},
+        {"http://0.0.0.0/", false, "the unspecified address"},
+        {"http://[::1]/", false, "the IPv6 loopback"},
+        {"http://[::ffff:127.0.0.1]/", false, "a mapped loopback"},
+        {"http://93.184.216.34/", true, "a public address"},
+        {"https://8.example/", true, "a name that ends in a letter"},
     };
     for (const auto& c : cases) EXPECT_EQ(app::safe_web_address(c.address), c.opened) << c.why;
 }

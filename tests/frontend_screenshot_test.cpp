@@ -173,8 +173,7 @@ TEST(FrontendScreenshot, AClippedPictureLandsWhereTheWholeOneWould) {
     render::GameView view(1);
     view.compose(session.world());  // names the hero's pictures for painting
     const rt::Instance& hero = *session.world().first("saia1o");
-    const render::PictureId picture =
-        view.pictures().sprite(hero.sprite, static_cast<int>(std::floor(hero.frame)));
+    const render::PictureId picture = view.pictures().sprite(hero.sprite, static_cast<int>(std::floor(hero.frame)));
     ASSERT_NE(picture, render::kNoPicture);
     const render::Picture& p = view.pictures().atlas().picture(picture);
     const struct {
@@ -194,8 +193,7 @@ TEST(FrontendScreenshot, AClippedPictureLandsWhereTheWholeOneWould) {
             d.sx = k * c.mirror_x, d.sy = k * c.mirror_y;
             one.draws.push_back(d);
             std::string error;
-            ASSERT_TRUE(frontend::render_to_image(one, view.pictures().atlas(), 1000, 700, shots[n++], error))
-                << error;
+            ASSERT_TRUE(frontend::render_to_image(one, view.pictures().atlas(), 1000, 700, shots[n++], error)) << error;
         }
         int differ = 0, ink = 0;
         for (int y = 0; y < 700; ++y)

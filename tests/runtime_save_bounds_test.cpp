@@ -118,7 +118,7 @@ TEST(SaveBounds, ASaveTheLoaderWouldRefuseKeepsTheOldSlotAndSaysWhy) {
          [](rt::World& w) {
              while (w.instances().size() <= rt::kMaxInstances) w.create("trigger1o", 1200, 900);
          },
-         "more than 2000 instances"},
+         "more than 500 instances"},
         {"a save past the size cap",
          [](rt::World& w) {
              rt::Instance* hero = w.first("saia1o");
@@ -212,10 +212,10 @@ TEST(SaveBounds, EffectsSoundsAndInstancesAreBoundedInPlayAndOnLoad) {
     } cases[] = {
         {with_line(good, "effect ", "effect cloud large below 0 0 255,255,255 0 1000000000"), "bad effect"},
         {with_line(good, "effect ", "effect cloud large below 0 0 255,255,255 -1 10"), "bad effect"},
-        {with_line(good, "effect ", effect + "\n" + effect), "more than 1000 effects"},
+        {with_line(good, "effect ", effect + "\n" + effect), "more than 200 effects"},
         {with_line(good, "sound ", "sound bad 1000000000 0"), "bad sound"},
-        {with_line(good, "sound ", sound + "\n" + sound), "more than 500 sounds"},
-        {rt::SaveCodec::seal("room arena\nnext_id 5000\n" + many_instances), "more than 2000 instances"},
+        {with_line(good, "sound ", sound + "\n" + sound), "more than 100 sounds"},
+        {rt::SaveCodec::seal("room arena\nnext_id 5000\n" + many_instances), "more than 500 instances"},
     };
     for (const auto& c : cases) {
         rt::World loaded(s.registry());

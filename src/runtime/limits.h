@@ -13,13 +13,15 @@ namespace rt {
 inline constexpr double kNumberLimit = 1e9;
 // Instance ids and the id that the next instance takes.
 inline constexpr double kIdLimit = 2e9;
-// What a save may bring into one room, about ten times the most that the
-// whole game reaches (228 instances, 80 effects and 46 sounds at once), so
-// that a loaded slot steps and draws about as fast as the busiest room. Past
-// kMaxEffects the oldest effect also gives way to a new one in play.
-inline constexpr std::size_t kMaxInstances = 2000;
-inline constexpr std::size_t kMaxEffects = 1000;
-inline constexpr std::size_t kMaxSoundPlays = 500;
+// What a save may bring into one room: a little over twice the most that the
+// whole game reaches at once (228 instances, 80 effects and 46 sounds), so
+// that a loaded slot steps and draws within a small factor of the busiest
+// room (bench/save_bench.cpp measures it). Past kMaxEffects and
+// kMaxSoundPlays the oldest effect or sound also gives way to a new one in
+// play.
+inline constexpr std::size_t kMaxInstances = 500;
+inline constexpr std::size_t kMaxEffects = 200;
+inline constexpr std::size_t kMaxSoundPlays = 100;
 // A save's size on disk and when decoded, and its longest line.
 inline constexpr std::size_t kMaxSaveBytes = 16u << 20;
 inline constexpr std::size_t kMaxSaveLine = 4096;

@@ -392,6 +392,7 @@ EMSCRIPTEN_KEEPALIVE int web_frame(int paused) {
     overlay.paused = paused != 0;  // shown as on the desktop, with the menu focus and held buttons
     overlay.focus = game->focus.shown(game->session.world());
     overlay.held = game->focus.held(game->session.world());
+    overlay.notice = render::notice_to_show(game->session.world());  // a failed save, as on the desktop
     const render::FrameList& frame = view.pictures->compose(game->session.world(), overlay);
     build_quads(frame, view.pictures->pictures().atlas(), view.quads);
     return static_cast<int>(view.quads.batches.size() / 4);
@@ -413,13 +414,27 @@ EMSCRIPTEN_KEEPALIVE const double* web_button_centre(const char* sprite) {
 // ---- the save slot
 
 // Puts a slot text from the browser's storage in place, if it reads as a save
-// of this game. 1 when it did.
-EMSCRIPTEN_KEEPALIVE int web_save_put(const char* text) {
+// of this game. The page passes the text in the module's heap, `length`
+// bytes at `text`: a save of any size that the loader takes fits there. 1
+// when it did.
+EMSCRIPTEN_KEEPALIVE int web_save_put(const char* text, int length) {
+    if (!text || length < 0 || static_cast<size_t>(length) > rt::kMaxSaveBytes) return 0;
+    const std::string save(text, static_cast<size_t>(length));
     app::Session check{kSaveDir};
     std::string error;
-    if (!rt::SaveCodec::decode(text, check.world(), error)) return 0;
+    if (!rt::SaveCodec::decode(save, check.world(), error)) return 0;
     const rt::SaveStore store{kSaveDir};
-    return store.write(kSlot, text, error) ? 1 : 0;
+    return store.write(kSlot, save, error) ? 1 : 0;
+}
+
+// The browser's storage refused the save that web_save_taken gave: the
+// player sees the notice that a failed save shows on the desktop, the disk's
+// (full: 1) or the general one.
+EMSCRIPTEN_KEEPALIVE void web_save_refused(int full) {
+    if (!game) return;
+    game->session.world().post_notice(
+        full ? "cannot save: the browser's storage is full" : "cannot save: the browser's storage refused the save",
+        full ? "disk-full" : "other");
 }
 
 // The slot's text when the game wrote it since the last call, else nullptr.
@@ -433,6 +448,14 @@ EMSCRIPTEN_KEEPALIVE const char* web_save_taken() {
     text << in.rdbuf();
     text_out = text.str();
     return text_out.c_str();
+}
+
+// The key of the notice that the frame shows now ("disk-full", "refused", ...),
+// empty for none: for the page's tests.
+EMSCRIPTEN_KEEPALIVE const char* web_notice() {
+    static std::string key;
+    key = game ? render::notice_to_show(game->session.world()) : "";
+    return key.c_str();
 }
 
 // ---- sound

@@ -28,8 +28,8 @@ namespace {
 constexpr double kPress = 0.08;
 constexpr double kLift = 0.12;
 constexpr double kOnButton = 0.5;
-constexpr int kCheckEvery = 50;  // steps between the save-and-load checks
-constexpr int kCompareSteps = 3;   // steps after a load whose every dump is compared
+constexpr int kCheckEvery = 50;   // steps between the save-and-load checks
+constexpr int kCompareSteps = 3;  // steps after a load whose every dump is compared
 
 struct Random {
     std::uint64_t state;

@@ -6,7 +6,9 @@ import createDuskblade from "./duskblade_web.mjs";
 import { GameAudio } from "./audio.js";
 import { Renderer } from "./gl.js";
 import { keyOf, letterbox, placeIn, VIEW_WIDTH } from "./letterbox.js";
+import { safeAddress } from "./address.js";
 import { SlotStore } from "./storage.js";
+import { playHere } from "./tab_lock.js";
 
 const STEP_MS = 1000 / 30;
 // After a longer gap (a busy tab, a sleeping phone) the game goes on from where
@@ -44,7 +46,8 @@ function readSettings(mod) {
   const links = {};
   LINKS.forEach(([, name], i) => {
     const value = config[name];
-    const safe = typeof value === "string" && mod.ccall("web_safe_address", "number", ["string"], [value]) === 1;
+    // The very string that is opened is checked, whole.
+    const safe = safeAddress(value) && mod.ccall("web_safe_address", "number", ["string"], [value]) === 1;
     if (value !== undefined && !safe) console.error(`duskblade: link '${name}' must be an http or https address`);
     links[name] = safe ? value : mod.UTF8ToString(mod._web_default_link(i));
   });
@@ -63,15 +66,38 @@ function openStore() {
   }
 }
 
+// Puts a save text from the browser's storage in place, through the module's
+// heap (a save of megabytes does not fit where a call's strings go). 1 when
+// the game took it.
+function putSave(mod, text) {
+  const bytes = new TextEncoder().encode(text);
+  const at = mod._malloc(bytes.length + 1);
+  if (!at) return 0;
+  try {
+    mod.HEAPU8.set(bytes, at);
+    mod.HEAPU8[at + bytes.length] = 0;
+    return mod._web_save_put(at, bytes.length);
+  } finally {
+    mod._free(at);
+  }
+}
+
 // Moments of the start-up, in ms since the page's load began.
 const timings = {};
 
 async function main() {
+  // Another tab that plays keeps this one waiting; one that takes the game
+  // over later stops this one, which then saves no more.
+  let elsewhere = false, onElsewhere = () => {};
+  await playHere(() => {
+    elsewhere = true;
+    onElsewhere();
+  });
   const mod = await createDuskblade();
   timings.module = performance.now();
   const store = openStore();
   for (const text of store ? store.saves() : [])
-    if (mod.ccall("web_save_put", "number", ["string"], [text]) === 1) break;
+    if (putSave(mod, text) === 1) break;
   if (mod.ccall("web_start", "number", ["string"], [""]) !== 0) return fail("no first room");
   timings.started = performance.now();
   const links = readSettings(mod);
@@ -96,13 +122,16 @@ async function main() {
   }
   // P pauses and unpauses as on the desktop, with the paused sign shown.
   let userPaused = false;
-  const updatePause = () => pause(userPaused || document.hidden || portrait.matches);
+  const updatePause = () => pause(elsewhere || userPaused || document.hidden || portrait.matches);
+  onElsewhere = updatePause;
 
   function step() {
     const flags = mod._web_step();
     const saved = mod._web_save_taken();
-    if (saved && store && !store.write(mod.UTF8ToString(saved)))
-      console.error("duskblade: the browser's storage refused the save; the last one is kept");
+    if (saved && store && !elsewhere && !store.write(mod.UTF8ToString(saved))) {
+      console.error(`duskblade: the browser's storage refused the save (${store.lastError}); the last one is kept`);
+      mod._web_save_refused(store.lastError === "full" ? 1 : 0);  // the notice the desktop shows
+    }
     for (const [flag, name] of LINKS)
       if (flags & flag) window.open(links[name], "_blank", "noopener,noreferrer");
     if (flags & KEEP_AWAKE && !keepAwake) {
@@ -356,6 +385,7 @@ async function main() {
       return { code, output: mod.UTF8ToString(mod._web_output()) };
     },
     showEveryEffect: () => mod._web_show_every_effect(),
+    notice: () => mod.UTF8ToString(mod._web_notice()),
     links: () => ({ ...links }),
     audio: () => ({ state: audio.context ? audio.context.state : "none", bankReady: audio.bankReady,
       peak: audio.peak, callbackMs: audio.callbackMs.slice() }),
