@@ -7,7 +7,7 @@
 # settings files. New inputs that reach new code collect in
 # build/fuzz/corpus/TARGET/, so a later run goes on from them.
 #
-#   tools/fuzz.sh                  the short run, as in CI
+#   tools/fuzz.sh                  the short run, as in CI (JOBS=N: build on N jobs)
 #   tools/fuzz.sh 600 -jobs=4 -workers=4    ten minutes a target on four jobs
 #   FUZZ_TARGETS="save_sealed" tools/fuzz.sh 600    only some of the targets
 #
@@ -23,7 +23,7 @@ seconds=${1:-30}
 targets=${FUZZ_TARGETS:-"save save_sealed script settings"}
 tools/setup-debian.sh fuzz
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j"$(nproc)" --target duskblade duskblade_fuzz_save duskblade_fuzz_save_sealed \
+cmake --build --preset fuzz -j"${JOBS:-$(nproc)}" --target duskblade duskblade_fuzz_save duskblade_fuzz_save_sealed \
     duskblade_fuzz_script duskblade_fuzz_settings
 
 seeds=build/fuzz/seeds
@@ -54,5 +54,13 @@ for target in $targets; do
         tail -n 30 "$run/$target.log"
         exit 1
     }
-    tail -n 12 "$run/$target.log"
+    # What the run did, over all of its jobs: inputs tried, the coverage
+    # reached and the failures it left.
+    # (With -jobs the target's log repeats its jobs' logs.)
+    logs="$run/$target.log"
+    ls "$run"/fuzz-*.log >/dev/null 2>&1 && logs=$(ls "$run"/fuzz-*.log)
+    runs=$(cat $logs | sed -n 's/^Done \([0-9]*\) runs.*/\1/p' | awk '{ n += $1 } END { print n + 0 }')
+    cover=$(cat $logs | sed -n 's/.* cov: \([0-9]*\) .*/\1/p' | sort -n | tail -n 1)
+    failed=$(find build/fuzz -maxdepth 1 -name "$target-*" | wc -l)
+    echo "$target: $runs inputs run, coverage ${cover:-0}, $failed failures"
 done
