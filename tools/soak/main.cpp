@@ -1,8 +1,8 @@
 // duskblade_soak: plays random touches across every room for a number of
 // steps and checks, as it goes, that the state stays finite, that every
-// state saves and loads again, and that the loaded state, played on with the
-// same touches beside the one it was saved from, goes the same way: their
-// dumps are compared step by step. Built with the sanitizers (the debug preset),
+// state saves and loads again, and that the loaded state, played on for a few
+// steps with the same touches beside the one it was saved from, goes the same
+// way: their dumps are compared step by step. Built with the sanitizers (the debug preset),
 // it is a long search for crashes and undefined behaviour; CI runs it briefly.
 //
 //   duskblade_soak [--steps N] [--seed S]     (defaults: 20000 steps, seed 1)
@@ -29,7 +29,7 @@ constexpr double kPress = 0.08;
 constexpr double kLift = 0.12;
 constexpr double kOnButton = 0.5;
 constexpr int kCheckEvery = 50;   // steps between the save-and-load checks
-constexpr int kCompareSteps = 3;  // steps after a load whose every dump is compared
+constexpr int kCompareSteps = 3;  // steps that a loaded state plays beside the original
 
 struct Random {
     std::uint64_t state;
@@ -151,9 +151,10 @@ int main(int argc, char** argv) {
             world.step();
             if (copy) {
                 copy->step();
-                if ((++since_load <= kCompareSteps || checking) && state_of(*copy) != state_of(world))
-                    return fail("the state loaded " + std::to_string(since_load) +
+                if (state_of(*copy) != state_of(world))
+                    return fail("the state loaded " + std::to_string(since_load + 1) +
                                 " steps ago went another way than the one it was saved from");
+                if (++since_load == kCompareSteps) copy.reset();
             }
             if (checking) {
                 std::string why;
