@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -313,23 +314,29 @@ TEST(SlotLock, TemporaryFilesOfKilledSavesAreRemoved) {
 // script or a save may set them), steps, touches and draws without reading
 // the sprite table at the index of none; and such a state saves and loads.
 TEST(NoSprite, EveryObjectWithoutASpriteStepsAndDraws) {
-    TempDir dir;
-    app::Session s(dir.path().string());
-    ASSERT_TRUE(s.start("arena"));
-    rt::World& w = s.world();
     EXPECT_EQ(rt::sprite_def(rt::kNoSprite).frames, 1);
-    for (rt::ObjectId k = 0; k < s.registry().object_count(); ++k) w.create(k, 1000, 900);
-    std::string error;
-    w.each_instance([&](rt::Instance& inst) {
-        EXPECT_TRUE(rt::set_field(s.registry(), inst, "sprite", "none", error));
-        EXPECT_TRUE(rt::set_field(s.registry(), inst, "mask", "none", error));
-        inst.visible = true;
-    });
-    for (int i = 0; i < 5; ++i) w.step();
-    const std::string text = rt::SaveCodec::encode(w);
-    rt::World loaded(s.registry());
-    ASSERT_TRUE(rt::SaveCodec::decode(text, loaded, error)) << error;
-    for (int i = 0; i < 5; ++i) loaded.step();
+    app::Session objects;
+    // In groups that, with the arena's own, stay within what a save holds.
+    constexpr rt::ObjectId kGroup = 300;
+    for (rt::ObjectId first = 0; first < objects.registry().object_count(); first += kGroup) {
+        TempDir dir;
+        app::Session s(dir.path().string());
+        ASSERT_TRUE(s.start("arena"));
+        rt::World& w = s.world();
+        for (rt::ObjectId k = first; k < std::min(first + kGroup, s.registry().object_count()); ++k)
+            w.create(k, 1000, 900);
+        std::string error;
+        w.each_instance([&](rt::Instance& inst) {
+            EXPECT_TRUE(rt::set_field(s.registry(), inst, "sprite", "none", error));
+            EXPECT_TRUE(rt::set_field(s.registry(), inst, "mask", "none", error));
+            inst.visible = true;
+        });
+        for (int i = 0; i < 5; ++i) w.step();
+        const std::string text = rt::SaveCodec::encode(w);
+        rt::World loaded(s.registry());
+        ASSERT_TRUE(rt::SaveCodec::decode(text, loaded, error)) << error;
+        for (int i = 0; i < 5; ++i) loaded.step();
+    }
 }
 
 }  // namespace
