@@ -28,6 +28,7 @@
 
 namespace {
 
+#ifdef FUZZ_RESEAL
 // The input with its second line made the checksum of the lines after it.
 std::string resealed(std::string_view text) {
     const size_t first = text.find('\n');
@@ -37,6 +38,7 @@ std::string resealed(std::string_view text) {
     // The first line as the input has it, so that the format line is fuzzed too.
     return std::string(text.substr(0, first)) + out.substr(out.find('\n'));
 }
+#endif
 
 // Plays the recording (its path and its list of rooms with the steps at which
 // each was entered and left), writing ROOM.sav halfway through each room.
