@@ -11,7 +11,8 @@
 //
 // With DUSKBLADE_FUZZ_SEEDS=DIR in the environment, the target instead plays
 // the whole-game recording and writes a slot of every room it passes through
-// into DIR (the state halfway through the room), then ends.
+// into DIR (the state halfway through the room), and one of every other room
+// of the game after two seconds in it, then ends.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -68,7 +69,19 @@ void make_seeds(const char* directory) {
             ++next;
         }
     }
-    std::fprintf(stderr, "wrote the slots of %zu rooms into %s\n", spans.size(), directory);
+    // The rooms that the recording does not pass through: entered and played
+    // for two seconds without a touch.
+    size_t written = spans.size();
+    for (const rt::RoomDef& def : fuzz::session().registry().rooms()) {
+        const std::string path = std::string(directory) + "/" + def.name + ".sav";
+        if (std::ifstream(path)) continue;
+        rt::World& fresh = fuzz::fresh_world();
+        fresh.enter_room(def.name);
+        for (int i = 0; i < 60; ++i) fresh.step();
+        std::ofstream(path, std::ios::binary) << rt::SaveCodec::encode(fresh);
+        ++written;
+    }
+    std::fprintf(stderr, "wrote the slots of %zu rooms into %s\n", written, directory);
     std::exit(0);
 }
 
