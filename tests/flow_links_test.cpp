@@ -74,6 +74,9 @@ TEST(FlowLinks, OnlyPlainWebAddressesAreOpened) {
         {"http://0.0.0.0/", false, "the unspecified address"},
         {"http://[::1]/", false, "the IPv6 loopback"},
         {"http://[::ffff:127.0.0.1]/", false, "a mapped loopback"},
+        {"http://[", false, "an unclosed bracket"},
+        {"http://[/x", false, "an unclosed bracket before the path"},
+        {"http://:80/", false, "a port without a host"},
         {"http://93.184.216.34/", true, "a public address"},
         {"https://8.example/", true, "a name that ends in a letter"},
     };

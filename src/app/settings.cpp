@@ -24,8 +24,10 @@ std::string trim(const std::string& s) {
 
 namespace {
 // A host of this machine: localhost, a loopback or unspecified address in
-// any of the forms that a browser reads as one (127.1, 2130706433, 0x7f.1).
+// any of the forms that a browser reads as one (127.1, 2130706433, 0x7f.1);
+// also a host that cannot be read, such as an unclosed bracket.
 bool loopback_host(std::string host) {
+    if (host.empty()) return true;  // no host to be sure of
     for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (host == "localhost" || (host.size() > 10 && host.ends_with(".localhost"))) return true;
     if (!host.empty() && host.front() == '[') {
