@@ -55,23 +55,26 @@ void make_seeds(const char* directory) {
     long entered = 0, left = 0;
     while (rooms >> room >> entered >> left) spans.push_back({room, (entered + left) / 2});
     rt::World& world = fuzz::fresh_world();
+    world.enter_room(fuzz::session().registry().rooms().front().name);  // where the recording begins
     std::ostringstream out, err;
     app::ScriptRunner runner(world, out, err);
     std::string line;
-    size_t next = 0;
+    size_t next = 0, played = 0;
     int number = 0;
     while (next < spans.size() && std::getline(script, line)) {
         if (runner.run_line(line, ++number) != app::kScriptOk) break;
         while (next < spans.size() && runner.steps_run() >= spans[next].middle) {
-            if (world.room().name == spans[next].room)
+            if (world.room().name == spans[next].room) {
                 std::ofstream(std::string(directory) + "/" + spans[next].room + ".sav", std::ios::binary)
                     << rt::SaveCodec::encode(world);
+                ++played;
+            }
             ++next;
         }
     }
     // The rooms that the recording does not pass through: entered and played
     // for two seconds without a touch.
-    size_t written = spans.size();
+    size_t others = 0;
     for (const rt::RoomDef& def : fuzz::session().registry().rooms()) {
         const std::string path = std::string(directory) + "/" + def.name + ".sav";
         if (std::ifstream(path)) continue;
@@ -79,9 +82,10 @@ void make_seeds(const char* directory) {
         fresh.enter_room(def.name);
         for (int i = 0; i < 60; ++i) fresh.step();
         std::ofstream(path, std::ios::binary) << rt::SaveCodec::encode(fresh);
-        ++written;
+        ++others;
     }
-    std::fprintf(stderr, "wrote the slots of %zu rooms into %s\n", written, directory);
+    std::fprintf(stderr, "wrote into %s the slots of %zu rooms played by the recording and %zu rooms entered\n",
+                 directory, played, others);
     std::exit(0);
 }
 
