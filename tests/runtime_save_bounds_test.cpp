@@ -139,9 +139,10 @@ TEST(SaveBounds, ASaveTheLoaderWouldRefuseKeepsTheOldSlotAndSaysWhy) {
         c.make(s.world());
         EXPECT_FALSE(s.world().save_slot("zur")) << c.what;
         EXPECT_EQ(read_file(s.store().path_of("zur")), before) << c.what;
-        EXPECT_NE(s.world().notice().find("cannot save: "), std::string::npos) << c.what;
-        EXPECT_NE(s.world().notice().find(c.reason), std::string::npos) << c.what << ": " << s.world().notice();
-        EXPECT_EQ(s.world().notice_key(), "refused") << c.what;
+        EXPECT_NE(s.world().outbox().notice().text.find("cannot save: "), std::string::npos) << c.what;
+        EXPECT_NE(s.world().outbox().notice().text.find(c.reason), std::string::npos)
+            << c.what << ": " << s.world().outbox().notice().text;
+        EXPECT_EQ(s.world().outbox().notice().key, "refused") << c.what;
     }
 }
 
@@ -280,8 +281,8 @@ TEST(SlotLock, AHeldLockIsWaitedForAtMostTwoSeconds) {
         app::Session s(dir.path().string());
         s.start("arena");
         const bool saved = s.world().save_slot("zur");
-        const bool told =
-            s.world().notice().find("did not end in time") != std::string::npos && s.world().notice_key() == "busy";
+        const bool told = s.world().outbox().notice().text.find("did not end in time") != std::string::npos &&
+                          s.world().outbox().notice().key == "busy";
         ::_exit(!saved && told ? 0 : 1);
     }
     int status = 0;

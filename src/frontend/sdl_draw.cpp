@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "frontend/blend_modes.h"
 #include "runtime/world.h"
 
 namespace frontend {
@@ -27,21 +28,24 @@ std::optional<input::TouchPlace> place_in(const SDL_Rect& box, double x, double 
 
 namespace {
 
-// A picture scaled far past the screen is drawn as the part of it that can
+// A picture scaled far past the output is drawn as the part of it that can
 // show: SDL's software renderer would otherwise make the whole scaled and
 // turned picture first, gigabytes of it for a hero at a scale of a few
-// hundred. The part is the picture's texels under the screen (in the
-// picture's own turned frame), cut to whole texels, so that it lands where
-// the whole picture would have put them. False when no part of it shows.
-bool clip_to_screen(SDL_Rect& src, SDL_FRect& dst, SDL_FPoint& centre, double rotation, int flip) {
-    constexpr double kW = render::kScreenWidth, kH = render::kScreenHeight;
-    if (dst.w <= 2 * kW && dst.h <= 2 * kH) return true;  // small enough as it is
+// hundred. The part is the picture's texels over the output (output.x by
+// output.y pixels; in the picture's own turned frame), cut to whole texels,
+// so that it lands where the whole picture would have put them. False when
+// no part of it shows.
+bool clip_to_output(SDL_Rect& src, SDL_FRect& dst, SDL_FPoint& centre, double rotation, int flip,
+                    const SDL_Point& output) {
+    const double w_out = output.x, h_out = output.y;
+    if (dst.w <= 2 * w_out && dst.h <= 2 * h_out) return true;  // small enough as it is
     // SDL turns clockwise by `rotation` degrees about dst's corner + centre.
     const double a = rotation * 3.14159265358979323846 / 180, c = std::cos(a), s = std::sin(a);
     const double px = dst.x + centre.x, py = dst.y + centre.y;
     double l0 = 1e300, l1 = -1e300, m0 = 1e300, m1 = -1e300;
-    for (const auto& [sx, sy] : {std::pair{0.0, 0.0}, std::pair{kW, 0.0}, std::pair{0.0, kH}, std::pair{kW, kH}}) {
-        // The screen's corner in the picture's frame: turned back about the pivot.
+    for (const auto& [sx, sy] :
+         {std::pair{0.0, 0.0}, std::pair{w_out, 0.0}, std::pair{0.0, h_out}, std::pair{w_out, h_out}}) {
+        // The output's corner in the picture's frame: turned back about the pivot.
         const double dx = sx - px, dy = sy - py;
         const double lx = c * dx + s * dy + centre.x, ly = -s * dx + c * dy + centre.y;
         l0 = std::min(l0, lx), l1 = std::max(l1, lx), m0 = std::min(m0, ly), m1 = std::max(m1, ly);
@@ -85,12 +89,7 @@ bool SdlFrame::update(render::Atlas& atlas, std::string& error, bool release_pix
     if (pages.size() == pages_.size() && tiles.size() == uploaded_) return true;
     // Premultiplied pages need blend modes of their own, which GPU renderers
     // have: try them on the first page's texture.
-    const SDL_BlendMode over =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    const SDL_BlendMode add =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    const SDL_BlendMode over = premultiplied_over(), add = premultiplied_add();
     for (size_t i = pages_.size(); i < pages.size(); ++i) {
         SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pages[i].width,
                                            pages[i].height);
@@ -128,16 +127,23 @@ void SdlFrame::release() {
     uploaded_ = 0;
 }
 
-void SdlFrame::draw(const render::FrameList& frame, const render::Atlas& atlas, const SDL_Rect& box) {
+void SdlFrame::draw(const render::FrameList& frame, const render::Atlas& atlas, const SDL_Rect& box,
+                    std::size_t unclipped) {
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    // Screen units into the letterbox: the viewport places it, the scale sizes it.
-    SDL_RenderSetViewport(renderer_, &box);
+    // Screen units into the letterbox's pixels; the room stays inside it by a
+    // clip, which not every renderer's viewport is.
     const float k = static_cast<float>(box.w / render::kScreenWidth);
-    SDL_RenderSetScale(renderer_, k, k);
-    for (const render::Draw& d : frame.draws) {
+    const float ox = static_cast<float>(box.x), oy = static_cast<float>(box.y);
+    SDL_RenderSetClipRect(renderer_, &box);
+    SDL_Point output{};
+    SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
+    for (std::size_t i = 0; i < frame.draws.size(); ++i) {
+        const render::Draw& d = frame.draws[i];
+        if (i == unclipped) SDL_RenderSetClipRect(renderer_, nullptr);
         if (d.picture < 0 || static_cast<size_t>(d.picture) >= atlas.size()) continue;
         const render::Picture& p = atlas.picture(d.picture);
         if (p.page < 0 || static_cast<size_t>(p.page) >= pages_.size() || d.alpha <= 0) continue;
@@ -148,10 +154,10 @@ void SdlFrame::draw(const render::FrameList& frame, const render::Atlas& atlas, 
         const float ax = (d.sx < 0 ? p.width - p.anchor_x : p.anchor_x) * sx;
         const float ay = (d.sy < 0 ? p.height - p.anchor_y : p.anchor_y) * sy;
         SDL_Rect src{p.x, p.y, p.w, p.h};
-        SDL_FRect dst{d.x - ax, d.y - ay, p.width * sx, p.height * sy};
-        SDL_FPoint centre{ax, ay};
+        SDL_FRect dst{ox + (d.x - ax) * k, oy + (d.y - ay) * k, p.width * sx * k, p.height * sy * k};
+        SDL_FPoint centre{ax * k, ay * k};
         const int flip = (d.sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (d.sy < 0 ? SDL_FLIP_VERTICAL : 0);
-        if (!clip_to_screen(src, dst, centre, -d.rotation, flip)) continue;
+        if (!clip_to_output(src, dst, centre, -d.rotation, flip, output)) continue;
         const float alpha = std::clamp(d.alpha, 0.0f, 1.0f);
         if (premultiplied_) {  // the colour carries the alpha too
             auto mod = [&](std::uint8_t c) { return static_cast<Uint8>(std::lround(c * alpha)); };
@@ -163,12 +169,11 @@ void SdlFrame::draw(const render::FrameList& frame, const render::Atlas& atlas, 
         SDL_SetTextureBlendMode(t, d.blend == render::Blend::add ? add_ : over_);
         SDL_RenderCopyExF(renderer_, t, &src, &dst, -d.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
     }
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 bool render_to_image(const render::FrameList& frame, const render::Atlas& atlas, int width, int height,
-                     render::Image& out, std::string& error) {
+                     render::Image& out, std::string& error, std::size_t unclipped) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
@@ -180,7 +185,7 @@ bool render_to_image(const render::FrameList& frame, const render::Atlas& atlas,
     {
         SdlFrame drawer;
         if (drawer.upload(renderer, const_cast<render::Atlas&>(atlas), error)) {
-            drawer.draw(frame, atlas, letterbox(width, height));
+            drawer.draw(frame, atlas, letterbox(width, height), unclipped);
             SDL_RenderPresent(renderer);
             out.resize(width, height);
             SDL_LockSurface(surface);
