@@ -109,9 +109,10 @@ Creature cyclops() {
 // ---- timelines
 
 // `cyzarbt`: a roar, the club raised slowly, the smash, the boxes cleared, the
-// giant upright again. One loop lasts longer than a whole shake (11 steps), so
-// shakes never overlap; the boxes stand for 6 steps after the smash.
-constexpr int kRoar = 0, kRaise = 14, kSmash = 30, kClear = 36, kUpright = 46;
+// giant upright again, and a rest, the window to strike him. One loop lasts
+// longer than a whole shake (11 steps), so shakes never overlap; the boxes
+// stand for 6 steps after the smash; the roar warns 30 steps ahead.
+constexpr int kRoar = 0, kRaise = 14, kSmash = 30, kClear = 36, kUpright = 46, kRest = 75;
 
 rt::TimelineDef cyzarbt() {
     using namespace rt::act;
@@ -133,6 +134,7 @@ rt::TimelineDef cyzarbt() {
              })},
             {kClear, {destroy_all("enemyasaro")}},
             {kUpright, {sprite("cycs", -1, 0.3)}},
+            {kRest, {}},
         });
 }
 

@@ -51,8 +51,10 @@ void Game::restart() {
 }
 
 void Game::apply(const Hand& hand) {
-    two_back_ = std::move(one_back_);
-    one_back_ = rt::SaveCodec::encode(world());
+    if (forkable_) {
+        two_back_ = std::move(one_back_);
+        one_back_ = rt::SaveCodec::encode(world());
+    }
     hand_before_last_ = last_;
     for (const std::string& line : changes(last_, hand)) runner_->run_line(line, 0);
     runner_->run_line("step", 0);

@@ -1,0 +1,266 @@
+// The bot with human limits: eyes that see the screen a little late, hands
+// that press no faster than a person's, and a few plain rules between them.
+#include "bot/human.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "app/script.h"
+#include "app/session.h"
+#include "bot/touches.h"
+#include "enemies/creature.h"
+
+namespace bot {
+
+namespace {
+
+using rt::Instance;
+using rt::World;
+
+// ---- the eyes: what one picture of the screen shows ---------------------------
+
+enum class Kind { foe, stunned, missile };
+
+struct Sight {
+    Kind kind;
+    double left, right, x, vx;
+    bool posed;  // it shows a picture other than its resting one
+};
+using Scene = std::vector<Sight>;
+
+class Eyes {
+public:
+    explicit Eyes(const rt::Registry& registry) {
+        for (const enemies::Creature& c : enemies::creature_table()) {
+            if (auto id = registry.find_object(c.normal.object))
+                seen_[*id] = {Kind::foe, rt::find_sprite(c.normal.sprite)};
+            if (c.stunned.object.empty()) continue;
+            if (auto id = registry.find_object(c.stunned.object)) seen_[*id] = {Kind::stunned, rt::kNoSprite};
+        }
+        // The arrow and the dart: the enemy boxes are not drawn.
+        for (const char* missile : {"tiro", "tiranko"})
+            if (auto id = registry.find_object(missile)) seen_[*id] = {Kind::missile, rt::kNoSprite};
+    }
+
+    // Only what is drawn and inside the view: enemy boxes have no picture.
+    Scene look(World& world) const {
+        Scene scene;
+        const rt::View& v = world.view();
+        for (const auto& inst : world.instances()) {
+            if (!inst->alive || !inst->visible || inst->sprite == rt::kNoSprite) continue;
+            auto it = seen_.find(inst->object);
+            if (it == seen_.end()) continue;
+            const rt::Box box = rt::collision_box(*inst);
+            const double left = box.empty ? inst->x : box.left, right = box.empty ? inst->x : box.right;
+            if (right < v.x || left > v.x + v.width || inst->y < v.y || inst->y > v.y + v.height + 200) continue;
+            const bool posed = it->second.rest != rt::kNoSprite && inst->sprite != it->second.rest;
+            scene.push_back({it->second.kind, left, right, inst->x, inst->x - inst->prev_x, posed});
+        }
+        return scene;
+    }
+
+private:
+    struct What {
+        Kind kind;
+        rt::SpriteId rest;
+    };
+    std::map<rt::ObjectId, What> seen_;
+};
+
+// The gap between the hero's middle and the near side of a sight: negative
+// behind him (to his left), positive ahead (to his right).
+double gap(const Sight& s, double hero_x) {
+    if (s.left > hero_x) return s.left - hero_x;
+    if (s.right < hero_x) return s.right - hero_x;
+    return 0;
+}
+
+std::uint64_t next(std::uint64_t& state) {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return state >> 33;
+}
+
+// ---- the hands and the rules ----------------------------------------------------
+
+class Human {
+public:
+    Human(Game& game, std::uint64_t seed) : game_(game), eyes_(game.registry()), random_(seed * 2654435761ull + 1) {
+        next(random_);
+    }
+
+    void step() {
+        World& world = game_.world();
+        past_.push_back(eyes_.look(world));
+        if (past_.size() > kMemory) past_.pop_front();
+        Hand want = decide(world);
+        // A finger that comes down (or moves to another button) is a press.
+        Hand hand = game_.hand();
+        for (size_t f = 0; f < hand.size(); ++f) {
+            const Finger& was = hand[f];
+            const Finger& now = want[f];
+            const bool press = now.down && (!was.down || was.gx != now.gx || was.gy != now.gy);
+            if (press && t_ - last_press_ < kPressGap) continue;
+            if (press) last_press_ = t_;
+            hand[f] = now;
+        }
+        if (trace_ && t_ % 15 == 0) {
+            const Instance* hero = world.first("saia1o");
+            std::cerr << t_ << ' ' << world.room().name << " hp " << world.global("hp") << " x "
+                      << (hero ? hero->x : -1) << " view " << world.view().x << " cam "
+                      << (world.first("sador1o") ? world.first("sador1o")->x : -1) << " R "
+                      << (world.first("sarasto") ? world.first("sarasto")->x : -1) << " sprite "
+                      << (hero ? hero->sprite : -1) << " sees " << past_.back().size() << " fingers";
+            for (const Finger& f : hand) std::cerr << ' ' << (f.down ? "D" : "-");
+            if (hero && std::getenv("DUSKBLADE_BOT_TRACE")[0] == '2')
+                for (const auto& inst : world.instances())
+                    if (inst->alive && std::fabs(inst->x - hero->x) < 500 && inst->sprite != rt::kNoSprite)
+                        std::cerr << ' ' << world.registry().kind(inst->object).name << '@' << inst->x
+                                  << (inst->visible ? "" : "(hidden)");
+            std::cerr << '\n';
+        }
+        game_.step(hand);
+        ++t_;
+    }
+
+private:
+    static constexpr size_t kMemory = 40;
+    static constexpr double kThreatGap = 470;   // a foe that winds up this close is coming for him
+    static constexpr double kMissileGap = 650;  // an arrow or dart this close and coming
+    static constexpr double kReach = 170;       // the light and medium strikes reach this far ahead
+    static constexpr double kCircleReach = 110;
+    static constexpr double kFireFrom = 260, kFireTo = 750;
+    static constexpr int kGuardAfter = 10;  // steps the guard is held after the last threat seen
+    static constexpr double kLowHealth = 35;
+
+    // What he has taken in by now: the screen as it was a reaction time ago.
+    const Scene& seen() {
+        const size_t delay = kReactSteps + static_cast<size_t>(next(random_) % 3);
+        return past_[past_.size() > delay ? past_.size() - 1 - delay : 0];
+    }
+
+    Hand decide(World& world) {
+        Instance* hero = world.first("saia1o");
+        if (!hero || !hero->visible) return Hand{};
+        const rt::Registry& registry = game_.registry();
+        const double hx = hero->x;
+        const Scene& scene = past_.size() > kReactSteps ? seen() : Scene{};
+        const Sight* foe = nullptr;      // the nearest foe on its feet
+        const Sight* stunned = nullptr;  // the nearest stunned one
+        bool threat = false;
+        for (const Sight& s : scene) {
+            const double g = gap(s, hx);
+            if (s.kind == Kind::missile) {
+                const bool coming = std::fabs(s.vx) < 1 || s.vx * (hx - s.x) > 0;
+                threat = threat || (coming && std::fabs(g) < kMissileGap);
+                continue;
+            }
+            const Sight*& nearest = s.kind == Kind::foe ? foe : stunned;
+            if (!nearest || std::fabs(g) < std::fabs(gap(*nearest, hx))) nearest = &s;
+            const bool coming = s.posed || (std::fabs(s.vx) > 4 && s.vx * (hx - s.x) > 0);
+            if (s.kind == Kind::foe && coming && std::fabs(g) < kThreatGap) threat = true;
+        }
+        if (threat) guard_until_ = t_ + kGuardAfter;
+        const bool ready = hero_ready(world);
+        auto press = [&](const char* button, int finger) {
+            return with(Hand{}, finger, button_point(registry, button));
+        };
+        if (t_ < guard_until_ && button_ready(world, "zarbdars")) return press("zarbdars", kGuardFinger);
+        if (!ready) return Hand{};
+        if (world.global("hp") < kLowHealth && button_ready(world, "khonezs")) return press("khonezs", kStrikeFinger);
+        const double facing = hero->facing;
+        // Finish a stunned foe within reach, else go to it.
+        if (stunned) {
+            const double g = gap(*stunned, hx);
+            if (g * facing >= 0 && std::fabs(g) < kCircleReach && button_ready(world, "dayeres"))
+                return press("dayeres", kStrikeFinger);
+            if (std::fabs(g) < kThreatGap && (!foe || std::fabs(gap(*foe, hx)) > std::fabs(g)))
+                return press(g > 0 ? "rasts" : "chaps", kWalkFinger);
+        }
+        if (foe) {
+            const double g = gap(*foe, hx);
+            if (std::fabs(g) < kReach) {
+                if (g * facing < 0) return press(g > 0 ? "rasts" : "chaps", kWalkFinger);
+                const bool medium = next(random_) % 2 == 0 && button_ready(world, "mosalass");
+                return press(medium ? "mosalass" : "morabas", kStrikeFinger);
+            }
+            if (g > kFireFrom && g < kFireTo && facing > 0 && world.global("jado") >= kFireMagic &&
+                button_ready(world, "jachaojados") && next(random_) % 4 == 0)
+                return press("jachaojados", kStrikeFinger);
+            if (g < 0) return press("chaps", kWalkFinger);
+        }
+        return press("rasts", kWalkFinger);
+    }
+    static constexpr double kFireMagic = 40;
+
+    Game& game_;
+    Eyes eyes_;
+    std::uint64_t random_;
+    std::deque<Scene> past_;
+    long t_ = 0;
+    long last_press_ = -100;
+    long guard_until_ = -1;
+    bool trace_ = std::getenv("DUSKBLADE_BOT_TRACE") != nullptr;
+};
+
+}  // namespace
+
+HumanRun play_human(Game& game, std::uint64_t seed, const std::vector<std::string>& rooms, long limit) {
+    Human human(game, seed);
+    HumanRun run;
+    auto in_list = [&](const std::string& room) { return std::find(rooms.begin(), rooms.end(), room) != rooms.end(); };
+    for (long t = 0; t < limit; ++t) {
+        World& world = game.world();
+        const std::string room = world.room().name;
+        run.ended_in = room;
+        run.hp = world.global("hp");
+        run.steps = t;
+        if (!in_list(room)) {
+            run.won = room != "roomgameover" && run.hp >= 0;
+            return run;
+        }
+        if (run.hp < 0) return run;
+        human.step();
+    }
+    return run;
+}
+
+std::vector<Entrance> entrances(const std::vector<std::string>& recording, const std::filesystem::path& save_dir) {
+    std::filesystem::remove_all(save_dir);
+    std::filesystem::create_directories(save_dir);
+    std::vector<Entrance> out;
+    {
+        app::Session session(save_dir.string());
+        session.start();
+        World& world = session.world();
+        std::ostringstream sink, err;
+        app::ScriptRunner runner(world, sink, err);
+        std::string room = world.room().name;
+        for (const std::string& line : recording) {
+            std::istringstream tokens(line);
+            std::string command;
+            long count = 1;
+            tokens >> command >> count;
+            if (command != "step") {
+                runner.run_line(line, 0);
+                continue;
+            }
+            for (long i = 0; i < count; ++i) {
+                runner.run_line("step", 0);
+                if (world.room().name == room) continue;
+                room = world.room().name;
+                const bool first =
+                    std::none_of(out.begin(), out.end(), [&](const Entrance& e) { return e.room == room; });
+                if (first && world.first("saia1o")) out.push_back({room, world.global("hp"), world.global("jado")});
+            }
+        }
+    }
+    std::filesystem::remove_all(save_dir);
+    return out;
+}
+
+}  // namespace bot
