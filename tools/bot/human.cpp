@@ -128,27 +128,33 @@ public:
     }
 
 private:
-    static constexpr size_t kMemory = 40;
-    static constexpr double kThreatGap = 470;   // a foe that winds up this close is coming for him
+    static constexpr size_t kMemory = 120;
+    static constexpr double kThreatGap = 480;   // a foe that stirs this close may be coming for him
     static constexpr double kMissileGap = 650;  // an arrow or dart this close and coming
-    static constexpr double kReach = 170;       // the light and medium strikes reach this far ahead
+    static constexpr double kReach = 280;       // the light and medium strikes reach this far ahead
     static constexpr double kCircleReach = 110;
-    static constexpr double kFireFrom = 260, kFireTo = 750;
+    static constexpr double kFireFrom = 300, kFireTo = 750;
+    static constexpr double kFireMagic = 40;
     static constexpr int kGuardAfter = 10;  // steps the guard is held after the last threat seen
+    static constexpr size_t kCalm = 90;     // a foe not seen to stir for this long is asleep
     static constexpr double kLowHealth = 35;
 
-    // What he has taken in by now: the screen as it was a reaction time ago.
-    const Scene& seen() {
-        const size_t delay = kReactSteps + static_cast<size_t>(next(random_) % 3);
-        return past_[past_.size() > delay ? past_.size() - 1 - delay : 0];
+    // Steps of delay for this look: a reaction time, a little more or less slow.
+    size_t delay() { return kReactSteps + static_cast<size_t>(next(random_) % 3); }
+
+    // Whether a foe stirs (winds up, or moves toward the hero) in a scene.
+    static bool stirs(const Sight& s, double hx) {
+        return s.kind == Kind::foe && (s.posed || (std::fabs(s.vx) > 2 && s.vx * (hx - s.x) > 0));
     }
 
     Hand decide(World& world) {
         Instance* hero = world.first("saia1o");
-        if (!hero || !hero->visible) return Hand{};
+        if (!hero || !hero->visible || past_.size() <= kReactSteps) return Hand{};
         const rt::Registry& registry = game_.registry();
         const double hx = hero->x;
-        const Scene& scene = past_.size() > kReactSteps ? seen() : Scene{};
+        const size_t lag = delay();
+        const size_t now = past_.size() > lag ? past_.size() - 1 - lag : 0;  // what he has taken in by now
+        const Scene& scene = past_[now];
         const Sight* foe = nullptr;      // the nearest foe on its feet
         const Sight* stunned = nullptr;  // the nearest stunned one
         bool threat = false;
@@ -161,20 +167,28 @@ private:
             }
             const Sight*& nearest = s.kind == Kind::foe ? foe : stunned;
             if (!nearest || std::fabs(g) < std::fabs(gap(*nearest, hx))) nearest = &s;
-            const bool coming = s.posed || (std::fabs(s.vx) > 4 && s.vx * (hx - s.x) > 0);
-            if (s.kind == Kind::foe && coming && std::fabs(g) < kThreatGap) threat = true;
+            if (stirs(s, hx) && std::fabs(g) < kThreatGap) threat = true;
         }
+        // A foe near that stirred lately and is not now seen going away may
+        // come again: a careful player keeps his guard up and strikes only
+        // while it draws back, or at one that never stirred.
+        bool awake = false;
+        for (size_t i = now >= kCalm ? now - kCalm : 0; i <= now && !awake; ++i)
+            for (const Sight& s : past_[i])
+                if (stirs(s, hx) && std::fabs(gap(s, hx)) < kThreatGap + 300) awake = true;
+        const bool drawing_back = foe && std::fabs(foe->vx) > 0.5 && foe->vx * (foe->x - hx) > 0;
+        const bool foe_near = foe && std::fabs(gap(*foe, hx)) < kThreatGap;
+        const bool wary = awake && foe_near && !drawing_back;
         if (threat) guard_until_ = t_ + kGuardAfter;
         const bool ready = hero_ready(world);
-        auto press = [&](const char* button, int finger) {
-            return with(Hand{}, finger, button_point(registry, button));
-        };
-        if (t_ < guard_until_ && button_ready(world, "zarbdars")) return press("zarbdars", kGuardFinger);
+        auto press = [&](const char* button, int finger) { return with(Hand{}, finger, button_point(registry, button)); };
+        const bool can_guard = button_ready(world, "zarbdars");
+        if ((t_ < guard_until_ || wary) && can_guard) return press("zarbdars", kGuardFinger);
         if (!ready) return Hand{};
         if (world.global("hp") < kLowHealth && button_ready(world, "khonezs")) return press("khonezs", kStrikeFinger);
         const double facing = hero->facing;
         // Finish a stunned foe within reach, else go to it.
-        if (stunned) {
+        if (stunned && !(foe_near && awake)) {
             const double g = gap(*stunned, hx);
             if (g * facing >= 0 && std::fabs(g) < kCircleReach && button_ready(world, "dayeres"))
                 return press("dayeres", kStrikeFinger);
@@ -195,7 +209,6 @@ private:
         }
         return press("rasts", kWalkFinger);
     }
-    static constexpr double kFireMagic = 40;
 
     Game& game_;
     Eyes eyes_;
