@@ -37,14 +37,17 @@ class Eyes {
 public:
     explicit Eyes(const rt::Registry& registry) {
         for (const enemies::Creature& c : enemies::creature_table()) {
+            // A foe whose attack strikes where it stands (not one that only
+            // shoots): its wind-up pictures warn of a blow.
+            const bool strikes = close_striker(registry, c.attack);
             if (auto id = registry.find_object(c.normal.object))
-                seen_[*id] = {Kind::foe, rt::find_sprite(c.normal.sprite)};
+                seen_[*id] = {Kind::foe, rt::find_sprite(c.normal.sprite), strikes};
             if (c.stunned.object.empty()) continue;
-            if (auto id = registry.find_object(c.stunned.object)) seen_[*id] = {Kind::stunned, rt::kNoSprite};
+            if (auto id = registry.find_object(c.stunned.object)) seen_[*id] = {Kind::stunned, rt::kNoSprite, false};
         }
         // The arrow and the dart: the enemy boxes are not drawn.
         for (const char* missile : {"tiro", "tiranko"})
-            if (auto id = registry.find_object(missile)) seen_[*id] = {Kind::missile, rt::kNoSprite};
+            if (auto id = registry.find_object(missile)) seen_[*id] = {Kind::missile, rt::kNoSprite, false};
     }
 
     // Only what is drawn and inside the view: enemy boxes have no picture.
@@ -58,7 +61,8 @@ public:
             const rt::Box box = rt::collision_box(*inst);
             const double left = box.empty ? inst->x : box.left, right = box.empty ? inst->x : box.right;
             if (right < v.x || left > v.x + v.width || inst->y < v.y || inst->y > v.y + v.height + 200) continue;
-            const bool posed = it->second.rest != rt::kNoSprite && inst->sprite != it->second.rest;
+            const bool posed = it->second.strikes &&
+                               ((it->second.rest != rt::kNoSprite && inst->sprite != it->second.rest) || inst->rotation != 0);
             scene.push_back({it->second.kind, left, right, inst->x, inst->x - inst->prev_x, posed});
         }
         return scene;
@@ -68,7 +72,20 @@ private:
     struct What {
         Kind kind;
         rt::SpriteId rest;
+        bool strikes;
     };
+    // Whether an attack timeline lays enemy boxes (or acts in a way of its
+    // own, as the striking leg does) rather than only making missiles.
+    static bool close_striker(const rt::Registry& registry, const std::string& attack) {
+        const auto id = attack.empty() ? std::nullopt : registry.find_timeline(attack);
+        if (!id) return false;
+        for (const rt::Moment& m : registry.timeline_def(*id).moments)
+            for (const rt::Action& a : m.actions)
+                if ((a.op == rt::Action::Op::create && a.name.rfind("enemyasar", 0) == 0) ||
+                    a.op == rt::Action::Op::call)
+                    return true;
+        return false;
+    }
     std::map<rt::ObjectId, What> seen_;
 };
 
