@@ -29,7 +29,7 @@ enum class Kind { foe, stunned, missile };
 struct Sight {
     Kind kind;
     double left, right, x, vx;
-    bool posed;  // it shows a picture other than its resting one
+    bool posed;  // it shows the picture that warns of its blow, or leans over
 };
 using Scene = std::vector<Sight>;
 
@@ -39,9 +39,9 @@ public:
         for (const enemies::Creature& c : enemies::creature_table()) {
             // A foe whose attack strikes where it stands (not one that only
             // shoots): its wind-up pictures warn of a blow.
-            const bool strikes = close_striker(registry, c.attack);
+            const Warning warns = wind_up(registry, c.attack);
             if (auto id = registry.find_object(c.normal.object))
-                seen_[*id] = {Kind::foe, rt::find_sprite(c.normal.sprite), strikes};
+                seen_[*id] = {Kind::foe, warns.sprite, warns.strikes};
             if (c.stunned.object.empty()) continue;
             if (auto id = registry.find_object(c.stunned.object)) seen_[*id] = {Kind::stunned, rt::kNoSprite, false};
         }
@@ -61,8 +61,8 @@ public:
             const rt::Box box = rt::collision_box(*inst);
             const double left = box.empty ? inst->x : box.left, right = box.empty ? inst->x : box.right;
             if (right < v.x || left > v.x + v.width || inst->y < v.y || inst->y > v.y + v.height + 200) continue;
-            const bool posed = it->second.strikes &&
-                               ((it->second.rest != rt::kNoSprite && inst->sprite != it->second.rest) || inst->rotation != 0);
+            const bool posed = it->second.strikes && ((it->second.wind_up != rt::kNoSprite && inst->sprite == it->second.wind_up) ||
+                                                      inst->rotation != 0);
             scene.push_back({it->second.kind, left, right, inst->x, inst->x - inst->prev_x, posed});
         }
         return scene;
@@ -71,20 +71,36 @@ public:
 private:
     struct What {
         Kind kind;
-        rt::SpriteId rest;
-        bool strikes;
+        rt::SpriteId wind_up;  // the picture that warns of its blow (none: it only shoots, or has none)
+        bool strikes;          // it strikes where it stands
     };
-    // Whether an attack timeline lays enemy boxes (or acts in a way of its
-    // own, as the striking leg does) rather than only making missiles.
-    static bool close_striker(const rt::Registry& registry, const std::string& attack) {
+    // The picture that warns of a creature's blow: in its attack timeline,
+    // the last sprite set before the first moment that lays enemy boxes (or
+    // acts in a way of its own, as the striking leg does), else the one set
+    // in that moment. None for an attack that only shoots.
+    struct Warning {
+        bool strikes = false;
+        rt::SpriteId sprite = rt::kNoSprite;
+    };
+    static Warning wind_up(const rt::Registry& registry, const std::string& attack) {
         const auto id = attack.empty() ? std::nullopt : registry.find_timeline(attack);
-        if (!id) return false;
-        for (const rt::Moment& m : registry.timeline_def(*id).moments)
-            for (const rt::Action& a : m.actions)
-                if ((a.op == rt::Action::Op::create && a.name.rfind("enemyasar", 0) == 0) ||
-                    a.op == rt::Action::Op::call)
-                    return true;
-        return false;
+        if (!id) return {};
+        std::string last;
+        for (const rt::Moment& m : registry.timeline_def(*id).moments) {
+            std::string here;
+            bool strikes = false;
+            for (const rt::Action& a : m.actions) {
+                if (a.op == rt::Action::Op::sprite || a.op == rt::Action::Op::sprite_only) here = a.name;
+                strikes = strikes || (a.op == rt::Action::Op::create && a.name.rfind("enemyasar", 0) == 0) ||
+                          a.op == rt::Action::Op::call;
+            }
+            if (strikes) {
+                const std::string& warns = last.empty() ? here : last;
+                return {true, warns.empty() ? rt::kNoSprite : rt::find_sprite(warns)};
+            }
+            if (!here.empty()) last = here;
+        }
+        return {};
     }
     std::map<rt::ObjectId, What> seen_;
 };
@@ -161,7 +177,9 @@ private:
 
     // Whether a foe stirs (winds up, or moves toward the hero) in a scene.
     static bool stirs(const Sight& s, double hx) {
-        return s.kind == Kind::foe && (s.posed || (std::fabs(s.vx) > 2 && s.vx * (hx - s.x) > 0));
+        const bool toward = std::fabs(s.vx) > 2 && s.vx * (hx - s.x) > 0;
+        const bool away = std::fabs(s.vx) > 0.5 && s.vx * (hx - s.x) < 0;
+        return s.kind == Kind::foe && ((s.posed && !away) || toward);
     }
 
     Hand decide(World& world) {
@@ -200,7 +218,8 @@ private:
         const bool ready = hero_ready(world);
         auto press = [&](const char* button, int finger) { return with(Hand{}, finger, button_point(registry, button)); };
         const bool can_guard = button_ready(world, "zarbdars");
-        if ((t_ < guard_until_ || wary) && can_guard) return press("zarbdars", kGuardFinger);
+        // Under threat mid-strike, he strikes no more and waits for his guard.
+        if (t_ < guard_until_ || wary) return can_guard ? press("zarbdars", kGuardFinger) : Hand{};
         if (!ready) return Hand{};
         if (world.global("hp") < kLowHealth && button_ready(world, "khonezs")) return press("khonezs", kStrikeFinger);
         const double facing = hero->facing;
