@@ -8,6 +8,7 @@
 #include <deque>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "app/script.h"
@@ -29,7 +30,9 @@ enum class Kind { foe, stunned, missile };
 struct Sight {
     Kind kind;
     double left, right, x, vx;
-    bool posed;  // it shows the picture that warns of its blow, or leans over
+    double size;  // how much bigger its picture is than a snake's: bigger creatures reach further
+    bool posed;
+    bool strikes;  // a foe of a kind that strikes where it stands  // it shows the picture that warns of its blow, or leans over
 };
 using Scene = std::vector<Sight>;
 
@@ -40,6 +43,7 @@ public:
             // A foe whose attack strikes where it stands (not one that only
             // shoots): its wind-up pictures warn of a blow.
             const Warning warns = wind_up(registry, c.attack);
+            for (rt::SoundId sound : warning_sounds(registry, c.attack)) warnings_.insert(sound);
             if (auto id = registry.find_object(c.normal.object))
                 seen_[*id] = {Kind::foe, warns.sprite, warns.strikes};
             if (c.stunned.object.empty()) continue;
@@ -63,12 +67,36 @@ public:
             if (right < v.x || left > v.x + v.width || inst->y < v.y || inst->y > v.y + v.height + 200) continue;
             const bool posed = it->second.strikes && ((it->second.wind_up != rt::kNoSprite && inst->sprite == it->second.wind_up) ||
                                                       inst->rotation != 0);
-            scene.push_back({it->second.kind, left, right, inst->x, inst->x - inst->prev_x, posed});
+            const double size = std::max(1.0, rt::sprite_def(inst->sprite).width / kSnakeWidth);
+            scene.push_back({it->second.kind, left, right, inst->x, inst->x - inst->prev_x, size, posed, it->second.strikes});
         }
         return scene;
     }
 
+    // Whether a sound just started is one that warns of a blow.
+    bool warns(rt::SoundId sound) const { return warnings_.count(sound) != 0; }
+
 private:
+    static constexpr double kSnakeWidth = 220;
+    // The sounds an attack plays at moments that lay no boxes: its cries
+    // before the blow.
+    static std::vector<rt::SoundId> warning_sounds(const rt::Registry& registry, const std::string& attack) {
+        std::vector<rt::SoundId> out;
+        const auto id = attack.empty() ? std::nullopt : registry.find_timeline(attack);
+        if (!id) return out;
+        for (const rt::Moment& m : registry.timeline_def(*id).moments) {
+            bool strikes = false;
+            for (const rt::Action& a : m.actions)
+                strikes = strikes || (a.op == rt::Action::Op::create && a.name.rfind("enemyasar", 0) == 0) ||
+                          a.op == rt::Action::Op::call;
+            if (strikes) continue;
+            for (const rt::Action& a : m.actions)
+                if (a.op == rt::Action::Op::play)
+                    if (const rt::SoundId sound = rt::find_sound(a.name); sound != rt::kNoSound) out.push_back(sound);
+        }
+        return out;
+    }
+    std::set<rt::SoundId> warnings_;
     struct What {
         Kind kind;
         rt::SpriteId wind_up;  // the picture that warns of its blow (none: it only shoots, or has none)
@@ -129,6 +157,8 @@ public:
     void step() {
         World& world = game_.world();
         past_.push_back(eyes_.look(world));
+        for (rt::SoundId sound : world.sounds().take_started())
+            if (eyes_.warns(sound)) heard_ = t_;
         if (past_.size() > kMemory) past_.pop_front();
         Hand want = decide(world);
         // A finger that comes down (or moves to another button) is a press.
@@ -171,6 +201,8 @@ private:
     static constexpr int kGuardAfter = 10;  // steps the guard is held after the last threat seen
     static constexpr size_t kCalm = 90;     // a foe not seen to stir for this long is asleep
     static constexpr double kLowHealth = 35;
+    static constexpr size_t kLateDrawBack = 40;  // steps of drawing back after which a foe may soon turn
+    static constexpr long kCryGuard = 24;  // steps after a cry that he keeps his guard up
 
     // Steps of delay for this look: a reaction time, a little more or less slow.
     size_t delay() { return kReactSteps + static_cast<size_t>(next(random_) % 3); }
@@ -202,7 +234,7 @@ private:
             }
             const Sight*& nearest = s.kind == Kind::foe ? foe : stunned;
             if (!nearest || std::fabs(g) < std::fabs(gap(*nearest, hx))) nearest = &s;
-            if (stirs(s, hx) && std::fabs(g) < kThreatGap) threat = true;
+            if (stirs(s, hx) && std::fabs(g) < kThreatGap * s.size) threat = true;
         }
         // A foe near that stirred lately and is not now seen going away may
         // come again: a careful player keeps his guard up and strikes only
@@ -210,10 +242,23 @@ private:
         bool awake = false;
         for (size_t i = now >= kCalm ? now - kCalm : 0; i <= now && !awake; ++i)
             for (const Sight& s : past_[i])
-                if (stirs(s, hx) && std::fabs(gap(s, hx)) < kThreatGap + 300) awake = true;
-        const bool drawing_back = foe && std::fabs(foe->vx) > 0.5 && foe->vx * (foe->x - hx) > 0;
-        const bool foe_near = foe && std::fabs(gap(*foe, hx)) < kThreatGap;
+                if (stirs(s, hx) && std::fabs(gap(s, hx)) < kThreatGap * s.size + 300) awake = true;
+        // Drawing back, and not for so long that it may soon turn: a strike
+        // takes him some 22 steps without his guard.
+        auto going = [&](const Scene& sc) {
+            const Sight* f = nullptr;
+            for (const Sight& x : sc)
+                if (x.kind == Kind::foe && (!f || std::fabs(gap(x, hx)) < std::fabs(gap(*f, hx)))) f = &x;
+            return f && std::fabs(f->vx) > 0.5 && f->vx * (f->x - hx) > 0;
+        };
+        size_t back_for = 0;
+        while (back_for <= now && back_for <= kLateDrawBack && going(past_[now - back_for])) ++back_for;
+        const bool drawing_back = back_for > 0 && back_for <= kLateDrawBack;
+        const bool foe_near = foe && std::fabs(gap(*foe, hx)) < kThreatGap * foe->size;
         const bool wary = awake && foe_near && !drawing_back;
+        // A cry heard a reaction time ago, with a foe that strikes in sight.
+        const bool cried = heard_ >= 0 && t_ - heard_ >= static_cast<long>(lag) && t_ - heard_ < kCryGuard;
+        if (cried && foe && foe->strikes && std::fabs(gap(*foe, hx)) < kThreatGap * foe->size) threat = true;
         if (threat) guard_until_ = t_ + kGuardAfter;
         const bool ready = hero_ready(world);
         auto press = [&](const char* button, int finger) { return with(Hand{}, finger, button_point(registry, button)); };
@@ -253,6 +298,7 @@ private:
     long t_ = 0;
     long last_press_ = -100;
     long guard_until_ = -1;
+    long heard_ = -1;  // when he last heard a cry that warns of a blow
     bool trace_ = std::getenv("DUSKBLADE_BOT_TRACE") != nullptr;
 };
 
