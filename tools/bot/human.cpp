@@ -32,7 +32,8 @@ struct Sight {
     double left, right, x, vx;
     double size;  // how much bigger its picture is than a snake's: bigger creatures reach further
     bool posed;
-    bool strikes;  // a foe of a kind that strikes where it stands  // it shows the picture that warns of its blow, or leans over
+    bool strikes;  // a foe of a kind that strikes where it stands  // it shows the picture that warns of its blow, or
+                   // leans over
 };
 using Scene = std::vector<Sight>;
 
@@ -44,8 +45,7 @@ public:
             // shoots): its wind-up pictures warn of a blow.
             const Warning warns = wind_up(registry, c.attack);
             for (rt::SoundId sound : warning_sounds(registry, c.attack)) warnings_.insert(sound);
-            if (auto id = registry.find_object(c.normal.object))
-                seen_[*id] = {Kind::foe, warns.sprite, warns.strikes};
+            if (auto id = registry.find_object(c.normal.object)) seen_[*id] = {Kind::foe, warns.sprite, warns.strikes};
             if (c.stunned.object.empty()) continue;
             if (auto id = registry.find_object(c.stunned.object)) seen_[*id] = {Kind::stunned, rt::kNoSprite, false};
         }
@@ -65,10 +65,14 @@ public:
             const rt::Box box = rt::collision_box(*inst);
             const double left = box.empty ? inst->x : box.left, right = box.empty ? inst->x : box.right;
             if (right < v.x || left > v.x + v.width || inst->y < v.y || inst->y > v.y + v.height + 200) continue;
-            const bool posed = it->second.strikes && ((it->second.wind_up != rt::kNoSprite && inst->sprite == it->second.wind_up) ||
-                                                      inst->rotation != 0);
+            // A creature without a wind-up picture of its own (the striking
+            // leg) winds up by leaning over, far more than a hit wobbles it.
+            const bool posed =
+                it->second.strikes && (it->second.wind_up != rt::kNoSprite ? inst->sprite == it->second.wind_up
+                                                                           : std::fabs(inst->rotation) > 15);
             const double size = std::max(1.0, rt::sprite_def(inst->sprite).width / kSnakeWidth);
-            scene.push_back({it->second.kind, left, right, inst->x, inst->x - inst->prev_x, size, posed, it->second.strikes});
+            scene.push_back(
+                {it->second.kind, left, right, inst->x, inst->x - inst->prev_x, size, posed, it->second.strikes});
         }
         return scene;
     }
@@ -174,7 +178,7 @@ public:
         if (trace_ && t_ % 15 == 0) {
             const Instance* hero = world.first("saia1o");
             std::cerr << t_ << ' ' << world.room().name << " hp " << world.global("hp") << " x "
-                      << (hero ? hero->x : -1) << " view " << world.view().x << " cam "
+                      << (hero ? hero->x : -1) << " calm " << last_calm_ << " view " << world.view().x << " cam "
                       << (world.first("sador1o") ? world.first("sador1o")->x : -1) << " R "
                       << (world.first("sarasto") ? world.first("sarasto")->x : -1) << " sprite "
                       << (hero ? hero->sprite : -1) << " sees " << past_.back().size() << " fingers";
@@ -198,11 +202,12 @@ private:
     static constexpr double kCircleReach = 110;
     static constexpr double kFireFrom = 300, kFireTo = 750;
     static constexpr double kFireMagic = 40;
+    static constexpr double kFiveStrikesMagic = 45;
     static constexpr int kGuardAfter = 10;  // steps the guard is held after the last threat seen
     static constexpr size_t kCalm = 90;     // a foe not seen to stir for this long is asleep
     static constexpr double kLowHealth = 35;
-    static constexpr size_t kLateDrawBack = 40;  // steps of drawing back after which a foe may soon turn
-    static constexpr long kCryGuard = 24;  // steps after a cry that he keeps his guard up
+    static constexpr size_t kStrikeWindow = 40;  // steps after a foe's stirring in which he strikes
+    static constexpr long kCryGuard = 24;        // steps after a cry that he keeps his guard up
 
     // Steps of delay for this look: a reaction time, a little more or less slow.
     size_t delay() { return kReactSteps + static_cast<size_t>(next(random_) % 3); }
@@ -210,8 +215,7 @@ private:
     // Whether a foe stirs (winds up, or moves toward the hero) in a scene.
     static bool stirs(const Sight& s, double hx) {
         const bool toward = std::fabs(s.vx) > 2 && s.vx * (hx - s.x) > 0;
-        const bool away = std::fabs(s.vx) > 0.5 && s.vx * (hx - s.x) < 0;
-        return s.kind == Kind::foe && ((s.posed && !away) || toward);
+        return s.kind == Kind::foe && (s.posed || toward);
     }
 
     Hand decide(World& world) {
@@ -236,24 +240,20 @@ private:
             if (!nearest || std::fabs(g) < std::fabs(gap(*nearest, hx))) nearest = &s;
             if (stirs(s, hx) && std::fabs(g) < kThreatGap * s.size) threat = true;
         }
-        // A foe near that stirred lately and is not now seen going away may
-        // come again: a careful player keeps his guard up and strikes only
-        // while it draws back, or at one that never stirred.
-        bool awake = false;
-        for (size_t i = now >= kCalm ? now - kCalm : 0; i <= now && !awake; ++i)
-            for (const Sight& s : past_[i])
-                if (stirs(s, hx) && std::fabs(gap(s, hx)) < kThreatGap * s.size + 300) awake = true;
-        // Drawing back, and not for so long that it may soon turn: a strike
+        // Steps since a foe near last stirred, as he saw it: a foe that has
+        // just come to rest, or is drawing back, gives a window to strike;
+        // one that has stood calm for long may soon come again. A strike
         // takes him some 22 steps without his guard.
-        auto going = [&](const Scene& sc) {
-            const Sight* f = nullptr;
-            for (const Sight& x : sc)
-                if (x.kind == Kind::foe && (!f || std::fabs(gap(x, hx)) < std::fabs(gap(*f, hx)))) f = &x;
-            return f && std::fabs(f->vx) > 0.5 && f->vx * (f->x - hx) > 0;
-        };
-        size_t back_for = 0;
-        while (back_for <= now && back_for <= kLateDrawBack && going(past_[now - back_for])) ++back_for;
-        const bool drawing_back = back_for > 0 && back_for <= kLateDrawBack;
+        size_t calm_for = 0;
+        bool stirred = false;
+        for (size_t i = now + 1; i-- > 0 && !stirred && calm_for <= kCalm;) {
+            for (const Sight& x : past_[i])
+                if (stirs(x, hx) && std::fabs(gap(x, hx)) < kThreatGap * x.size + 300) stirred = true;
+            if (!stirred) ++calm_for;
+        }
+        const bool awake = stirred;
+        last_calm_ = static_cast<long>(calm_for) * (awake ? 1 : -1);
+        const bool drawing_back = awake && calm_for > 0 && calm_for <= kStrikeWindow;
         const bool foe_near = foe && std::fabs(gap(*foe, hx)) < kThreatGap * foe->size;
         const bool wary = awake && foe_near && !drawing_back;
         // A cry heard a reaction time ago, with a foe that strikes in sight.
@@ -261,7 +261,9 @@ private:
         if (cried && foe && foe->strikes && std::fabs(gap(*foe, hx)) < kThreatGap * foe->size) threat = true;
         if (threat) guard_until_ = t_ + kGuardAfter;
         const bool ready = hero_ready(world);
-        auto press = [&](const char* button, int finger) { return with(Hand{}, finger, button_point(registry, button)); };
+        auto press = [&](const char* button, int finger) {
+            return with(Hand{}, finger, button_point(registry, button));
+        };
         const bool can_guard = button_ready(world, "zarbdars");
         // Under threat mid-strike, he strikes no more and waits for his guard.
         if (t_ < guard_until_ || wary) return can_guard ? press("zarbdars", kGuardFinger) : Hand{};
@@ -280,11 +282,15 @@ private:
             const double g = gap(*foe, hx);
             if (std::fabs(g) < kReach) {
                 if (g * facing < 0) return press(g > 0 ? "rasts" : "chaps", kWalkFinger);
+                // A big foe is worth the magic of five strikes.
+                if (foe->size > 1.2 && world.global("jado") >= kFiveStrikesMagic && button_ready(world, "panjkobs") &&
+                    next(random_) % 2 == 0)
+                    return press("panjkobs", kStrikeFinger);
                 const bool medium = next(random_) % 2 == 0 && button_ready(world, "mosalass");
                 return press(medium ? "mosalass" : "morabas", kStrikeFinger);
             }
             if (g > kFireFrom && g < kFireTo && facing > 0 && world.global("jado") >= kFireMagic &&
-                button_ready(world, "jachaojados") && next(random_) % 4 == 0)
+                button_ready(world, "jachaojados") && next(random_) % 2 == 0)
                 return press("jachaojados", kStrikeFinger);
             if (g < 0) return press("chaps", kWalkFinger);
         }
@@ -298,7 +304,8 @@ private:
     long t_ = 0;
     long last_press_ = -100;
     long guard_until_ = -1;
-    long heard_ = -1;  // when he last heard a cry that warns of a blow
+    long heard_ = -1;
+    long last_calm_ = 0;  // for the trace  // when he last heard a cry that warns of a blow
     bool trace_ = std::getenv("DUSKBLADE_BOT_TRACE") != nullptr;
 };
 
