@@ -68,11 +68,17 @@ bool parse_links(const std::string& text, Links& links, std::string& error, Volu
             (key == "music_volume" ? levels.music : levels.effects) = level;
             continue;
         }
+        if (key == "shake") {
+            if (value != "on" && value != "off") return fail("'shake' must be on or off");
+            levels.shake = value == "on";
+            continue;
+        }
         std::string* slot = key == "messaging" ? &parsed.messaging
                             : key == "photos"  ? &parsed.photos
                             : key == "weblog"  ? &parsed.weblog
                                                : nullptr;
-        if (!slot) return fail("unknown key '" + key + "' (messaging, photos, weblog, music_volume, effects_volume)");
+        if (!slot)
+            return fail("unknown key '" + key + "' (messaging, photos, weblog, music_volume, effects_volume, shake)");
         if (!safe_web_address(value)) return fail("'" + key + "' must be an http or https address");
         *slot = value;
     }

@@ -20,18 +20,20 @@
 #include <sstream>
 #include <thread>
 
+#include "app/feel.h"
 #include "app/headless.h"
 #include "app/script.h"
 #include "app/session.h"
+#include "app/settings.h"
+#include "audio/mixer.h"
+#include "audio/synth.h"
+#include "data/names.h"
 #include "frontend/png_file.h"
 #include "frontend/sdl_draw.h"
-#include "render/game_view.h"
 #include "input/menu_focus.h"
-#include "audio/mixer.h"
 #include "input/recorder.h"
-#include "app/settings.h"
-#include "audio/synth.h"
 #include "input/touch_input.h"
+#include "render/game_view.h"
 
 namespace frontend {
 
@@ -193,6 +195,10 @@ private:
     app::Volumes volumes_;
     input::MenuFocus focus_;
     std::vector<SDL_GameController*> pads_;
+    // Feel: frames left of the hurt flash, of the shake and of a hit pause.
+    app::FeelWatch feel_;
+    int hurt_frames_ = 0, shake_frames_ = 0, pause_frames_ = 0;
+    void feel(const app::Feel& f);
     std::map<SDL_JoystickID, std::array<bool, kPadInputs>> pad_held_;  // axes past their point
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -488,6 +494,7 @@ void Desktop::step() {
     }
     runner_.run_line("step", 0);
     if (recorder_) recorder_->step();
+    feel(feel_.after_step(world));
     // The start lists feed scripts only; the mixer follows the start and stop records.
     world.sounds().take_started();
     world.take_new_effects();
@@ -503,6 +510,18 @@ void Desktop::step() {
     dirty_ = true;
 }
 
+void Desktop::feel(const app::Feel& f) {
+    if (f.hurt) {
+        hurt_frames_ = app::kShakeFrames;
+        if (volumes_.shake) {
+            shake_frames_ = app::kShakeFrames;
+            const auto strength = static_cast<Uint16>(0xFFFF * app::kRumbleStrength);
+            for (SDL_GameController* pad : pads_) SDL_GameControllerRumble(pad, strength, strength, app::kRumbleMs);
+        }
+    }
+    if (f.struck && volumes_.shake) pause_frames_ = app::kHitPauseFrames;
+}
+
 bool Desktop::present() {
     if (!repaint_pictures()) return false;
     if (!dirty_) return true;
@@ -511,6 +530,13 @@ bool Desktop::present() {
     overlay.focus = focus_.shown(session_.world());
     overlay.held = focus_.held(session_.world());
     overlay.notice = render::notice_to_show(session_.world());  // a save that failed
+    if (hurt_frames_ > 0 || shake_frames_ > 0) {
+        const app::Offset shake = app::shake_offset(shake_frames_);
+        overlay.shake_x = shake.x, overlay.shake_y = shake.y;
+        if (const rt::Instance* hero = session_.world().first(std::string_view(data::kHero)))
+            overlay.hurt = hero->id, overlay.hurt_alpha = 0.8 * hurt_frames_ / app::kShakeFrames;
+        hurt_frames_ = std::max(0, hurt_frames_ - 1), shake_frames_ = std::max(0, shake_frames_ - 1);
+    }
     if (options_.show_boxes) overlay.boxes = render::collision_boxes(session_.world());
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
@@ -531,7 +557,8 @@ bool Desktop::present() {
         quick_presents_ = waited < kNoWaitSeconds ? quick_presents_ + 1 : 0;
         if (quick_presents_ > 60) vsync_ = false;
     }
-    dirty_ = false;
+    // The next frames show the flash and the shake dying away.
+    dirty_ = hurt_frames_ > 0 || shake_frames_ > 0;
     return true;
 }
 
@@ -615,6 +642,11 @@ int Desktop::run() {
         double elapsed = static_cast<double>(now - last) / freq;
         last = now;
         if (elapsed > kStallSeconds) elapsed = kStepSeconds;
+        // A hit pause holds the steps for a few frames; the clock goes on.
+        if (pause_frames_ > 0) {
+            --pause_frames_;
+            elapsed = 0;
+        }
         if (!paused()) backlog += elapsed;
         for (int n = 0; backlog >= kStepSeconds && n < kMaxStepsPerFrame && !quit_; ++n) {
             step();

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/feel.h"
 #include "app/script.h"
 #include "app/session.h"
 #include "app/settings.h"
@@ -42,6 +43,8 @@ enum StepFlag : int {
     kLinkMessaging = 4,
     kLinkPhotos = 8,
     kLinkWeblog = 16,
+    kHurt = 32,      // the hero was hurt: the page vibrates the phone (when shake is on)
+    kHitPause = 64,  // a strike landed: the page runs no step for app::kHitPauseFrames frames
 };
 
 // A frame as the page's WebGL draws it (see web_frame).
@@ -103,6 +106,8 @@ struct Game {
     audio::Mixer mixer;
     std::vector<float> mixed;  // interleaved stereo
     ino_t save_inode = 0;
+    app::FeelWatch feel;
+    int hurt_frames = 0, shake_frames = 0;  // frames left of the hurt flash and the shake
 };
 
 Game* game = nullptr;
@@ -112,6 +117,7 @@ struct Sound {
     std::vector<audio::Pcm> bank;
     bool ready = false;
     double music = app::Volumes{}.music, effects = app::Volumes{}.effects;  // percent
+    bool shake = app::Volumes{}.shake;  // the feel setting, kept here beside the volumes
     bool muted = false;
 
     void configure(audio::Mixer& mixer) const {
@@ -214,6 +220,12 @@ EMSCRIPTEN_KEEPALIVE int web_step() {
     world.take_new_effects();
     game->mixer.apply(world.sounds().take_events(), listener_of(world));
     int flags = 0;
+    const app::Feel feel = game->feel.after_step(world);
+    if (feel.hurt) {
+        game->hurt_frames = app::kShakeFrames;
+        if (sound.shake) game->shake_frames = app::kShakeFrames, flags |= kHurt;
+    }
+    if (feel.struck && sound.shake) flags |= kHitPause;
     if (world.quit_requested()) flags |= kQuit;
     if (world.display_awake_requested()) flags |= kKeepAwake;
     // The links that the game asked for in this step.
@@ -392,6 +404,14 @@ EMSCRIPTEN_KEEPALIVE int web_frame(int paused) {
     overlay.paused = paused != 0;  // shown as on the desktop, with the menu focus and held buttons
     overlay.focus = game->focus.shown(game->session.world());
     overlay.held = game->focus.held(game->session.world());
+    if (game->hurt_frames > 0 || game->shake_frames > 0) {
+        const app::Offset shake = app::shake_offset(game->shake_frames);
+        overlay.shake_x = shake.x, overlay.shake_y = shake.y;
+        if (const rt::Instance* hero = game->session.world().first(std::string_view(data::kHero)))
+            overlay.hurt = hero->id, overlay.hurt_alpha = 0.8 * game->hurt_frames / app::kShakeFrames;
+        game->hurt_frames = std::max(0, game->hurt_frames - 1);
+        game->shake_frames = std::max(0, game->shake_frames - 1);
+    }
     const render::FrameList& frame = view.pictures->compose(game->session.world(), overlay);
     build_quads(frame, view.pictures->pictures().atlas(), view.quads);
     return static_cast<int>(view.quads.batches.size() / 4);
@@ -493,6 +513,14 @@ EMSCRIPTEN_KEEPALIVE int web_volumes(double music, double effects) {
     if (game) sound.configure(game->mixer);
     return ok(music) && ok(effects) ? 1 : 0;
 }
+
+// The feel setting: 0 stills the shake, the vibration and the hit pause.
+EMSCRIPTEN_KEEPALIVE void web_shake(int on) { sound.shake = on != 0; }
+// Frames still to show the hurt flash or the shake, so the page keeps drawing.
+EMSCRIPTEN_KEEPALIVE int web_feel_frames() { return game ? std::max(game->hurt_frames, game->shake_frames) : 0; }
+// How many frames a hit pause lasts, and how long a vibration, for the page.
+EMSCRIPTEN_KEEPALIVE int web_hit_pause_frames() { return app::kHitPauseFrames; }
+EMSCRIPTEN_KEEPALIVE int web_rumble_ms() { return app::kRumbleMs; }
 
 // ---- settings
 
