@@ -31,6 +31,7 @@ constexpr double kPressedScale = 0.92;
 constexpr int kPressedShade = 185;
 // A hit creature's white silhouette over it.
 constexpr double kFlashAlpha = 0.75;
+constexpr double kEdgeMarkWidth = 16, kEdgeMarkHeight = 64;
 constexpr std::uint8_t kHurtGreenBlue = 120;  // the hurt hero's flash: white warmed to red
 constexpr rt::Rgb kFocusColour{255, 220, 140};
 constexpr double kFocusRadius = 20;  // the buttons' own corners and the ring's margin
@@ -225,6 +226,15 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
         b.rounded_outline((f.left - list.view_x) * k_room - m, (f.top - list.view_y) * k_room - m,
                           (f.right - list.view_x) * k_room + m, (f.bottom - list.view_y) * k_room + m, kFocusRadius, 3,
                           kFocusColour, true);
+    }
+    for (const Overlay::EdgeMark& m : overlay.edge_marks) {
+        // A tab hugging the edge: dark rim, warm core, a bright stripe at the very edge.
+        const double w = kEdgeMarkWidth, h = kEdgeMarkHeight, y0 = m.gy - h / 2;
+        const double x0 = m.right ? kScreenWidth - w : 0, x1 = x0 + w;
+        b.rect(x0, y0, x1, y0 + h, {60, 0, 0}, 0.6, true);
+        b.rect(x0 + 3, y0 + 3, x1 - 3, y0 + h - 3, {255, 70, 40}, 0.9, true);
+        const double sx = m.right ? x1 - 4 : x0;
+        b.rect(sx, y0 + 8, sx + 4, y0 + h - 8, {255, 230, 160}, 1, true);
     }
     if (!overlay.notice.empty()) {
         Draw d;

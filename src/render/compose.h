@@ -34,6 +34,13 @@ struct Overlay {
     // Feel, drawn only: the room layer shaken by an offset (room units), and
     // one instance (the hurt hero) drawn lit up white-red at an alpha.
     double shake_x = 0, shake_y = 0;
+    // Attacks winding up out of sight: a mark at the screen's edge on their
+    // side, at their height (GUI units).
+    struct EdgeMark {
+        bool right = true;
+        double gy = 0;
+    };
+    std::vector<EdgeMark> edge_marks;
     rt::InstanceId hurt = 0;
     double hurt_alpha = 0;
 };
