@@ -20,7 +20,7 @@ const rt::SpriteRows kSprites("snake", {
     {"marsars",     1, 200, 200, 100, 40, 0, 0, 200, 80},   // the remains
 });
 const rt::SoundRows kSounds("snake", {
-    {"marseda", 15, rt::SoundKind::effect},  // the lunge's hiss
+    {"marseda", 15, rt::SoundKind::effect},  // a surge: a lunge's start, five strikes, a potion
 });
 // clang-format on
 
