@@ -31,8 +31,11 @@
 
 namespace audio {
 
-inline constexpr double kHeadroom = 0.5;
-inline constexpr double kCeiling = 0.89;  // -1 dB of full scale
+// Measured on the whole-game recording's mix (README): about -16 LUFS
+// integrated, true peaks under -1 dBTP, and the music in play within 8 dB
+// of the effects (the music's own level is the synthesizer's).
+inline constexpr double kHeadroom = 0.95;
+inline constexpr double kCeiling = 0.68;  // -3.3 dB of full scale: room for peaks between samples
 inline constexpr double kReleaseSeconds = 0.15;
 inline constexpr int kVoicesPerSound = 4;
 inline constexpr double kRestartSeconds = 0.06;

@@ -199,6 +199,10 @@ std::vector<RecipeRow> shared_recipes() {
     };
 }
 
+// Music against effects: in play, the music's loudness within 8 dB of the
+// effects', as measured on the whole game's mix (README).
+constexpr double kMusicLevel = 1.45;
+
 MusicStyle music_style(std::string_view name) {
     if (name == "bad") return MusicStyle::drone;  // the ambient drone of the playing rooms
     if (name == "baron") return MusicStyle::rain;
@@ -214,6 +218,7 @@ Pcm synthesize(rt::SoundId sound, int rate) {
     if (def.kind == rt::SoundKind::music) {
         mix.assign(static_cast<size_t>(def.length_steps) * static_cast<size_t>(rate) / 30, 0.0);
         render_music(mix, def.name, rate);
+        for (double& x : mix) x *= kMusicLevel;
         pcm.loopable = true;
     } else {
         mix.assign(static_cast<size_t>(std::min(seconds, 0.9) * rate), 0.0);
