@@ -91,7 +91,7 @@ Creature wolf() {
 // bites, the retreat (15 steps at 10, 20 at 3) that makes it up, snapping
 // twice more on the way back, and a rest.
 constexpr int kPause = 0, kLunge = 6, kBite1 = 16, kBite2 = 18, kBite3 = 20, kBack = 27, kRetreat = 42, kSnap1 = 48,
-              kClear1 = 50, kSnap2 = 54, kClear2 = 56, kHalt = 62, kRest = 80;
+              kClear1 = 50, kSnap2 = 54, kClear2 = 56, kHalt = 62, kRest = 110;
 
 rt::TimelineDef gorghamlet() {
     using namespace rt::act;

@@ -30,10 +30,10 @@ enum class Kind { foe, stunned, missile };
 struct Sight {
     Kind kind;
     double left, right, x, vx;
-    double size;  // how much bigger its picture is than a snake's: bigger creatures reach further
-    bool posed;
-    bool strikes;  // a foe of a kind that strikes where it stands  // it shows the picture that warns of its blow, or
-                   // leans over
+    double size;   // how much bigger its picture is than a snake's: bigger creatures reach further
+    bool posed;    // it shows the picture that warns of its blow, or leans over
+    bool strikes;  // a foe of a kind that strikes where it stands
+    rt::ObjectId object;
 };
 using Scene = std::vector<Sight>;
 
@@ -71,8 +71,8 @@ public:
                 it->second.strikes && (it->second.wind_up != rt::kNoSprite ? inst->sprite == it->second.wind_up
                                                                            : std::fabs(inst->rotation) > 15);
             const double size = std::max(1.0, rt::sprite_def(inst->sprite).width / kSnakeWidth);
-            scene.push_back(
-                {it->second.kind, left, right, inst->x, inst->x - inst->prev_x, size, posed, it->second.strikes});
+            scene.push_back({it->second.kind, left, right, inst->x, inst->x - inst->prev_x, size, posed,
+                             it->second.strikes, inst->object});
         }
         return scene;
     }
@@ -207,6 +207,9 @@ private:
     static constexpr size_t kCalm = 90;     // a foe not seen to stir for this long is asleep
     static constexpr double kLowHealth = 35;
     static constexpr size_t kStrikeWindow = 40;  // steps after a foe's stirring in which he strikes
+    static constexpr size_t kStrikeCommit = 32;  // a strike's steps without the guard, and some to spare
+    static constexpr double kSameFoe = 350;      // px: a foe seen this near where one is now is that one
+    static constexpr size_t kShortestCalm = 40;  // shorter pauses between stirrings are not its rest
     static constexpr long kCryGuard = 24;        // steps after a cry that he keeps his guard up
 
     // Steps of delay for this look: a reaction time, a little more or less slow.
@@ -245,15 +248,29 @@ private:
         // one that has stood calm for long may soon come again. A strike
         // takes him some 22 steps without his guard.
         size_t calm_for = 0;
-        bool stirred = false;
-        for (size_t i = now + 1; i-- > 0 && !stirred && calm_for <= kCalm;) {
-            for (const Sight& x : past_[i])
-                if (stirs(x, hx) && std::fabs(gap(x, hx)) < kThreatGap * x.size + 300) stirred = true;
-            if (!stirred) ++calm_for;
+        const Sight* stirring = nullptr;
+        for (size_t i = now + 1; i-- > 0 && !stirring && calm_for <= kCalm;) {
+            for (const Sight& x : past_[i]) {
+                // The foe before him, as it moved about: the same kind, near where it is now.
+                const bool same = !foe || (x.object == foe->object && std::fabs(x.x - foe->x) < kSameFoe);
+                if (same && stirs(x, hx) && std::fabs(gap(x, hx)) < kThreatGap * x.size + 300) stirring = &x;
+            }
+            if (!stirring) ++calm_for;
         }
-        const bool awake = stirred;
+        const bool awake = stirring != nullptr;
         last_calm_ = static_cast<long>(calm_for) * (awake ? 1 : -1);
-        const bool drawing_back = awake && calm_for > 0 && calm_for <= kStrikeWindow;
+        // He learns each kind's rhythm: the shortest calm he has seen it keep
+        // between two stirrings, and strikes only early enough in a calm.
+        if (awake && calm_for == 0 && calm_before_ >= kShortestCalm) {
+            auto [it, fresh] = shortest_calm_.try_emplace(stirring->object, calm_before_);
+            if (!fresh) it->second = std::min(it->second, calm_before_);
+        }
+        calm_before_ = awake ? calm_for : 0;
+        size_t window = kStrikeWindow;
+        if (awake)
+            if (auto it = shortest_calm_.find(stirring->object); it != shortest_calm_.end())
+                window = std::min(window, it->second > kStrikeCommit ? it->second - kStrikeCommit : 0);
+        const bool drawing_back = awake && calm_for > 0 && calm_for <= window;
         const bool foe_near = foe && std::fabs(gap(*foe, hx)) < kThreatGap * foe->size;
         const bool wary = awake && foe_near && !drawing_back;
         // A cry heard a reaction time ago, with a foe that strikes in sight.
@@ -305,7 +322,9 @@ private:
     long last_press_ = -100;
     long guard_until_ = -1;
     long heard_ = -1;
-    long last_calm_ = 0;  // for the trace  // when he last heard a cry that warns of a blow
+    long last_calm_ = 0;                            // for the trace
+    size_t calm_before_ = 0;                        // the calm seen in the last look
+    std::map<rt::ObjectId, size_t> shortest_calm_;  // by kind of foe  // when he last heard a cry that warns of a blow
     bool trace_ = std::getenv("DUSKBLADE_BOT_TRACE") != nullptr;
 };
 
