@@ -223,9 +223,9 @@ EMSCRIPTEN_KEEPALIVE int web_step() {
     const app::Feel feel = game->feel.after_step(world);
     if (feel.hurt) {
         game->hurt_frames = app::kShakeFrames;
-        if (sound.shake) game->shake_frames = app::kShakeFrames, flags |= kHurt;
+        if (sounds.shake) game->shake_frames = app::kShakeFrames, flags |= kHurt;
     }
-    if (feel.struck && sound.shake) flags |= kHitPause;
+    if (feel.struck && sounds.shake) flags |= kHitPause;
     if (world.quit_requested()) flags |= kQuit;
     if (world.display_awake_requested()) flags |= kKeepAwake;
     // The links that the game asked for in this step.
@@ -515,7 +515,7 @@ EMSCRIPTEN_KEEPALIVE int web_volumes(double music, double effects) {
 }
 
 // The feel setting: 0 stills the shake, the vibration and the hit pause.
-EMSCRIPTEN_KEEPALIVE void web_shake(int on) { sound.shake = on != 0; }
+EMSCRIPTEN_KEEPALIVE void web_shake(int on) { sounds.shake = on != 0; }
 // Frames still to show the hurt flash or the shake, so the page keeps drawing.
 EMSCRIPTEN_KEEPALIVE int web_feel_frames() { return game ? std::max(game->hurt_frames, game->shake_frames) : 0; }
 // How many frames a hit pause lasts, and how long a vibration, for the page.

@@ -511,33 +511,22 @@ std::vector<RoomVisit> visits(const std::string& room, const std::vector<std::st
     std::vector<RoomVisit> seen{{world.room().name, 0, 0}};
     int most = -1;
     long steps = 0;
-    for (const std::string& line : recording) {
-        std::istringstream tokens(line);
-        std::string command;
-        long count = 1;
-        tokens >> command >> count;
-        if (command != "step") {
-            runner.run_line(line, 0);
-            continue;
+    replay_steps(runner, recording, [&] {
+        ++steps;
+        if (world.room().name != seen.back().room) {
+            seen.push_back({world.room().name, steps, steps});
+            most = -1;
         }
-        for (long i = 0; i < count; ++i) {
-            runner.run_line("step", 0);
-            ++steps;
-            if (world.room().name != seen.back().room) {
-                seen.push_back({world.room().name, steps, steps});
-                most = -1;
-            }
-            const rt::View& v = world.view();
-            int in_view = 0;
-            for (const auto& inst : world.instances())
-                if (inst->alive && foes.count(inst->object) && inst->x > v.x && inst->x < v.x + v.width) ++in_view;
-            const Instance* hero = world.first("saia1o");
-            if (hero && hero->visible && in_view > most) {
-                most = in_view;
-                seen.back().busiest = steps;
-            }
+        const rt::View& v = world.view();
+        int in_view = 0;
+        for (const auto& inst : world.instances())
+            if (inst->alive && foes.count(inst->object) && inst->x > v.x && inst->x < v.x + v.width) ++in_view;
+        const Instance* hero = world.first("saia1o");
+        if (hero && hero->visible && in_view > most) {
+            most = in_view;
+            seen.back().busiest = steps;
         }
-    }
+    });
     std::filesystem::remove_all(save_dir);
     return seen;
 }

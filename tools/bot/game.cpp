@@ -3,6 +3,7 @@
 #include "bot/game.h"
 
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "input/recorder.h"
@@ -103,6 +104,24 @@ void step_copy(rt::World& world, Hand& was, const Hand& hand) {
     }
     world.step();
     was = hand;
+}
+
+void replay_steps(app::ScriptRunner& runner, const std::vector<std::string>& recording,
+                  const std::function<void()>& after_step) {
+    for (const std::string& line : recording) {
+        std::istringstream tokens(line);
+        std::string command;
+        long count = 1;
+        tokens >> command >> count;
+        if (command != "step") {
+            runner.run_line(line, 0);
+            continue;
+        }
+        for (long i = 0; i < count; ++i) {
+            runner.run_line("step", 0);
+            after_step();
+        }
+    }
 }
 
 }  // namespace bot

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <sstream>
@@ -76,5 +77,10 @@ private:
 
 // Steps a copy with the fingers of hand.
 void step_copy(rt::World& world, Hand& was, const Hand& hand);
+
+// Runs a recording's lines through runner one step at a time, calling
+// after_step after each step.
+void replay_steps(app::ScriptRunner& runner, const std::vector<std::string>& recording,
+                  const std::function<void()>& after_step);
 
 }  // namespace bot

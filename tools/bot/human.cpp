@@ -361,24 +361,12 @@ std::vector<Entrance> entrances(const std::vector<std::string>& recording, const
         std::ostringstream sink, err;
         app::ScriptRunner runner(world, sink, err);
         std::string room = world.room().name;
-        for (const std::string& line : recording) {
-            std::istringstream tokens(line);
-            std::string command;
-            long count = 1;
-            tokens >> command >> count;
-            if (command != "step") {
-                runner.run_line(line, 0);
-                continue;
-            }
-            for (long i = 0; i < count; ++i) {
-                runner.run_line("step", 0);
-                if (world.room().name == room) continue;
-                room = world.room().name;
-                const bool first =
-                    std::none_of(out.begin(), out.end(), [&](const Entrance& e) { return e.room == room; });
-                if (first && world.first("saia1o")) out.push_back({room, world.global("hp"), world.global("jado")});
-            }
-        }
+        replay_steps(runner, recording, [&] {
+            if (world.room().name == room) return;
+            room = world.room().name;
+            const bool first = std::none_of(out.begin(), out.end(), [&](const Entrance& e) { return e.room == room; });
+            if (first && world.first("saia1o")) out.push_back({room, world.global("hp"), world.global("jado")});
+        });
     }
     std::filesystem::remove_all(save_dir);
     return out;
