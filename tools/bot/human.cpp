@@ -218,7 +218,8 @@ private:
     // Whether a foe stirs (winds up, or moves toward the hero) in a scene.
     static bool stirs(const Sight& s, double hx) {
         const bool toward = std::fabs(s.vx) > 2 && s.vx * (hx - s.x) > 0;
-        return s.kind == Kind::foe && (s.posed || toward);
+        // A foe that never strikes (a patrolling fly) is struck as it comes.
+        return s.kind == Kind::foe && s.strikes && (s.posed || toward);
     }
 
     Hand decide(World& world) {
