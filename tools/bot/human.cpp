@@ -199,6 +199,7 @@ private:
     static constexpr double kThreatGap = 480;   // a foe that stirs this close may be coming for him
     static constexpr double kMissileGap = 650;  // an arrow or dart this close and coming
     static constexpr double kReach = 280;       // the light and medium strikes reach this far ahead
+    static constexpr double kBigReach = 200;
     static constexpr double kCircleReach = 110;
     static constexpr double kFireFrom = 300, kFireTo = 750;
     static constexpr double kFireMagic = 40;
@@ -298,7 +299,8 @@ private:
         }
         if (foe) {
             const double g = gap(*foe, hx);
-            if (std::fabs(g) < kReach) {
+            // A big foe is struck from closer in, where all the strike's boxes reach its body.
+            if (std::fabs(g) < (foe->size > 1.2 ? kBigReach : kReach)) {
                 if (g * facing < 0) return press(g > 0 ? "rasts" : "chaps", kWalkFinger);
                 // A big foe is worth the magic of five strikes.
                 if (foe->size > 1.2 && world.global("jado") >= kFiveStrikesMagic && button_ready(world, "panjkobs") &&
