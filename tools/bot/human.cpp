@@ -70,7 +70,7 @@ public:
             const bool posed =
                 it->second.strikes && (it->second.wind_up != rt::kNoSprite ? inst->sprite == it->second.wind_up
                                                                            : std::fabs(inst->rotation) > 15);
-            const double size = std::max(1.0, rt::sprite_def(inst->sprite).width / kSnakeWidth);
+            const double size = rt::sprite_def(inst->sprite).width / kSnakeWidth;
             scene.push_back({it->second.kind, left, right, inst->x, inst->x - inst->prev_x, size, posed,
                              it->second.strikes, inst->object});
         }
@@ -199,7 +199,8 @@ private:
     static constexpr double kThreatGap = 480;   // a foe that stirs this close may be coming for him
     static constexpr double kMissileGap = 650;  // an arrow or dart this close and coming
     static constexpr double kReach = 280;       // the light and medium strikes reach this far ahead
-    static constexpr double kBigReach = 200;
+    static constexpr double kCloseReach = 200;
+    static bool snake_sized(const Sight& s) { return s.strikes && s.size > 0.8 && s.size < 1.05; }
     static constexpr double kCircleReach = 110;
     static constexpr double kFireFrom = 300, kFireTo = 750;
     static constexpr double kFireMagic = 40;
@@ -243,7 +244,7 @@ private:
             }
             const Sight*& nearest = s.kind == Kind::foe ? foe : stunned;
             if (!nearest || std::fabs(g) < std::fabs(gap(*nearest, hx))) nearest = &s;
-            if (stirs(s, hx) && std::fabs(g) < kThreatGap * s.size) threat = true;
+            if (stirs(s, hx) && std::fabs(g) < kThreatGap * std::max(1.0, s.size)) threat = true;
         }
         // Steps since a foe near last stirred, as he saw it: a foe that has
         // just come to rest, or is drawing back, gives a window to strike;
@@ -255,7 +256,8 @@ private:
             for (const Sight& x : past_[i]) {
                 // The foe before him, as it moved about: the same kind, near where it is now.
                 const bool same = !foe || (x.object == foe->object && std::fabs(x.x - foe->x) < kSameFoe);
-                if (same && stirs(x, hx) && std::fabs(gap(x, hx)) < kThreatGap * x.size + 300) stirring = &x;
+                if (same && stirs(x, hx) && std::fabs(gap(x, hx)) < kThreatGap * std::max(1.0, x.size) + 300)
+                    stirring = &x;
             }
             if (!stirring) ++calm_for;
         }
@@ -273,11 +275,12 @@ private:
             if (auto it = shortest_calm_.find(stirring->object); it != shortest_calm_.end())
                 window = std::min(window, it->second > kStrikeCommit ? it->second - kStrikeCommit : 0);
         const bool drawing_back = awake && calm_for > 0 && calm_for <= window;
-        const bool foe_near = foe && std::fabs(gap(*foe, hx)) < kThreatGap * foe->size;
+        const bool foe_near = foe && std::fabs(gap(*foe, hx)) < kThreatGap * std::max(1.0, foe->size);
         const bool wary = awake && foe_near && !drawing_back;
         // A cry heard a reaction time ago, with a foe that strikes in sight.
         const bool cried = heard_ >= 0 && t_ - heard_ >= static_cast<long>(lag) && t_ - heard_ < kCryGuard;
-        if (cried && foe && foe->strikes && std::fabs(gap(*foe, hx)) < kThreatGap * foe->size) threat = true;
+        if (cried && foe && foe->strikes && std::fabs(gap(*foe, hx)) < kThreatGap * std::max(1.0, foe->size))
+            threat = true;
         if (threat) guard_until_ = t_ + kGuardAfter;
         const bool ready = hero_ready(world);
         auto press = [&](const char* button, int finger) {
@@ -299,8 +302,9 @@ private:
         }
         if (foe) {
             const double g = gap(*foe, hx);
-            // A big foe is struck from closer in, where all the strike's boxes reach its body.
-            if (std::fabs(g) < (foe->size > 1.2 ? kBigReach : kReach)) {
+            // A foe of a snake's size that bites is struck from as far as the
+            // strike reaches; others from closer in, where all its boxes land.
+            if (std::fabs(g) < (snake_sized(*foe) ? kReach : kCloseReach)) {
                 if (g * facing < 0) return press(g > 0 ? "rasts" : "chaps", kWalkFinger);
                 // A big foe is worth the magic of five strikes.
                 if (foe->size > 1.2 && world.global("jado") >= kFiveStrikesMagic && button_ready(world, "panjkobs") &&
