@@ -200,6 +200,7 @@ private:
     static constexpr double kMissileGap = 650;  // an arrow or dart this close and coming
     static constexpr double kReach = 280;       // the light and medium strikes reach this far ahead
     static constexpr double kCloseReach = 200;
+    static constexpr long kStuckSteps = 150;  // walking this long without headway, he tries something else
     static bool snake_sized(const Sight& s) { return s.strikes && s.size > 0.8 && s.size < 1.05; }
     static constexpr double kCircleReach = 110;
     static constexpr double kFireFrom = 300, kFireTo = 750;
@@ -318,6 +319,13 @@ private:
                 return press("jachaojados", kStrikeFinger);
             if (g < 0) return press("chaps", kWalkFinger);
         }
+        // Walking on without getting anywhere (something lies across the way):
+        // he tries the dash.
+        if (hx > furthest_ + 1) furthest_ = hx, furthest_at_ = t_;
+        if (t_ - furthest_at_ > kStuckSteps && button_ready(world, "savahs") && facing > 0) {
+            furthest_at_ = t_;
+            return press("savahs", kStrikeFinger);
+        }
         return press("rasts", kWalkFinger);
     }
 
@@ -329,6 +337,8 @@ private:
     long last_press_ = -100;
     long guard_until_ = -1;
     long heard_ = -1;
+    double furthest_ = -1e9;  // the furthest right he has got, and when
+    long furthest_at_ = 0;
     long last_calm_ = 0;                            // for the trace
     size_t calm_before_ = 0;                        // the calm seen in the last look
     std::map<rt::ObjectId, size_t> shortest_calm_;  // by kind of foe  // when he last heard a cry that warns of a blow
