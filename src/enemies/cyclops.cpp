@@ -28,6 +28,10 @@ const rt::SpriteRows kSprites("cyclops", {
     {"cycobs",      4, 520, 480, 340, 350, 270, 160, 410, 480},   // the smash
     {"cydayeros",   4, 520, 480, 340, 350, 270, 160, 410, 480},   // stunned, on one knee
     {"cydeads",     3, 520, 480, 340, 350, 270, 220, 410, 416},   // the thrown body, slack
+    // The fallen body's shape whatever picture the finisher gives it: as low
+    // as a body lying on the ground, under the hero's feet, so that wherever
+    // it lands it does not bar his way on.
+    {"cydeadmasks", 1, 520, 480, 340, 350, 270, 300, 410, 480},
     // Its blood, made 80 to 100 below the body where it lies, which is about
     // the ground line: the pool is drawn about its origin.
     {"khonzamincys", 1, 160, 60, 80, 30, 0, 0, 160, 60},
@@ -165,9 +169,10 @@ void quirks(rt::Registry& registry) {
     registry.define("khonzamincyo").sprite = registry.sprite("khonzamincys");
     rt::ObjectKind& body = registry.object("cydead");
     body.sprite = registry.sprite("cydeads");
-    body.create = [](rt::World&, rt::Instance& self) {
+    body.create = [lying = registry.sprite("cydeadmasks")](rt::World&, rt::Instance& self) {
         self.anim_speed = 0;
         self.frame = kFallenFrame;
+        self.mask = lying;
     };
     body.leave_room = [](rt::World& world, rt::Instance& self) { world.destroy(self); };
     registry.on_contact("cydead", "groundo", [](rt::World&, rt::Instance& self, rt::Instance&) {
