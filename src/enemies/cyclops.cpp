@@ -31,7 +31,7 @@ const rt::SpriteRows kSprites("cyclops", {
     // The fallen body's shape whatever picture the finisher gives it: as low
     // as a body lying on the ground, under the hero's feet, so that wherever
     // it lands it does not bar his way on.
-    {"cydeadmasks", 1, 520, 480, 340, 350, 270, 300, 410, 480},
+    {"cydeadmasks", 1, 520, 480, 340, 350, 270, 300, 410, 416},
     // Its blood, made 80 to 100 below the body where it lies, which is about
     // the ground line: the pool is drawn about its origin.
     {"khonzamincys", 1, 160, 60, 80, 30, 0, 0, 160, 60},
