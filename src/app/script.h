@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/world.h"
 
@@ -28,7 +29,7 @@ std::optional<std::string> read_script(const std::string& path, std::ostream& er
 class ScriptRunner {
 public:
     ScriptRunner(rt::World& world, std::ostream& out, std::ostream& err)
-        : world_(world), out_(out), err_(err), notices_seen_(world.notice_serial()) {}
+        : world_(world), out_(out), err_(err), notices_seen_(world.outbox().notice_serial()) {}
     // Runs every line of the script; stops at the first failed expect or bad line.
     int run(std::istream& script);
     // Runs one line (number is for messages). Returns an exit code; kScriptOk to go on.
@@ -44,6 +45,9 @@ private:
     int bad(int number, const std::string& message);
     // Prints the world's notices that this runner has not printed yet.
     void report_notices(int number);
+    // Moves the effects that the world made since the last call into both of
+    // the lists that `effects` and `placed_effects` print, each with its own count.
+    void collect_effects();
     rt::World& world_;
     std::ostream& out_;
     std::ostream& err_;
@@ -51,6 +55,8 @@ private:
     bool left_opening_room_ = false;  // a room command has run
     long step_limit_ = -1;
     std::string pending_sounds_;
+    std::vector<rt::Effect> unprinted_effects_;  // since the last `print effects`
+    std::vector<rt::Effect> unprinted_placed_;   // since the last `print placed_effects`
     std::uint64_t notices_seen_ = 0;
 };
 

@@ -3,6 +3,7 @@
 // stinger pointed ahead; the swarm fly is a small black speck with bright
 // wings, drawn small so that many read as a cloud.
 #include <cmath>
+#include <numbers>
 
 #include "assets/art.h"
 #include "assets/art_parts.h"
@@ -14,7 +15,7 @@ namespace assets {
 using namespace audio;  // the voices beside the pictures
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 
 struct Fly {
     Colour body;

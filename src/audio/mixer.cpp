@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace audio {
 
 namespace {
 constexpr int kFadeSamples = kSampleRate / 200;  // 5 ms
-constexpr double kPi = 3.14159265358979323846;
 // Past the view's edge by half a view, a sound is at a quarter of its strength.
 constexpr double kFalloff = 6;
 constexpr double kMostSoftened = 0.85;
@@ -20,7 +20,7 @@ Placement place_sound(const rt::SoundSource& source, const Listener& l) {
     const double dx = (source.x - (l.x + half_w)) / half_w, dy = (source.y - (l.y + half_h)) / half_h;
     const double pan = std::clamp(dx, -1.0, 1.0) * kPanWidth;
     // Equal power, with the middle at full strength on both sides.
-    const double a = (pan + 1) * kPi / 4;
+    const double a = (pan + 1) * std::numbers::pi / 4;
     p.left = std::cos(a) * std::sqrt(2.0), p.right = std::sin(a) * std::sqrt(2.0);
     // How far past the view's edge, in half views.
     const double out = std::hypot(std::max(0.0, std::fabs(dx) - 1), std::max(0.0, std::fabs(dy) - 1));
@@ -115,11 +115,15 @@ void Mixer::mix(float* out, int frames) {
         v.position += frames;
         if (v.fade > 0) v.fade = v.fade > frames ? v.fade - frames : -1;
     }
-    // A voice ends when its fade is done, or a single play runs past its end.
+    // A voice ends when its fade is done, or a single play runs past its end:
+    // the end of its samples, or for a sound not made yet the end of its length.
     std::erase_if(voices_, [&](const Voice& v) {
         if (v.fade < 0) return true;
         if (v.loop || !bank_ || v.sound < 0 || static_cast<size_t>(v.sound) >= bank_->size()) return false;
-        return v.position >= static_cast<std::int64_t>((*bank_)[static_cast<size_t>(v.sound)].samples.size());
+        const size_t made = (*bank_)[static_cast<size_t>(v.sound)].samples.size();
+        const std::int64_t length = made ? static_cast<std::int64_t>(made)
+                                         : std::int64_t{rt::sound_def(v.sound).length_steps} * kSamplesPerStep;
+        return v.position >= length;
     });
     // The limiter: down at once to keep the peak under the ceiling, back up slowly.
     const double release = 1 - std::exp(-1 / (kReleaseSeconds * kSampleRate));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -111,14 +112,13 @@ struct Builder {
     // rectangle's edges: round-capped strokes along the sides and round the
     // corners, drawn opaque so that their overlaps do not show.
     void rounded_outline(double x0, double y0, double x1, double y1, double r, double w, rt::Rgb colour, bool gui) {
-        constexpr double kPi = 3.14159265358979323846;
         constexpr int kCornerSteps = 5;
         r = std::clamp(r, 0.0, std::min(x1 - x0, y1 - y0) / 2);
         const double cx[] = {x1 - r, x1 - r, x0 + r, x0 + r}, cy[] = {y0 + r, y1 - r, y1 - r, y0 + r};
         std::vector<std::pair<double, double>> path;  // clockwise from the top right
         for (int corner = 0; corner < 4; ++corner)
             for (int i = 0; i <= kCornerSteps; ++i) {
-                const double a = (corner + static_cast<double>(i) / kCornerSteps) * kPi / 2;
+                const double a = (corner + static_cast<double>(i) / kCornerSteps) * std::numbers::pi / 2;
                 path.push_back({cx[corner] + r * std::sin(a), cy[corner] - r * std::cos(a)});
             }
         Particle p;
@@ -167,14 +167,16 @@ Scene scene_of(const rt::World& world) {
         s.backdrop = room->backdrop;
         s.landscape = room->backdrop == "landscape";
         s.ground_y = room->ground_y;
-        s.palette = room->palette == "night" ? 1 : room->palette == "ember" ? 2 : 0;
+        for (int p = 0; p < kPalettes; ++p)
+            if (room->palette == kPaletteNames[static_cast<size_t>(p)]) s.palette = p;
     }
     return s;
 }
 
 std::string notice_to_show(const rt::World& world) {
-    if (world.notice_serial() == 0 || world.steps() > world.notice_step() + kNoticeSteps) return {};
-    return world.notice_key();
+    const rt::Outbox& box = world.outbox();
+    if (box.notice_serial() == 0 || world.steps() > box.notice().step + kNoticeSteps) return {};
+    return box.notice().key;
 }
 
 void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overlay, const Pictures& pictures,
@@ -204,9 +206,6 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
                 }
                 break;
             }
-            case rt::DrawCommand::Type::rect:
-                b.rect((c.x - ox) * k, (c.y - oy) * k, (c.x2 - ox) * k, (c.y2 - oy) * k, c.tint, 1, gui);
-                break;
             case rt::DrawCommand::Type::bar:
                 b.bar(c, k, ox, oy, gui);
                 break;

@@ -44,9 +44,7 @@ std::vector<Overlay::EdgeMark> edge_marks(const rt::World& world) {
 }
 
 const FrameList& GameView::compose(const rt::World& world, const Overlay& overlay) {
-    Overlay with_marks = overlay;
-    with_marks.edge_marks = edge_marks(world);
-    return compose(world.draw_list(), scene_of(world), with_marks);
+    return compose(world.draw_list(), scene_of(world), overlay);
 }
 
 const FrameList& GameView::compose(const rt::DrawList& list, const Scene& scene, const Overlay& overlay) {
@@ -57,6 +55,25 @@ const FrameList& GameView::compose(const rt::DrawList& list, const Scene& scene,
     for (const Draw& d : frame_.draws)
         if (!pictures_.painted(d.picture)) missing_.push_back(d.picture);
     if (pictures_.paint(missing_)) render::compose(list, scene, overlay, pictures_, frame_);
+    return frame_;
+}
+
+const FrameList& GameView::compose(const rt::DrawList& list, const Scene& scene, const Overlay& overlay,
+                                   const std::function<void()>& taken) {
+    // Enough groups at once to keep the painting threads busy.
+    constexpr size_t kGroupsPerBatch = 8;
+    render::compose(list, scene, overlay, pictures_, frame_);
+    missing_.clear();
+    for (const Draw& d : frame_.draws)
+        if (!pictures_.painted(d.picture)) missing_.push_back(d.picture);
+    const std::vector<int> groups = pictures_.unpainted_groups(missing_);
+    if (groups.empty()) return frame_;
+    for (size_t i = 0; i < groups.size(); i += kGroupsPerBatch) {
+        pictures_.paint_groups({groups.begin() + static_cast<long>(i),
+                                groups.begin() + static_cast<long>(std::min(groups.size(), i + kGroupsPerBatch))});
+        taken();
+    }
+    render::compose(list, scene, overlay, pictures_, frame_);
     return frame_;
 }
 

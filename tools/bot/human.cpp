@@ -82,6 +82,10 @@ public:
 
 private:
     static constexpr double kSnakeWidth = 220;
+    static bool lays_box(const rt::Action& a) {
+        const auto* create = a.as<rt::op::Create>();
+        return create && create->object.name.rfind("enemyasar", 0) == 0;
+    }
     // The sounds an attack plays at moments that lay no boxes: its cries
     // before the blow.
     static std::vector<rt::SoundId> warning_sounds(const rt::Registry& registry, const std::string& attack) {
@@ -90,13 +94,12 @@ private:
         if (!id) return out;
         for (const rt::Moment& m : registry.timeline_def(*id).moments) {
             bool strikes = false;
-            for (const rt::Action& a : m.actions)
-                strikes = strikes || (a.op == rt::Action::Op::create && a.name.rfind("enemyasar", 0) == 0) ||
-                          a.op == rt::Action::Op::call;
+            for (const rt::Action& a : m.actions) strikes = strikes || lays_box(a) || a.as<rt::op::Call>() != nullptr;
             if (strikes) continue;
             for (const rt::Action& a : m.actions)
-                if (a.op == rt::Action::Op::play)
-                    if (const rt::SoundId sound = rt::find_sound(a.name); sound != rt::kNoSound) out.push_back(sound);
+                if (const auto* play = a.as<rt::op::Play>())
+                    if (const rt::SoundId sound = rt::find_sound(play->sound.name); sound != rt::kNoSound)
+                        out.push_back(sound);
         }
         return out;
     }
@@ -122,9 +125,9 @@ private:
             std::string here;
             bool strikes = false;
             for (const rt::Action& a : m.actions) {
-                if (a.op == rt::Action::Op::sprite || a.op == rt::Action::Op::sprite_only) here = a.name;
-                strikes = strikes || (a.op == rt::Action::Op::create && a.name.rfind("enemyasar", 0) == 0) ||
-                          a.op == rt::Action::Op::call;
+                if (const auto* sprite = a.as<rt::op::Sprite>()) here = sprite->sprite.name;
+                if (const auto* sprite = a.as<rt::op::SpriteOnly>()) here = sprite->sprite.name;
+                strikes = strikes || lays_box(a) || a.as<rt::op::Call>() != nullptr;
             }
             if (strikes) {
                 const std::string& warns = last.empty() ? here : last;
