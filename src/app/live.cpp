@@ -1,5 +1,8 @@
 #include "app/live.h"
 
+#include "data/names.h"
+#include "render/game_view.h"
+
 namespace app {
 
 bool Live::check(std::string& error) const { return input::check_menu_screens(session_.registry(), error); }
@@ -56,7 +59,8 @@ Stepped Live::step() {
     // The start lists feed scripts only; the mixer follows the start and stop records.
     world.sounds().take_started();
     world.take_new_effects();
-    return {world.outbox().take(), world.sounds().take_events()};
+    const Feel feel = feel_.after_step(world);
+    return {world.outbox().take(), world.sounds().take_events(), feel};
 }
 
 const rt::DrawList& Live::frame(double t) {
@@ -71,12 +75,20 @@ render::Overlay Live::overlay(bool paused) {
     o.focus = focus_.shown(world);
     o.held = focus_.held(world);
     o.notice = render::notice_to_show(world);  // a save that failed
+    o.edge_marks = render::edge_marks(world);  // attacks winding up out of sight
     return o;
 }
 
 audio::Listener Live::listener() const {
     const rt::View& v = session_.world().view();
     return {v.x, v.y, v.width, v.height};
+}
+
+std::optional<double> Live::hero_x(const rt::DrawList& list) const {
+    const rt::Instance* hero = session_.world().first(data::kHero);
+    for (const rt::DrawCommand& c : list.commands)
+        if (hero && c.instance == hero->id && c.layer == rt::DrawLayer::room) return c.x;
+    return std::nullopt;
 }
 
 }  // namespace app

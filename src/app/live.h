@@ -5,10 +5,12 @@
 // their platform's events in and its pictures and sound out around it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/feel.h"
 #include "app/session.h"
 #include "audio/mixer.h"
 #include "input/menu_focus.h"
@@ -24,6 +26,7 @@ namespace app {
 struct Stepped {
     rt::Requests asks;                   // quit, keep awake, links, a notice
     std::vector<rt::SoundEvent> sounds;  // for the mixer
+    Feel feel;                           // a hurt, a landed strike: shake, rumble, hit pause
 };
 
 class Live {
@@ -56,6 +59,8 @@ public:
     render::Overlay overlay(bool paused);
     // Sounds are heard from the view.
     audio::Listener listener() const;
+    // Where a frame's list draws the hero (room units), for traces of frame pacing.
+    std::optional<double> hero_x(const rt::DrawList& list) const;
 
 private:
     bool focus_key(input::Source source, bool back, bool on, bool press, bool down);
@@ -66,6 +71,7 @@ private:
     input::MenuFocus focus_;
     input::Recorder* recorder_ = nullptr;
     long steps_ = 0;
+    FeelWatch feel_;
     rt::DrawList before_;  // the draw list of the step before the last
     render::InBetween between_;
 };

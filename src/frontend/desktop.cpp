@@ -21,6 +21,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/feel.h"
 #include "app/headless.h"
 #include "app/live.h"
 #include "app/script.h"
@@ -245,6 +246,9 @@ private:
     input::ControlSettings controls_;
     render::FrameList frame_;  // the composed frame with the controls in their places
     std::vector<SDL_GameController*> pads_;
+    // Feel: frames left of the hurt flash, of the shake and of a hit pause.
+    int hurt_frames_ = 0, shake_frames_ = 0, pause_frames_ = 0;
+    void feel(const app::Feel& f);
     std::map<SDL_JoystickID, std::array<bool, kPadInputs>> pad_held_;  // axes past their point
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -546,6 +550,7 @@ void Desktop::step() {
     const app::Stepped stepped = live_.step();
     audio_.apply(stepped.sounds, live_.listener());
     open_links(stepped.asks.links);
+    feel(stepped.feel);
     // The display may dim as usual until a room asks to keep it awake.
     if (stepped.asks.keep_awake && !display_awake_) {
         SDL_DisableScreenSaver();
@@ -558,15 +563,35 @@ void Desktop::step() {
     dirty_ = true;
 }
 
+void Desktop::feel(const app::Feel& f) {
+    if (f.hurt) {
+        hurt_frames_ = app::kShakeFrames;
+        if (volumes_.shake) {
+            shake_frames_ = app::kShakeFrames;
+            const auto strength = static_cast<Uint16>(0xFFFF * app::kRumbleStrength);
+            for (SDL_GameController* pad : pads_) SDL_GameControllerRumble(pad, strength, strength, app::kRumbleMs);
+        }
+    }
+    if (f.struck && volumes_.shake) pause_frames_ = app::kHitPauseFrames;
+}
+
 bool Desktop::present(double t) {
     if (!repaint_pictures()) return false;
     if (!dirty_) return true;
     render::Overlay overlay = live_.overlay(paused());
+    if (hurt_frames_ > 0 || shake_frames_ > 0) {
+        const app::Offset shake = app::shake_offset(shake_frames_);
+        overlay.shake_x = shake.x, overlay.shake_y = shake.y;
+        if (const rt::Instance* hero = session_.world().first(std::string_view(data::kHero)))
+            overlay.hurt = hero->id, overlay.hurt_alpha = 0.8 * hurt_frames_ / app::kShakeFrames;
+        hurt_frames_ = std::max(0, hurt_frames_ - 1), shake_frames_ = std::max(0, shake_frames_ - 1);
+    }
     if (options_.show_boxes) overlay.boxes = render::collision_boxes(session_.world());
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-    // Pictures that the frame shows for the first time were painted as it was
-    // composed: they go to the GPU before it is drawn.
+    // Pictures that the frame shows for the first time are painted as it is
+    // composed, a few groups at a time, each batch going to the GPU (and
+    // letting go of its pixels) before the next is painted.
     const rt::DrawList& list = live_.frame(t);
     std::string error;
     bool uploaded = true;
@@ -594,7 +619,8 @@ bool Desktop::present(double t) {
         quick_presents_ = waited < kNoWaitSeconds ? quick_presents_ + 1 : 0;
         if (quick_presents_ > 60) vsync_ = false;
     }
-    dirty_ = false;
+    // The next frames show the flash and the shake dying away.
+    dirty_ = hurt_frames_ > 0 || shake_frames_ > 0;
     if (trace_) trace(list, t);
     return true;
 }
@@ -604,14 +630,10 @@ void Desktop::trace(const rt::DrawList& list, double t) {
                       static_cast<double>(SDL_GetPerformanceFrequency());
     *trace_ << rt::format_number(std::round(ms * 100) / 100) << ' ' << live_.steps() << ' '
             << rt::format_number(std::round(t * 1000) / 1000);
-    const rt::Instance* hero = session_.world().first(data::kHero);
-    for (const rt::DrawCommand& c : list.commands)
-        if (hero && c.instance == hero->id && c.layer == rt::DrawLayer::room) {
-            const auto hundredths = [](double v) { return rt::format_number(std::round(v * 100) / 100); };
-            *trace_ << ' ' << hundredths(c.x) << ' '
-                    << hundredths((c.x - list.view_x) * render::kScreenWidth / list.view_w);
-            break;
-        }
+    if (const auto x = live_.hero_x(list)) {
+        const auto hundredths = [](double v) { return rt::format_number(std::round(v * 100) / 100); };
+        *trace_ << ' ' << hundredths(*x) << ' ' << hundredths((*x - list.view_x) * render::kScreenWidth / list.view_w);
+    }
     *trace_ << '\n';
 }
 
@@ -714,6 +736,11 @@ int Desktop::run() {
         double elapsed = static_cast<double>(now - last) / freq;
         last = now;
         if (elapsed > kStallSeconds) elapsed = kStepSeconds;
+        // A hit pause holds the steps for a few frames; the clock goes on.
+        if (pause_frames_ > 0) {
+            --pause_frames_;
+            elapsed = 0;
+        }
         if (!paused()) backlog += elapsed;
         for (int n = 0; backlog >= kStepSeconds && n < kMaxStepsPerFrame && !quit_; ++n) {
             step();
