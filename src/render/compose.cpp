@@ -22,7 +22,23 @@ constexpr double kFrame = 1;
 constexpr rt::Rgb kBacking{14, 10, 20};
 constexpr double kBackingAlpha = 0.8;
 constexpr rt::Rgb kFrameColour{214, 200, 172};
+// The magic bar's frame is cool silver-blue and carries a gem at its end, so
+// that it never reads as a second health bar whatever its fill shows.
+constexpr rt::Rgb kMagicFrameColour{150, 190, 255};
+constexpr rt::Rgb kMagicGem{90, 150, 255};
 constexpr double kFrameAlpha = 0.85;
+// A locked magic slot: its button darkened and faint, its cost on a chip.
+constexpr rt::Rgb kLockedShade{70, 70, 96};
+constexpr double kLockedAlpha = 0.5;
+// The hero's doubles as spirits: a cool tint, a halo of the silhouette lit
+// around them, and two fading afterimages behind them along their way.
+constexpr rt::Rgb kSpiritTint{150, 200, 255};
+constexpr double kSpiritAlpha = 0.6;
+constexpr rt::Rgb kHaloColour{80, 150, 255};
+constexpr double kHaloAlpha = 0.3, kHaloReach = 2.5;  // reach in room units
+constexpr int kEchoes = 2;
+constexpr double kEchoAlpha = 0.22;
+constexpr double kEchoGap = 14;  // room units between afterimages when it stands still
 // The painter's bounds: frame pixels from the origin, and times a picture's size.
 constexpr double kMaxPlace = 1e7;
 constexpr double kMaxScale = 1e4;
@@ -35,6 +51,26 @@ constexpr rt::Rgb kFocusColour{255, 220, 140};
 constexpr double kFocusRadius = 20;  // the buttons' own corners and the ring's margin
 
 std::uint8_t u8(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
+
+// Which draws are the HUD, by sprite: the bars' frame, and every button of the
+// GUI layer but the back button, which is for leaving, not for playing. The
+// frame and the speech are fixed on the view.
+struct Hud {
+    rt::SpriteId frame, speech, line, back;
+    static Hud of_sprites() {
+        return {rt::find_sprite("jakhons"), rt::find_sprite("jaharfs"), rt::find_sprite("s1s"),
+                rt::find_sprite("backs")};
+    }
+    bool view_fixed(rt::SpriteId s) const { return s != rt::kNoSprite && (s == frame || s == speech || s == line); }
+    bool part(rt::SpriteId s, bool gui) const { return s != rt::kNoSprite && (s == frame || (gui && s != back)); }
+};
+
+const Scene::Spirit* spirit_of(const Scene& scene, std::uint32_t instance) {
+    if (!instance) return nullptr;
+    for (const Scene::Spirit& s : scene.spirits)
+        if (s.instance == instance) return &s;
+    return nullptr;
+}
 
 struct Builder {
     const Pictures& pictures;
@@ -127,16 +163,94 @@ struct Builder {
         }
     }
 
-    void bar(const rt::DrawCommand& c, double k, double ox, double oy, bool gui) {
+    void bar(const rt::DrawCommand& c, double k, double ox, double oy, bool gui, bool magic) {
         const double x0 = (std::min(c.x, c.x2) - ox) * k, x1 = (std::max(c.x, c.x2) - ox) * k;
         const double y0 = (std::min(c.y, c.y2) - oy) * k, y1 = (std::max(c.y, c.y2) - oy) * k;
         const double bx = kBackingX * k, by = kBackingY * k;
         rect(x0 - bx, y0 - by, x1 + bx, y1 + by, kBacking, kBackingAlpha, gui);
         outline(x0 - bx - kFrame * k, y0 - by - kFrame * k, x1 + bx + kFrame * k, y1 + by + kFrame * k, kFrame * k,
-                kFrameColour, kFrameAlpha, gui);
+                magic ? kMagicFrameColour : kFrameColour, kFrameAlpha, gui);
         rect(x0, y0, x1, y1, c.back, 1, gui);
-        const double t = std::clamp(c.progress, 0.0, 1.0);
+        // Never less than empty: a value below zero shows no fill at all.
+        const double t = std::isfinite(c.progress) ? std::clamp(c.progress, 0.0, 1.0) : 0.0;
         if (t > 0) rect(x0, y0, x0 + (x1 - x0) * t, y1, c.tint, 1, gui);
+        if (magic) {
+            // A small gem just past the bar's right end.
+            const double r = (y1 - y0) * 0.75, cx = x1 + bx + kFrame * k + r * 1.6, cy = (y0 + y1) / 2;
+            Draw d;
+            d.picture = pictures.shapes().white;
+            d.x = static_cast<float>(cx), d.y = static_cast<float>(cy - r * std::sqrt(2.0));
+            d.sx = d.sy = static_cast<float>(r * 2);
+            d.rotation = -45;
+            d.r = u8(kMagicGem.r), d.g = u8(kMagicGem.g), d.b = u8(kMagicGem.b);
+            d.gui = gui;
+            out.draws.push_back(d);
+        }
+    }
+
+    // A double of the hero as a spirit: afterimages, a cool halo, then itself
+    // translucent in the same sprite.
+    void spirit(const rt::DrawCommand& c, const Scene::Spirit& s, double k, double ox, double oy) {
+        double dx = s.dx, dy = s.dy;
+        if (std::hypot(dx, dy) < 1) dx = (c.xscale < 0 ? 1 : -1) * kEchoGap, dy = 0;  // behind its facing
+        else dx = -dx * 2, dy = -dy * 2;
+        for (int i = kEchoes; i >= 1; --i) {
+            rt::DrawCommand echo = c;
+            echo.x += dx * i, echo.y += dy * i;
+            echo.tint = kSpiritTint;
+            echo.alpha = c.alpha * kEchoAlpha / i;
+            echo.flash = false;
+            sprite(echo, k, ox, oy, false, false);
+        }
+        const PictureId white = pictures.silhouette(c.sprite, c.frame);
+        if (white != kNoPicture) {
+            rt::DrawCommand halo = c;
+            halo.flash = false;
+            for (const auto& [hx, hy] : {std::pair{-1.0, 0.0}, {1.0, 0.0}, {0.0, -1.0}, {0.0, 1.0}}) {
+                halo.x = c.x + hx * kHaloReach, halo.y = c.y + hy * kHaloReach;
+                const size_t at = out.draws.size();
+                sprite(halo, k, ox, oy, false, false);
+                if (out.draws.size() == at) continue;
+                Draw& d = out.draws[at];
+                d.picture = white;
+                d.r = u8(kHaloColour.r), d.g = u8(kHaloColour.g), d.b = u8(kHaloColour.b);
+                d.alpha = static_cast<float>(std::clamp(c.alpha, 0.0, 1.0) * kHaloAlpha);
+                d.blend = Blend::add;
+            }
+        }
+        rt::DrawCommand body = c;
+        body.tint = {c.tint.r * kSpiritTint.r / 255, c.tint.g * kSpiritTint.g / 255, c.tint.b * kSpiritTint.b / 255};
+        body.alpha = c.alpha * kSpiritAlpha;
+        sprite(body, k, ox, oy, false, false);
+    }
+
+    // A magic button that is there but locked: its own picture dim in its
+    // place, with its cost on a chip over it.
+    void locked_slot(const Scene::LockedSlot& slot) {
+        if (slot.sprite == rt::kNoSprite) return;
+        const rt::SpriteDef& def = rt::sprite_table()[static_cast<size_t>(slot.sprite)];
+        rt::DrawCommand c;
+        c.layer = rt::DrawLayer::gui;
+        c.sprite = slot.sprite;
+        c.x = slot.gx + def.origin_x, c.y = slot.gy + def.origin_y;
+        c.tint = kLockedShade;
+        c.alpha = kLockedAlpha;
+        sprite(c, 1, 0, 0, true, false);
+        Draw d;
+        d.picture = pictures.cost_label(slot.cost);
+        d.x = static_cast<float>(slot.gx + def.width / 2.0), d.y = static_cast<float>(slot.gy + def.height / 2.0);
+        d.gui = true;
+        if (d.picture != kNoPicture) out.draws.push_back(d);
+    }
+
+    // A room's own caption (the game over's words, a board's level), placed in the room.
+    void caption(const Pictures::Caption& cap, double k, double ox, double oy) {
+        if (cap.picture == kNoPicture) return;
+        Draw d;
+        d.picture = cap.picture;
+        d.x = static_cast<float>((cap.x - ox) * k), d.y = static_cast<float>((cap.y - oy) * k);
+        d.sx = d.sy = static_cast<float>(k);
+        out.draws.push_back(d);
     }
 
     void effect(const rt::DrawCommand& c, double k, double ox, double oy, std::vector<Particle>& scratch) {
@@ -148,6 +262,24 @@ struct Builder {
         for (const Particle& p : scratch) draw_particle(p, pictures.shapes(), (c.x - ox) * k, (c.y - oy) * k, k, out);
     }
 };
+
+// What a locked magic slot shows: its button and the jado that a cast takes.
+struct MagicSlot {
+    const char* owner;
+    int cost;
+};
+constexpr MagicSlot kMagicSlots[] = {{"jadoo", 5},     {"jaraado", 20}, {"jazamino", 30},
+                                     {"panjkobo", 25}, {"saharo", 20},  {"charcahro", 20}};
+// The hero's doubles, drawn as spirits.
+constexpr const char* kSpirits[] = {"saia5kobo", "Sacharkharo"};
+
+const rt::Instance* first_of(const rt::World& world, std::string_view object) {
+    const auto id = world.registry().find_object(object);
+    if (!id) return nullptr;
+    for (const auto& inst : world.instances())
+        if (inst->alive && inst->object == *id) return inst.get();
+    return nullptr;
+}
 
 }  // namespace
 
@@ -163,11 +295,32 @@ Scene scene_of(const rt::World& world) {
         s.ground_y = room->ground_y;
         s.palette = room->palette == "night" ? 1 : room->palette == "ember" ? 2 : 0;
     }
+    // An opening hides the hero behind a stand-in; a line of speech hides the
+    // bars' frame. Either way the HUD waits.
+    const rt::Instance* frame = first_of(world, "jakhono");
+    const rt::Instance* stand_in = first_of(world, "jasaiao");
+    s.hud = !(frame && !frame->visible) && !(stand_in && stand_in->visible);
+    if (const rt::Instance* fire = first_of(world, "jadoo")) s.magic_bar = fire->id;
+    if (s.hud)
+        for (const MagicSlot& slot : kMagicSlots) {
+            const rt::Instance* button = first_of(world, slot.owner);
+            if (!button || button->visible) continue;
+            for (const rt::ButtonDef& def : world.registry().buttons())
+                if (def.owner == slot.owner)
+                    s.locked.push_back({rt::find_sprite(def.sprite), def.x, def.y, slot.cost});
+        }
+    for (const char* name : kSpirits) {
+        const auto id = world.registry().find_object(name);
+        if (!id) continue;
+        for (const auto& inst : world.instances())
+            if (inst->alive && inst->object == *id)
+                s.spirits.push_back({inst->id, inst->x - inst->prev_x, inst->y - inst->prev_y});
+    }
     return s;
 }
 
 std::string notice_to_show(const rt::World& world) {
-    if (world.notice_serial() == 0 || world.steps() > world.notice_step() + kNoticeSteps) return {};
+    if (world.notice_key().empty() || world.steps() > world.notice_step() + kNoticeSteps) return {};
     return world.notice_key();
 }
 
@@ -177,12 +330,16 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
     pictures.backdrops().draw(scene, list.view_x, list.view_y, list.view_w, pictures.shapes(), out);
     Builder b{pictures, out};
     const double k_room = kScreenWidth / list.view_w;
-    const double k_gui = kScreenWidth / list.gui_w;
     const rt::SpriteId pool = scene.landscape ? rt::find_sprite(kPoolSprite) : rt::kNoSprite;
+    const Hud hud = Hud::of_sprites();
     thread_local std::vector<Particle> scratch;
     for (const rt::DrawCommand& c : list.commands) {
         const bool gui = c.layer == rt::DrawLayer::gui;
-        const double k = gui ? k_gui : k_room, ox = gui ? 0 : list.view_x, oy = gui ? 0 : list.view_y;
+        // The HUD and the pictures fixed on the view keep their own size
+        // whatever the zoom does to the room: one screen unit to a unit.
+        const bool fixed = gui || c.type == rt::DrawCommand::Type::bar || hud.view_fixed(c.sprite);
+        if (!scene.hud && (c.type == rt::DrawCommand::Type::bar || hud.part(c.sprite, gui))) continue;
+        const double k = fixed ? 1 : k_room, ox = gui ? 0 : list.view_x, oy = gui ? 0 : list.view_y;
         switch (c.type) {
             case rt::DrawCommand::Type::sprite: {
                 const bool held = c.pressed || (c.instance && std::find(overlay.held.begin(), overlay.held.end(),
@@ -191,6 +348,8 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
                     rt::DrawCommand on_ground = c;
                     on_ground.y = scene.ground_y + kPoolAboveOrigin * c.yscale;
                     b.sprite(on_ground, k, ox, oy, gui, held);
+                } else if (const Scene::Spirit* spirit = spirit_of(scene, c.instance); spirit && !gui) {
+                    b.spirit(c, *spirit, k, ox, oy);
                 } else {
                     b.sprite(c, k, ox, oy, gui, held);
                 }
@@ -200,13 +359,16 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
                 b.rect((c.x - ox) * k, (c.y - oy) * k, (c.x2 - ox) * k, (c.y2 - oy) * k, c.tint, 1, gui);
                 break;
             case rt::DrawCommand::Type::bar:
-                b.bar(c, k, ox, oy, gui);
+                b.bar(c, k, ox, oy, gui, c.instance && c.instance == scene.magic_bar);
                 break;
             case rt::DrawCommand::Type::effect:
                 b.effect(c, k, ox, oy, scratch);
                 break;
         }
     }
+    if (scene.hud)
+        for (const Scene::LockedSlot& slot : scene.locked) b.locked_slot(slot);
+    b.caption(pictures.room_caption(scene.room), k_room, list.view_x, list.view_y);
     for (const rt::Box& box : overlay.boxes) {
         if (box.empty) continue;
         b.outline((box.left - list.view_x) * k_room, (box.top - list.view_y) * k_room,

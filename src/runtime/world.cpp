@@ -364,6 +364,7 @@ void World::draw_bar(DrawLayer layer, double x1, double y1, double x2, double y2
     DrawCommand c;
     c.type = DrawCommand::Type::bar;
     c.layer = layer;
+    if (acting_) c.instance = acting_->id;
     c.x = x1, c.y = y1, c.x2 = x2, c.y2 = y2;
     c.back = background;
     c.progress = t;
@@ -711,6 +712,12 @@ void World::post_notice(std::string text, std::string key) {
     ++notice_serial_;
 }
 
+void World::show_notice(std::string key) {
+    notice_.clear();
+    notice_key_ = std::move(key);
+    notice_step_ = step_count_;
+}
+
 bool World::load_slot(std::string_view slot) {
     if (!store_) {
         save_error_ = "no save directory";
@@ -719,8 +726,11 @@ bool World::load_slot(std::string_view slot) {
     bool missing = false;
     auto text = store_->read(slot, save_error_, &missing);
     if (text && load_text(*text)) return true;
-    // An empty slot is no fault; a damaged one the player is told of.
-    if (!missing) post_notice("cannot load: " + save_error_, "load");
+    // An empty slot is no fault, only shown; a damaged one the player is told of.
+    if (missing)
+        show_notice("empty");
+    else
+        post_notice("cannot load: " + save_error_, "load");
     return false;
 }
 

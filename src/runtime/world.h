@@ -227,6 +227,9 @@ public:
     // key names the kind of notice in a word, for a front end that shows a
     // picture for each kind (for a save: error_key of its failure).
     void post_notice(std::string text, std::string key);
+    // A notice for the screen alone, with nothing to tell in words (a load
+    // that found no save is no fault): the window shows it, the runner is quiet.
+    void show_notice(std::string key);
     const std::string& notice() const { return notice_; }
     const std::string& notice_key() const { return notice_key_; }
     std::uint64_t notice_serial() const { return notice_serial_; }

@@ -392,6 +392,7 @@ EMSCRIPTEN_KEEPALIVE int web_frame(int paused) {
     overlay.paused = paused != 0;  // shown as on the desktop, with the menu focus and held buttons
     overlay.focus = game->focus.shown(game->session.world());
     overlay.held = game->focus.held(game->session.world());
+    overlay.notice = render::notice_to_show(game->session.world());  // a failed save, a load that found none
     const render::FrameList& frame = view.pictures->compose(game->session.world(), overlay);
     build_quads(frame, view.pictures->pictures().atlas(), view.quads);
     return static_cast<int>(view.quads.batches.size() / 4);
