@@ -81,6 +81,69 @@ TEST_F(RenderFrame, ButtonsHeroAndBarsLandWhereTheGamePutsThem) {
     }
 }
 
+// The HUD shows whole or not at all: an opening's stand-in for the hero, or a
+// line of speech that hides the bars' frame, takes the bars and the playing
+// buttons away together (the back button stays). Shown, a magic button that
+// is hidden below its threshold leaves a dim slot with its cost in its place.
+TEST_F(RenderFrame, TheHudShowsWholeOrNotAtAllAndLockedMagicShowsItsCost) {
+    TempDir saves;
+    app::Session session(saves.path().string());
+    ASSERT_TRUE(session.start("arena"));
+    rt::World& world = session.world();
+    const render::Pictures& pictures = view().pictures();
+    const render::PictureId light = pictures.sprite(rt::find_sprite("morabas"), 0);
+    const render::PictureId back = pictures.sprite(rt::find_sprite("backs"), 0);
+    auto drawn = [&](render::PictureId id) {
+        const render::FrameList& frame = view().compose(world);
+        for (const render::Draw& d : frame.draws)
+            if (d.picture == id) return true;
+        return false;
+    };
+    auto bars = [&] {
+        int n = 0;
+        for (const render::Draw& d : view().compose(world).draws)
+            n += d.picture == pictures.shapes().white && d.r == 255 && d.g == 0 && d.b == 0;
+        return n;
+    };
+    world.step();
+    EXPECT_TRUE(drawn(light));
+    EXPECT_EQ(bars(), 2);
+
+    world.create("jakhono", 0, 0);
+    world.step();
+    EXPECT_EQ(bars(), 2);  // the frame shows, so the HUD does
+    for (const char* hider : {"jakhono", "jasaiao"}) {
+        SCOPED_TRACE(hider);
+        if (std::string(hider) == "jasaiao") {
+            world.set_visible("jakhono", true);
+            world.create("jasaiao", 900, 900)->visible = true;
+        } else {
+            world.set_visible("jakhono", false);
+        }
+        world.step();
+        EXPECT_FALSE(drawn(light));
+        EXPECT_FALSE(drawn(pictures.sprite(rt::find_sprite("jachaojados"), 0)));
+        EXPECT_EQ(bars(), 0);
+        EXPECT_TRUE(drawn(back));
+    }
+    world.destroy_all("jasaiao");
+
+    // At 10 the fire button shows and the others are locked: each is drawn
+    // dim with its cost; at 100 none is.
+    world.global("jado") = 10;
+    world.step();
+    const render::PictureId thunder = pictures.sprite(rt::find_sprite("jaraads"), 0);
+    bool dim = false;
+    for (const render::Draw& d : view().compose(world).draws)
+        dim = dim || (d.picture == thunder && d.alpha < 0.9 && d.r < 128);
+    EXPECT_TRUE(dim);
+    for (int cost : {20, 25, 30}) EXPECT_TRUE(drawn(pictures.cost_label(cost))) << cost;
+    EXPECT_FALSE(drawn(pictures.cost_label(5)));
+    world.global("jado") = 100;
+    world.step();
+    for (int cost : {5, 20, 25, 30}) EXPECT_FALSE(drawn(pictures.cost_label(cost))) << cost;
+}
+
 // Creatures leave blood pools at many heights (the snake's 80 under the ground
 // line, the archer's on it); every pool is drawn lying on the ground line, at
 // any zoom, while the instances stay where they were left.

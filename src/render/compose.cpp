@@ -53,15 +53,10 @@ constexpr double kFocusRadius = 20;  // the buttons' own corners and the ring's 
 std::uint8_t u8(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
 
 // Which draws are the HUD, by sprite: the bars' frame, and every button of the
-// GUI layer but the back button, which is for leaving, not for playing. The
-// frame and the speech are fixed on the view.
+// GUI layer but the back button, which is for leaving, not for playing.
 struct Hud {
-    rt::SpriteId frame, speech, line, back;
-    static Hud of_sprites() {
-        return {rt::find_sprite("jakhons"), rt::find_sprite("jaharfs"), rt::find_sprite("s1s"),
-                rt::find_sprite("backs")};
-    }
-    bool view_fixed(rt::SpriteId s) const { return s != rt::kNoSprite && (s == frame || s == speech || s == line); }
+    rt::SpriteId frame, back;
+    static Hud of_sprites() { return {rt::find_sprite("jakhons"), rt::find_sprite("backs")}; }
     bool part(rt::SpriteId s, bool gui) const { return s != rt::kNoSprite && (s == frame || (gui && s != back)); }
 };
 
@@ -192,8 +187,10 @@ struct Builder {
     // translucent in the same sprite.
     void spirit(const rt::DrawCommand& c, const Scene::Spirit& s, double k, double ox, double oy) {
         double dx = s.dx, dy = s.dy;
-        if (std::hypot(dx, dy) < 1) dx = (c.xscale < 0 ? 1 : -1) * kEchoGap, dy = 0;  // behind its facing
-        else dx = -dx * 2, dy = -dy * 2;
+        if (std::hypot(dx, dy) < 1)
+            dx = (c.xscale < 0 ? 1 : -1) * kEchoGap, dy = 0;  // behind its facing
+        else
+            dx = -dx * 2, dy = -dy * 2;
         for (int i = kEchoes; i >= 1; --i) {
             rt::DrawCommand echo = c;
             echo.x += dx * i, echo.y += dy * i;
@@ -226,7 +223,7 @@ struct Builder {
 
     // A magic button that is there but locked: its own picture dim in its
     // place, with its cost on a chip over it.
-    void locked_slot(const Scene::LockedSlot& slot) {
+    void locked_slot(const Scene::LockedSlot& slot, double k) {
         if (slot.sprite == rt::kNoSprite) return;
         const rt::SpriteDef& def = rt::sprite_table()[static_cast<size_t>(slot.sprite)];
         rt::DrawCommand c;
@@ -235,10 +232,12 @@ struct Builder {
         c.x = slot.gx + def.origin_x, c.y = slot.gy + def.origin_y;
         c.tint = kLockedShade;
         c.alpha = kLockedAlpha;
-        sprite(c, 1, 0, 0, true, false);
+        sprite(c, k, 0, 0, true, false);
         Draw d;
         d.picture = pictures.cost_label(slot.cost);
-        d.x = static_cast<float>(slot.gx + def.width / 2.0), d.y = static_cast<float>(slot.gy + def.height / 2.0);
+        d.x = static_cast<float>((slot.gx + def.width / 2.0) * k),
+        d.y = static_cast<float>((slot.gy + def.height / 2.0) * k);
+        d.sx = d.sy = static_cast<float>(k);
         d.gui = true;
         if (d.picture != kNoPicture) out.draws.push_back(d);
     }
@@ -306,8 +305,7 @@ Scene scene_of(const rt::World& world) {
             const rt::Instance* button = first_of(world, slot.owner);
             if (!button || button->visible) continue;
             for (const rt::ButtonDef& def : world.registry().buttons())
-                if (def.owner == slot.owner)
-                    s.locked.push_back({rt::find_sprite(def.sprite), def.x, def.y, slot.cost});
+                if (def.owner == slot.owner) s.locked.push_back({rt::find_sprite(def.sprite), def.x, def.y, slot.cost});
         }
     for (const char* name : kSpirits) {
         const auto id = world.registry().find_object(name);
@@ -330,16 +328,14 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
     pictures.backdrops().draw(scene, list.view_x, list.view_y, list.view_w, pictures.shapes(), out);
     Builder b{pictures, out};
     const double k_room = kScreenWidth / list.view_w;
+    const double k_gui = kScreenWidth / list.gui_w;
     const rt::SpriteId pool = scene.landscape ? rt::find_sprite(kPoolSprite) : rt::kNoSprite;
     const Hud hud = Hud::of_sprites();
     thread_local std::vector<Particle> scratch;
     for (const rt::DrawCommand& c : list.commands) {
         const bool gui = c.layer == rt::DrawLayer::gui;
-        // The HUD and the pictures fixed on the view keep their own size
-        // whatever the zoom does to the room: one screen unit to a unit.
-        const bool fixed = gui || c.type == rt::DrawCommand::Type::bar || hud.view_fixed(c.sprite);
         if (!scene.hud && (c.type == rt::DrawCommand::Type::bar || hud.part(c.sprite, gui))) continue;
-        const double k = fixed ? 1 : k_room, ox = gui ? 0 : list.view_x, oy = gui ? 0 : list.view_y;
+        const double k = gui ? k_gui : k_room, ox = gui ? 0 : list.view_x, oy = gui ? 0 : list.view_y;
         switch (c.type) {
             case rt::DrawCommand::Type::sprite: {
                 const bool held = c.pressed || (c.instance && std::find(overlay.held.begin(), overlay.held.end(),
@@ -367,7 +363,7 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
         }
     }
     if (scene.hud)
-        for (const Scene::LockedSlot& slot : scene.locked) b.locked_slot(slot);
+        for (const Scene::LockedSlot& slot : scene.locked) b.locked_slot(slot, k_gui);
     b.caption(pictures.room_caption(scene.room), k_room, list.view_x, list.view_y);
     for (const rt::Box& box : overlay.boxes) {
         if (box.empty) continue;

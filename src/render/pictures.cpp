@@ -97,7 +97,12 @@ struct CaptionText {
     const char* lines[2];
 };
 constexpr CaptionText kCaptions[] = {
-    {"roomgameover", 500, 600, 600, 150, "THE BLADE FELL",
+    {"roomgameover",
+     500,
+     600,
+     600,
+     150,
+     "THE BLADE FELL",
      {"HOLD BACK FOR THE MENU", "THEN PLAY AND LOAD GO ON FROM THE LAST ROOM"}},
     {"roomboard1", 880, 160, 200, 56, "LEVEL 1 OF 3", {"", ""}},
     {"roomboard2", 880, 160, 200, 56, "LEVEL 2 OF 3", {"", ""}},
@@ -205,8 +210,7 @@ void Pictures::prepare(double scale) {
         jobs_.push_back({[i] { return notice(kNotices[i]); }, &notices_[i], nullptr, 0, static_cast<int>(i)});
     close_groups();
     costs_.assign(std::size(kCosts), kNoPicture);
-    for (size_t i = 0; i < std::size(kCosts); ++i)
-        jobs_.push_back({[i] { return cost_chip(kCosts[i]); }, &costs_[i]});
+    for (size_t i = 0; i < std::size(kCosts); ++i) jobs_.push_back({[i] { return cost_chip(kCosts[i]); }, &costs_[i]});
     close_groups();
     captions_.assign(std::size(kCaptions), kNoPicture);
     for (size_t i = 0; i < std::size(kCaptions); ++i)

@@ -84,7 +84,7 @@ private:
     Shapes shapes_;
     Backdrops backdrops_;
     PictureId paused_ = kNoPicture;
-    std::vector<PictureId> notices_;  // in the order of the notice table
+    std::vector<PictureId> notices_;   // in the order of the notice table
     std::vector<PictureId> costs_;     // in the order of the cost table
     std::vector<PictureId> captions_;  // in the order of the caption table
     std::vector<PaintJob> jobs_;
