@@ -5,7 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "app/session.h"
+#include "audio/cues.h"
 #include "audio/mixer.h"
+#include "test_support.h"
 
 namespace {
 
@@ -179,3 +182,30 @@ TEST(RenderMixer, MusicAndEffectsHaveTheirOwnVolumes) {
 }
 
 }  // namespace
+
+// The game over tolls through the front end alone: entering it adds one start
+// of its own sound, once, beside the game's records; the game never plays it,
+// so a script that reaches the game over hears what it heard before.
+TEST(RenderCues, TheGameOverTollsOnceAndOutsideTheGamesRecord) {
+    audio::RoomCues cues;
+    std::vector<rt::SoundEvent> events;
+    cues.after_step("room2", events);
+    EXPECT_TRUE(events.empty());
+    for (int step = 0; step < 3; ++step) cues.after_step("roomgameover", events);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, rt::SoundEvent::Type::start);
+    EXPECT_STREQ(rt::sound_def(events[0].sound).name, "fellseda");
+    EXPECT_GT(events[0].play_id, 1u << 31);  // far from the game's plays, which count from 1
+    cues.after_step("roommeno", events);
+    cues.after_step("roomgameover", events);
+    EXPECT_EQ(events.size(), 2u);  // a second game over tolls again
+
+    TempDir saves;
+    app::Session session(saves.path().string());
+    ASSERT_TRUE(session.start("arena"));
+    session.world().global("hp") = -1;
+    for (int step = 0; step < 200 && session.world().room().name != "roomgameover"; ++step) session.world().step();
+    EXPECT_EQ(session.world().room().name, "roomgameover");
+    for (const rt::SoundId sound : session.world().sounds().take_started())
+        EXPECT_STRNE(rt::sound_def(sound).name, "fellseda");
+}

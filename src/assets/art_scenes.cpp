@@ -485,7 +485,15 @@ std::vector<RecipeRow> scene_recipes() {
                 {Wave::sine, 990, 990, 0.12, L - 0.12, 0.002, 0.3},
                 {Wave::sine, 1485, 1485, 0.24, L - 0.24, 0.002, 0.28}};
     };
-    return {{"vesko", chime}};
+    // The game over's toll: a low bell that sinks a little as it dies away,
+    // over a soft thud.
+    const auto toll = [](std::string_view, double L) -> std::vector<Voice> {
+        return {{Wave::sine, 196, 185, 0, L, 0.004, 0.45},
+                {Wave::sine, 466, 440, 0, L * 0.7, 0.004, 0.16},
+                {Wave::triangle, 98, 92, 0, L, 0.01, 0.3},
+                {Wave::sine, 80, 40, 0, 0.25, 0.002, 0.4}};
+    };
+    return {{"vesko", chime}, {"fellseda", toll}};
 }
 
 }  // namespace assets

@@ -23,15 +23,16 @@
 #include "app/headless.h"
 #include "app/script.h"
 #include "app/session.h"
+#include "app/settings.h"
+#include "audio/cues.h"
+#include "audio/mixer.h"
+#include "audio/synth.h"
 #include "frontend/png_file.h"
 #include "frontend/sdl_draw.h"
-#include "render/game_view.h"
 #include "input/menu_focus.h"
-#include "audio/mixer.h"
 #include "input/recorder.h"
-#include "app/settings.h"
-#include "audio/synth.h"
 #include "input/touch_input.h"
+#include "render/game_view.h"
 
 namespace frontend {
 
@@ -189,6 +190,7 @@ private:
     std::unique_ptr<std::ofstream> record_file_;
     std::unique_ptr<input::Recorder> recorder_;
     Audio audio_;
+    audio::RoomCues cues_;
     app::Links links_;
     app::Volumes volumes_;
     input::MenuFocus focus_;
@@ -491,7 +493,9 @@ void Desktop::step() {
     // The start lists feed scripts only; the mixer follows the start and stop records.
     world.sounds().take_started();
     world.take_new_effects();
-    audio_.apply(world.sounds().take_events(), listener());
+    std::vector<rt::SoundEvent> sounds = world.sounds().take_events();
+    cues_.after_step(world.room().name, sounds);
+    audio_.apply(sounds, listener());
     open_links();
     // The display may dim as usual until a room asks to keep it awake.
     if (world.display_awake_requested() && !display_awake_) {

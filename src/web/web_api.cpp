@@ -20,6 +20,7 @@
 #include "app/script.h"
 #include "app/session.h"
 #include "app/settings.h"
+#include "audio/cues.h"
 #include "audio/mixer.h"
 #include "audio/synth.h"
 #include "data/names.h"
@@ -101,6 +102,7 @@ struct Game {
     input::TouchInput input;
     input::MenuFocus focus;
     audio::Mixer mixer;
+    audio::RoomCues cues;
     std::vector<float> mixed;  // interleaved stereo
     ino_t save_inode = 0;
 };
@@ -212,7 +214,9 @@ EMSCRIPTEN_KEEPALIVE int web_step() {
     game->runner.run_line("step", 0);
     world.sounds().take_started();
     world.take_new_effects();
-    game->mixer.apply(world.sounds().take_events(), listener_of(world));
+    std::vector<rt::SoundEvent> sounds = world.sounds().take_events();
+    game->cues.after_step(world.room().name, sounds);
+    game->mixer.apply(sounds, listener_of(world));
     int flags = 0;
     if (world.quit_requested()) flags |= kQuit;
     if (world.display_awake_requested()) flags |= kKeepAwake;
