@@ -39,6 +39,16 @@ constexpr double kHaloAlpha = 0.3, kHaloReach = 2.5;  // reach in room units
 constexpr int kEchoes = 2;
 constexpr double kEchoAlpha = 0.22;
 constexpr double kEchoGap = 14;  // room units between afterimages when it stands still
+// What floats above the ground line (orbs; rings and smoke that deaths and
+// pickups leave at head height) casts its light on the ground under it, as a
+// soft flat pool of its colour over a little shadow: fainter the higher it
+// stands. Room units.
+constexpr double kShadowSquash = 0.22;
+constexpr double kShadowAlpha = 0.55;
+constexpr double kShadowFade = 600;                // gone entirely this high above the ground
+constexpr double kShadowAbove = 12;                // nearer the ground than this, nothing
+constexpr double kOrbShadow = 44;                  // an orb's shadow's width
+constexpr double kEffectShadow[] = {40, 70, 110};  // an effect's, by size
 // The painter's bounds: frame pixels from the origin, and times a picture's size.
 constexpr double kMaxPlace = 1e7;
 constexpr double kMaxScale = 1e4;
@@ -242,6 +252,27 @@ struct Builder {
         if (d.picture != kNoPicture) out.draws.push_back(d);
     }
 
+    // A soft flat shadow `width` across, centred on (x, ground) in room units,
+    // for a thing `height` above the ground.
+    void shadow(double x, double ground, double width, double height, double strength, rt::Rgb light, double k,
+                double ox, double oy) {
+        if (height < kShadowAbove) return;
+        const double a = kShadowAlpha * strength * std::clamp(1 - height / kShadowFade, 0.0, 1.0);
+        if (a <= 0.01) return;
+        Draw d;
+        d.picture = pictures.shapes().glow;
+        d.x = static_cast<float>((x - ox) * k), d.y = static_cast<float>((ground - oy) * k);
+        d.sx = static_cast<float>(width * k), d.sy = static_cast<float>(width * kShadowSquash * k);
+        d.r = d.g = d.b = 0;
+        d.alpha = static_cast<float>(a * 0.6);
+        out.draws.push_back(d);
+        d.sx *= 1.4f, d.sy *= 1.4f;
+        d.r = u8(light.r), d.g = u8(light.g), d.b = u8(light.b);
+        d.alpha = static_cast<float>(a);
+        d.blend = Blend::add;
+        out.draws.push_back(d);
+    }
+
     // A room's own caption (the game over's words, a board's level), placed in the room.
     void caption(const Pictures::Caption& cap, double k, double ox, double oy) {
         if (cap.picture == kNoPicture) return;
@@ -330,6 +361,8 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
     const double k_room = kScreenWidth / list.view_w;
     const double k_gui = kScreenWidth / list.gui_w;
     const rt::SpriteId pool = scene.landscape ? rt::find_sprite(kPoolSprite) : rt::kNoSprite;
+    const rt::SpriteId orbs[] = {rt::find_sprite("redorbs"), rt::find_sprite("sabzrobs"), rt::find_sprite("abirobs")};
+    constexpr rt::Rgb kOrbLight[] = {{255, 70, 60}, {70, 255, 110}, {80, 140, 255}};
     const Hud hud = Hud::of_sprites();
     thread_local std::vector<Particle> scratch;
     for (const rt::DrawCommand& c : list.commands) {
@@ -347,6 +380,10 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
                 } else if (const Scene::Spirit* spirit = spirit_of(scene, c.instance); spirit && !gui) {
                     b.spirit(c, *spirit, k, ox, oy);
                 } else {
+                    for (size_t i = 0; i < std::size(orbs); ++i)
+                        if (!gui && scene.landscape && c.sprite == orbs[i] && c.sprite != rt::kNoSprite)
+                            b.shadow(c.x, scene.ground_y, kOrbShadow * std::fabs(c.yscale), scene.ground_y - c.y,
+                                     c.alpha, kOrbLight[i], k, ox, oy);
                     b.sprite(c, k, ox, oy, gui, held);
                 }
                 break;
@@ -358,6 +395,10 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
                 b.bar(c, k, ox, oy, gui, c.instance && c.instance == scene.magic_bar);
                 break;
             case rt::DrawCommand::Type::effect:
+                if (scene.landscape && (c.effect == rt::EffectKind::ring || c.effect == rt::EffectKind::ellipse ||
+                                        c.effect == rt::EffectKind::smoke || c.effect == rt::EffectKind::smokeup))
+                    b.shadow(c.x, scene.ground_y, kEffectShadow[static_cast<int>(c.effect_size)], scene.ground_y - c.y,
+                             1 - std::clamp(c.progress, 0.0, 1.0), c.tint, k, ox, oy);
                 b.effect(c, k, ox, oy, scratch);
                 break;
         }
