@@ -363,6 +363,26 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
     const rt::SpriteId pool = scene.landscape ? rt::find_sprite(kPoolSprite) : rt::kNoSprite;
     const rt::SpriteId orbs[] = {rt::find_sprite("redorbs"), rt::find_sprite("sabzrobs"), rt::find_sprite("abirobs")};
     constexpr rt::Rgb kOrbLight[] = {{255, 70, 60}, {70, 255, 110}, {80, 140, 255}};
+    // The giant hand spins as it sweeps; drawn turned, it is lifted as far as
+    // its picture's turned corners would reach under the ground line.
+    const rt::SpriteId hands[] = {rt::find_sprite("dasists"), rt::find_sprite("daszads"), rt::find_sprite("dasday1s"),
+                                  rt::find_sprite("dasday2s")};
+    auto above_ground = [&](const rt::DrawCommand& c) {
+        rt::DrawCommand lifted = c;
+        if (!scene.landscape || std::fmod(c.rotation, 360.0) == 0 || c.sprite == rt::kNoSprite ||
+            std::find(std::begin(hands), std::end(hands), c.sprite) == std::end(hands))
+            return lifted;
+        const PictureId id = pictures.sprite(c.sprite, c.frame);
+        if (id == kNoPicture || !pictures.painted(id)) return lifted;
+        const Picture& pic = pictures.atlas().picture(id);
+        const double a = c.rotation * 3.14159265358979323846 / 180, sn = std::sin(a), cs = std::cos(a);
+        double lowest = -1e9;
+        for (const double px : {-pic.anchor_x, pic.width - pic.anchor_x})
+            for (const double py : {-pic.anchor_y, pic.height - pic.anchor_y})
+                lowest = std::max(lowest, -px * c.xscale * sn + py * c.yscale * cs);
+        if (c.y + lowest > scene.ground_y) lifted.y -= c.y + lowest - scene.ground_y;
+        return lifted;
+    };
     const Hud hud = Hud::of_sprites();
     thread_local std::vector<Particle> scratch;
     for (const rt::DrawCommand& c : list.commands) {
@@ -384,7 +404,7 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
                         if (!gui && scene.landscape && c.sprite == orbs[i] && c.sprite != rt::kNoSprite)
                             b.shadow(c.x, scene.ground_y, kOrbShadow * std::fabs(c.yscale), scene.ground_y - c.y,
                                      c.alpha, kOrbLight[i], k, ox, oy);
-                    b.sprite(c, k, ox, oy, gui, held);
+                    b.sprite(gui ? c : above_ground(c), k, ox, oy, gui, held);
                 }
                 break;
             }
