@@ -274,8 +274,9 @@ void level_number(Canvas& c, const rt::SpriteDef& d, int frame) {
 void power_caption(Canvas& c, const rt::SpriteDef& d, int frame) {
     const char* lines[] = {"BLADE AWAKENS", "BLADE GROWS", "BLADE BURNS", "BLADE UNBOUND"};
     const double w = d.width, h = d.height;
-    c.rect(10, 8, w - 10, h - 8, rgb(0, 0, 0, 0.45), 14);
-    paint_text(c, lines[std::clamp(frame, 0, 3)], w / 2, h / 2, 32, gold_text(h / 2, 32), kInk);
+    // On the notices' panel: a dark body in a thin gold rim.
+    plaque(c, 10, 8, w - 12, h - 10, rgb(44, 30, 52), 14);
+    paint_text(c, lines[std::clamp(frame, 0, 3)], w / 2, h / 2 - 1, 32, gold_text(h / 2, 32), kInk);
 }
 
 // ---- portrait, speech and the tutorial panel ------------------------------------

@@ -104,10 +104,10 @@ constexpr CaptionText kCaptions[] = {
      150,
      "THE BLADE FELL",
      {"HOLD BACK FOR THE MENU", "THEN PLAY AND LOAD GO ON FROM THE LAST ROOM"}},
-    {"roomboard1", 880, 160, 200, 56, "LEVEL 1 OF 3", {"", ""}},
-    {"roomboard2", 880, 160, 200, 56, "LEVEL 2 OF 3", {"", ""}},
-    {"roomboard3", 880, 160, 200, 56, "LEVEL 3 OF 3", {"", ""}},
-    {"roomboard4", 880, 160, 200, 56, "ALL 3 LEVELS", {"", ""}},
+    {"roomboard1", 855, 160, 250, 52, "LEVEL 1 OF 3", {"", ""}},
+    {"roomboard2", 855, 160, 250, 52, "LEVEL 2 OF 3", {"", ""}},
+    {"roomboard3", 855, 160, 250, 52, "LEVEL 3 OF 3", {"", ""}},
+    {"roomboard4", 855, 160, 250, 52, "ALL 3 LEVELS", {"", ""}},
 };
 
 Painted caption(const CaptionText& text) {
@@ -117,7 +117,7 @@ Painted caption(const CaptionText& text) {
     panel(c, w, h);
     const Colour ink = rgb(255, 236, 200), outline = rgb(20, 12, 24);
     const bool lines = *text.lines[0];
-    const double title = lines ? 44 : 24;
+    const double title = lines ? 44 : 21;
     paint_text(c, text.title, w / 2, lines ? 40 : h / 2 - 1, title,
                Fill(rgb(255, 246, 220), 0, 20, rgb(236, 200, 118), 0, 60), outline);
     if (lines) {
