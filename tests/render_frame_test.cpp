@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 #include <tuple>
+#include <utility>
 
 #include "app/session.h"
 #include "assets/art.h"
@@ -81,10 +84,12 @@ TEST_F(RenderFrame, ButtonsHeroAndBarsLandWhereTheGamePutsThem) {
     }
 }
 
-// The HUD shows whole or not at all: an opening's stand-in for the hero, or a
-// line of speech that hides the bars' frame, takes the bars and the playing
-// buttons away together (the back button stays). Shown, a magic button that
-// is hidden below its threshold leaves a dim slot with its cost in its place.
+// The HUD shows whole or not at all: an opening (the hero hidden behind a
+// stand-in, or hidden while the bars' frame is) takes the bars and the playing
+// buttons away together (the back button stays); a line of speech while he
+// plays hides the frame for the speech's portrait, and the frame is drawn in
+// its place all the same. Shown, a magic button hidden below its threshold
+// leaves a dim slot with its cost in its place.
 TEST_F(RenderFrame, TheHudShowsWholeOrNotAtAllAndLockedMagicShowsItsCost) {
     TempDir saves;
     app::Session session(saves.path().string());
@@ -93,12 +98,12 @@ TEST_F(RenderFrame, TheHudShowsWholeOrNotAtAllAndLockedMagicShowsItsCost) {
     const render::Pictures& pictures = view().pictures();
     const render::PictureId light = pictures.sprite(rt::find_sprite("morabas"), 0);
     const render::PictureId back = pictures.sprite(rt::find_sprite("backs"), 0);
-    auto drawn = [&](render::PictureId id) {
-        const render::FrameList& frame = view().compose(world);
-        for (const render::Draw& d : frame.draws)
-            if (d.picture == id) return true;
-        return false;
+    auto drawn_at = [&](render::PictureId id) -> std::optional<std::pair<float, float>> {
+        for (const render::Draw& d : view().compose(world).draws)
+            if (d.picture == id) return std::pair{d.x, d.y};
+        return std::nullopt;
     };
+    auto drawn = [&](render::PictureId id) { return drawn_at(id).has_value(); };
     auto bars = [&] {
         int n = 0;
         for (const render::Draw& d : view().compose(world).draws)
@@ -111,14 +116,26 @@ TEST_F(RenderFrame, TheHudShowsWholeOrNotAtAllAndLockedMagicShowsItsCost) {
 
     world.create("jakhono", 0, 0);
     world.step();
-    EXPECT_EQ(bars(), 2);  // the frame shows, so the HUD does
-    for (const char* hider : {"jakhono", "jasaiao"}) {
-        SCOPED_TRACE(hider);
-        if (std::string(hider) == "jasaiao") {
+    const rt::Instance* frame = world.first("jakhono");
+    const render::PictureId frame_picture = pictures.sprite(frame->sprite, static_cast<int>(frame->frame));
+    const auto frame_place = drawn_at(frame_picture);
+    ASSERT_TRUE(frame_place);
+    EXPECT_EQ(bars(), 2);
+
+    world.set_visible("jakhono", false);  // a line of speech in play
+    world.step();
+    EXPECT_EQ(bars(), 2);
+    EXPECT_TRUE(drawn(light));
+    EXPECT_EQ(drawn_at(pictures.sprite(frame->sprite, static_cast<int>(frame->frame))), frame_place);
+
+    for (const char* opening : {"hidden hero", "stand-in"}) {
+        SCOPED_TRACE(opening);
+        if (std::string(opening) == "stand-in") {
+            world.set_visible("saia1o", true);
             world.set_visible("jakhono", true);
             world.create("jasaiao", 900, 900)->visible = true;
         } else {
-            world.set_visible("jakhono", false);
+            world.set_visible("saia1o", false);
         }
         world.step();
         EXPECT_FALSE(drawn(light));
@@ -142,6 +159,43 @@ TEST_F(RenderFrame, TheHudShowsWholeOrNotAtAllAndLockedMagicShowsItsCost) {
     world.global("jado") = 100;
     world.step();
     for (int cost : {5, 20, 25, 30}) EXPECT_FALSE(drawn(pictures.cost_label(cost))) << cost;
+}
+
+// The giant hand spins as it sweeps about an origin high above its wrist: at
+// every turn its picture is drawn with no corner under the ground line, and
+// upright it stands where the room puts it.
+TEST_F(RenderFrame, TheSpinningHandNeverSinksUnderTheGround) {
+    TempDir saves;
+    app::Session session(saves.path().string());
+    ASSERT_TRUE(session.start("arena"));
+    rt::World& world = session.world();
+    const double ground = render::scene_of(world).ground_y;
+    rt::Instance* hand = world.create("das1o", world.first("saia1o")->x + 250, ground - 90);
+    world.set_sprite(*hand, "daszads");
+    const render::Atlas& atlas = view().pictures().atlas();
+    for (double turn = 0; turn < 360; turn += 20) {
+        SCOPED_TRACE(turn);
+        hand->rotation = turn;
+        world.step();
+        view().compose(world);  // paints the picture on first sight
+        bool seen = false;
+        for (const render::Draw& d : view().compose(world).draws) {
+            if (d.picture != view().pictures().sprite(hand->sprite, static_cast<int>(hand->frame)) || d.gui) continue;
+            const render::Picture& p = atlas.picture(d.picture);
+            const double a = d.rotation * 3.14159265358979323846 / 180;
+            double lowest = -1e9;
+            for (double px : {-p.anchor_x, p.width - p.anchor_x})
+                for (double py : {-p.anchor_y, p.height - p.anchor_y})
+                    lowest = std::max(lowest, d.y - px * d.sx * std::sin(a) + py * d.sy * std::cos(a));
+            const double ground_on_screen = ground - world.view().y;
+            if (turn == 0)
+                EXPECT_NEAR(d.y, hand->y - world.view().y, 1e-3);
+            else
+                EXPECT_LE(lowest, ground_on_screen + 1e-3);
+            seen = true;
+        }
+        EXPECT_TRUE(seen);
+    }
 }
 
 // Creatures leave blood pools at many heights (the snake's 80 under the ground

@@ -31,6 +31,9 @@ struct Scene {
     // The HUD (bars, their frame, the buttons) shows whole or not at all: not
     // while an opening or a line of speech holds the screen.
     bool hud = true;
+    // A line of speech in play hides the bars' frame for the speech's own
+    // portrait; the HUD stays whole with the frame drawn in its place.
+    bool frame_stand_in = false;
     // Magic buttons that are there but hidden below their threshold: the HUD
     // shows a dim slot in their place with what they cost.
     struct LockedSlot {

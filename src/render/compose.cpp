@@ -300,6 +300,8 @@ struct MagicSlot {
 };
 constexpr MagicSlot kMagicSlots[] = {{"jadoo", 5},     {"jaraado", 20}, {"jazamino", 30},
                                      {"panjkobo", 25}, {"saharo", 20},  {"charcahro", 20}};
+// Where the bars' frame stands on the view, as the intro draws it.
+constexpr double kFrameOnView[] = {148, 54};
 // The hero's doubles, drawn as spirits.
 constexpr const char* kSpirits[] = {"saia5kobo", "Sacharkharo"};
 
@@ -325,11 +327,13 @@ Scene scene_of(const rt::World& world) {
         s.ground_y = room->ground_y;
         s.palette = room->palette == "night" ? 1 : room->palette == "ember" ? 2 : 0;
     }
-    // An opening hides the hero behind a stand-in; a line of speech hides the
-    // bars' frame. Either way the HUD waits.
+    // An opening hides the hero behind a stand-in: the HUD waits for him. A
+    // line of speech while he plays hides the bars' frame: the HUD stays whole.
     const rt::Instance* frame = first_of(world, "jakhono");
     const rt::Instance* stand_in = first_of(world, "jasaiao");
-    s.hud = !(frame && !frame->visible) && !(stand_in && stand_in->visible);
+    const rt::Instance* hero = first_of(world, "saia1o");
+    s.hud = !(stand_in && stand_in->visible) && !(frame && !frame->visible && !(hero && hero->visible));
+    s.frame_stand_in = s.hud && frame && !frame->visible;
     if (const rt::Instance* fire = first_of(world, "jadoo")) s.magic_bar = fire->id;
     if (s.hud)
         for (const MagicSlot& slot : kMagicSlots) {
@@ -425,6 +429,12 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
     }
     if (scene.hud)
         for (const Scene::LockedSlot& slot : scene.locked) b.locked_slot(slot, k_gui);
+    if (scene.frame_stand_in) {
+        rt::DrawCommand frame;
+        frame.sprite = hud.frame;
+        frame.x = list.view_x + kFrameOnView[0], frame.y = list.view_y + kFrameOnView[1];
+        b.sprite(frame, k_room, list.view_x, list.view_y, false, false);
+    }
     b.caption(pictures.room_caption(scene.room), k_room, list.view_x, list.view_y);
     for (const rt::Box& box : overlay.boxes) {
         if (box.empty) continue;
