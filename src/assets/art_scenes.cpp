@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "assets/art.h"
@@ -299,6 +300,12 @@ void bars_frame(Canvas& c, const rt::SpriteDef& d, int frame) {
     c.rect(x0 - 6, y1, x1 + 6, y1 + 6, Fill(kGold, 0, y1, kGoldDark, 0, y1 + 6));
     c.rect(x1, y0 - 6, x1 + 6, y1 + 6, kGoldDark);
     c.polygon({{x1 + 6, y0 - 6}, {x1 + 26, (y0 + y1) / 2}, {x1 + 6, y1 + 6}}, kGold);
+    // A gem for each bar on the frame's point, level with it: red for health,
+    // blue for magic, so that the two bars never read alike.
+    for (const auto& [gy, gem] : {std::pair{44.0, rgb(225, 60, 60)}, std::pair{52.0, rgb(90, 150, 255)}}) {
+        c.ellipse(x1 + 12, gy, 4.5, 3.6, kGoldDark);
+        c.ellipse(x1 + 12, gy, 3.4, 2.6, Fill(lighten(gem, 0.4), x1 + 10, gy - 2, darken(gem, 0.3), x1 + 14, gy + 2));
+    }
     portrait(c, 22, 48, 21, glint);
 }
 

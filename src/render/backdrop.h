@@ -34,6 +34,7 @@ struct Scene {
     // A line of speech in play hides the bars' frame for the speech's own
     // portrait; the HUD stays whole with the frame drawn in its place.
     bool frame_stand_in = false;
+    bool bars_framed = false;  // the bars' frame is in the room: it carries their gems
     // Magic buttons that are there but hidden below their threshold: the HUD
     // shows a dim slot in their place with what they cost.
     struct LockedSlot {

@@ -22,10 +22,14 @@ constexpr double kFrame = 1;
 constexpr rt::Rgb kBacking{14, 10, 20};
 constexpr double kBackingAlpha = 0.8;
 constexpr rt::Rgb kFrameColour{214, 200, 172};
-// The magic bar's frame is cool silver-blue and carries a gem at its end, so
-// that it never reads as a second health bar whatever its fill shows.
-constexpr rt::Rgb kMagicFrameColour{150, 190, 255};
-constexpr rt::Rgb kMagicGem{90, 150, 255};
+// Each bar has a frame and a gem at its end of its own colours: warm gold and
+// a red gem for health, cool silver-blue on a bluish backing and a blue gem
+// for magic, so that the two never read alike whatever their fills show.
+struct BarStyle {
+    rt::Rgb backing, frame, gem;
+};
+constexpr BarStyle kHealthStyle{kBacking, kFrameColour, {225, 60, 60}};
+constexpr BarStyle kMagicStyle{{10, 16, 42}, {150, 190, 255}, {90, 150, 255}};
 constexpr double kFrameAlpha = 0.85;
 // A locked magic slot: its button darkened and faint, its cost on a chip.
 constexpr rt::Rgb kLockedShade{70, 70, 96};
@@ -168,29 +172,28 @@ struct Builder {
         }
     }
 
-    void bar(const rt::DrawCommand& c, double k, double ox, double oy, bool gui, bool magic) {
+    void bar(const rt::DrawCommand& c, double k, double ox, double oy, bool gui, const BarStyle& style, bool gem) {
         const double x0 = (std::min(c.x, c.x2) - ox) * k, x1 = (std::max(c.x, c.x2) - ox) * k;
         const double y0 = (std::min(c.y, c.y2) - oy) * k, y1 = (std::max(c.y, c.y2) - oy) * k;
         const double bx = kBackingX * k, by = kBackingY * k;
-        rect(x0 - bx, y0 - by, x1 + bx, y1 + by, kBacking, kBackingAlpha, gui);
+        rect(x0 - bx, y0 - by, x1 + bx, y1 + by, style.backing, kBackingAlpha, gui);
         outline(x0 - bx - kFrame * k, y0 - by - kFrame * k, x1 + bx + kFrame * k, y1 + by + kFrame * k, kFrame * k,
-                magic ? kMagicFrameColour : kFrameColour, kFrameAlpha, gui);
+                style.frame, kFrameAlpha, gui);
         rect(x0, y0, x1, y1, c.back, 1, gui);
         // Never less than empty: a value below zero shows no fill at all.
         const double t = std::isfinite(c.progress) ? std::clamp(c.progress, 0.0, 1.0) : 0.0;
         if (t > 0) rect(x0, y0, x0 + (x1 - x0) * t, y1, c.tint, 1, gui);
-        if (magic) {
-            // A small gem just past the bar's right end.
-            const double r = (y1 - y0) * 0.75, cx = x1 + bx + kFrame * k + r * 1.6, cy = (y0 + y1) / 2;
-            Draw d;
-            d.picture = pictures.shapes().white;
-            d.x = static_cast<float>(cx), d.y = static_cast<float>(cy - r * std::sqrt(2.0));
-            d.sx = d.sy = static_cast<float>(r * 2);
-            d.rotation = -45;
-            d.r = u8(kMagicGem.r), d.g = u8(kMagicGem.g), d.b = u8(kMagicGem.b);
-            d.gui = gui;
-            out.draws.push_back(d);
-        }
+        // A small gem just past the bar's right end, unless the frame has its own.
+        if (!gem) return;
+        const double r = (y1 - y0) * 0.75, cx = x1 + bx + kFrame * k + r * 1.6, cy = (y0 + y1) / 2;
+        Draw d;
+        d.picture = pictures.shapes().white;
+        d.x = static_cast<float>(cx), d.y = static_cast<float>(cy - r * std::sqrt(2.0));
+        d.sx = d.sy = static_cast<float>(r * 2);
+        d.rotation = -45;
+        d.r = u8(style.gem.r), d.g = u8(style.gem.g), d.b = u8(style.gem.b);
+        d.gui = gui;
+        out.draws.push_back(d);
     }
 
     // A double of the hero as a spirit: afterimages, a cool halo, then itself
@@ -334,6 +337,7 @@ Scene scene_of(const rt::World& world) {
     const rt::Instance* hero = first_of(world, "saia1o");
     s.hud = !(stand_in && stand_in->visible) && !(frame && !frame->visible && !(hero && hero->visible));
     s.frame_stand_in = s.hud && frame && !frame->visible;
+    s.bars_framed = frame != nullptr;
     if (const rt::Instance* fire = first_of(world, "jadoo")) s.magic_bar = fire->id;
     if (s.hud)
         for (const MagicSlot& slot : kMagicSlots) {
@@ -416,7 +420,8 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
                 b.rect((c.x - ox) * k, (c.y - oy) * k, (c.x2 - ox) * k, (c.y2 - oy) * k, c.tint, 1, gui);
                 break;
             case rt::DrawCommand::Type::bar:
-                b.bar(c, k, ox, oy, gui, c.instance && c.instance == scene.magic_bar);
+                b.bar(c, k, ox, oy, gui, c.instance && c.instance == scene.magic_bar ? kMagicStyle : kHealthStyle,
+                      !scene.bars_framed);
                 break;
             case rt::DrawCommand::Type::effect:
                 if (scene.landscape && (c.effect == rt::EffectKind::ring || c.effect == rt::EffectKind::ellipse ||
