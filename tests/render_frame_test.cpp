@@ -198,6 +198,43 @@ TEST_F(RenderFrame, TheSpinningHandNeverSinksUnderTheGround) {
     }
 }
 
+// The hero's doubles wear his sprites as spirits: each is drawn translucent
+// and cool, with afterimages and a lit halo behind it, while the hero himself
+// is drawn as he is.
+TEST_F(RenderFrame, TheDoublesAreSpiritsAndTheHeroIsHimself) {
+    TempDir saves;
+    app::Session session(saves.path().string());
+    ASSERT_TRUE(session.start("arena"));
+    rt::World& world = session.world();
+    const rt::Instance* hero = world.first("saia1o");
+    for (const char* double_of : {"saia5kobo", "Sacharkharo"}) {
+        SCOPED_TRACE(double_of);
+        rt::Instance* spirit = world.create(double_of, hero->x + 300, hero->y);
+        world.step();
+        view().compose(world);
+        const render::PictureId own = view().pictures().sprite(spirit->sprite, static_cast<int>(spirit->frame));
+        const render::PictureId his = view().pictures().sprite(hero->sprite, static_cast<int>(hero->frame));
+        int copies = 0, glows = 0;
+        bool hero_plain = false;
+        for (const render::Draw& d : view().compose(world).draws) {
+            const double x = d.x + world.view().x;  // room units at zoom 1
+            if (d.picture == his && std::fabs(x - hero->x) < 1)
+                hero_plain = d.alpha == 1 && d.r == 255 && d.g == 255 && d.b == 255;
+            if (std::fabs(x - spirit->x) > 40 || d.gui) continue;
+            if (d.picture == own) {
+                ++copies;
+                EXPECT_LT(d.alpha, 0.9);
+                EXPECT_GT(d.b, d.r);  // cool
+            }
+            glows += d.blend == render::Blend::add;
+        }
+        EXPECT_GE(copies, 3);  // itself and two afterimages
+        EXPECT_GE(glows, 4);   // the halo round it
+        EXPECT_TRUE(hero_plain);
+        world.destroy(*spirit);
+    }
+}
+
 // Creatures leave blood pools at many heights (the snake's 80 under the ground
 // line, the archer's on it); every pool is drawn lying on the ground line, at
 // any zoom, while the instances stay where they were left.
