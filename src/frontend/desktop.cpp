@@ -493,9 +493,9 @@ void Desktop::step() {
     // The start lists feed scripts only; the mixer follows the start and stop records.
     world.sounds().take_started();
     world.take_new_effects();
-    std::vector<rt::SoundEvent> sounds = world.sounds().take_events();
-    cues_.after_step(world.room().name, sounds);
-    audio_.apply(sounds, listener());
+    std::vector<rt::SoundEvent> heard = world.sounds().take_events();
+    cues_.after_step(world.room().name, heard);
+    audio_.apply(heard, listener());
     open_links();
     // The display may dim as usual until a room asks to keep it awake.
     if (world.display_awake_requested() && !display_awake_) {

@@ -214,9 +214,9 @@ EMSCRIPTEN_KEEPALIVE int web_step() {
     game->runner.run_line("step", 0);
     world.sounds().take_started();
     world.take_new_effects();
-    std::vector<rt::SoundEvent> sounds = world.sounds().take_events();
-    game->cues.after_step(world.room().name, sounds);
-    game->mixer.apply(sounds, listener_of(world));
+    std::vector<rt::SoundEvent> heard = world.sounds().take_events();
+    game->cues.after_step(world.room().name, heard);
+    game->mixer.apply(heard, listener_of(world));
     int flags = 0;
     if (world.quit_requested()) flags |= kQuit;
     if (world.display_awake_requested()) flags |= kKeepAwake;
