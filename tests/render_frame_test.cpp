@@ -3,11 +3,13 @@
 // become particles and pictures are painted once, when a frame first shows them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "app/session.h"
 #include "assets/art.h"
@@ -232,6 +234,28 @@ TEST_F(RenderFrame, TheDoublesAreSpiritsAndTheHeroIsHimself) {
         EXPECT_GE(glows, 4);   // the halo round it
         EXPECT_TRUE(hero_plain);
         world.destroy(*spirit);
+    }
+}
+
+// The game over says what happened and the way back, and each level board
+// names the level reached, on a panel of their own; other screens have none.
+TEST_F(RenderFrame, TheGameOverAndTheBoardsCarryTheirCaptions) {
+    TempDir saves;
+    app::Session session(saves.path().string());
+    std::vector<render::PictureId> seen;
+    for (const char* room : {"roomgameover", "roomboard1", "roomboard2", "roomboard3", "roomload", "roommeno"}) {
+        SCOPED_TRACE(room);
+        ASSERT_TRUE(session.start(room));
+        session.world().step();
+        const render::PictureId caption = view().pictures().room_caption(room).picture;
+        const bool wanted = std::string(room) != "roomload" && std::string(room) != "roommeno";
+        EXPECT_EQ(caption != render::kNoPicture, wanted);
+        if (!wanted) continue;
+        bool drawn = false;
+        for (const render::Draw& d : view().compose(session.world()).draws) drawn = drawn || d.picture == caption;
+        EXPECT_TRUE(drawn);
+        EXPECT_EQ(std::find(seen.begin(), seen.end(), caption), seen.end());  // each its own words
+        seen.push_back(caption);
     }
 }
 
