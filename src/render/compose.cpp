@@ -1,7 +1,11 @@
 #include "render/compose.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -66,13 +70,40 @@ constexpr double kFocusRadius = 20;  // the buttons' own corners and the ring's 
 
 std::uint8_t u8(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
 
+[[noreturn]] void unknown_name(const char* what, std::string_view name) {
+    std::fprintf(stderr, "duskblade: the drawing of the frame names an unknown %s '%.*s'\n", what,
+                 static_cast<int>(name.size()), name.data());
+    std::exit(1);
+}
+
+rt::SpriteId known_sprite(std::string_view name) {
+    const rt::SpriteId id = rt::find_sprite(name);
+    if (id == rt::kNoSprite) unknown_name("sprite", name);
+    return id;
+}
+
 // Which draws are the HUD, by sprite: the bars' frame, and every button of the
 // GUI layer but the back button, which is for leaving, not for playing.
 struct Hud {
     rt::SpriteId frame, back;
-    static Hud of_sprites() { return {rt::find_sprite("jakhons"), rt::find_sprite("backs")}; }
     bool part(rt::SpriteId s, bool gui) const { return s != rt::kNoSprite && (s == frame || (gui && s != back)); }
 };
+
+// The sprites that the frame draws in a way of their own, resolved once.
+struct Known {
+    Hud hud{known_sprite("jakhons"), known_sprite("backs")};
+    rt::SpriteId pool = known_sprite(kPoolSprite);
+    // Orbs, with the colour of the light each casts on the ground.
+    std::array<rt::SpriteId, 3> orbs{known_sprite("redorbs"), known_sprite("sabzrobs"), known_sprite("abirobs")};
+    std::array<rt::Rgb, 3> orb_light{{{255, 70, 60}, {70, 255, 110}, {80, 140, 255}}};
+    // The giant hand's pictures, which it spins as it sweeps.
+    std::array<rt::SpriteId, 4> hands{known_sprite("dasists"), known_sprite("daszads"), known_sprite("dasday1s"),
+                                      known_sprite("dasday2s")};
+};
+const Known& known() {
+    static const Known k;
+    return k;
+}
 
 const Scene::Spirit* spirit_of(const Scene& scene, std::uint32_t instance) {
     if (!instance) return nullptr;
@@ -310,7 +341,7 @@ constexpr const char* kSpirits[] = {"saia5kobo", "Sacharkharo"};
 
 const rt::Instance* first_of(const rt::World& world, std::string_view object) {
     const auto id = world.registry().find_object(object);
-    if (!id) return nullptr;
+    if (!id) unknown_name("object", object);
     for (const auto& inst : world.instances())
         if (inst->alive && inst->object == *id) return inst.get();
     return nullptr;
@@ -348,7 +379,7 @@ Scene scene_of(const rt::World& world) {
         }
     for (const char* name : kSpirits) {
         const auto id = world.registry().find_object(name);
-        if (!id) continue;
+        if (!id) unknown_name("object", name);
         for (const auto& inst : world.instances())
             if (inst->alive && inst->object == *id)
                 s.spirits.push_back({inst->id, inst->x - inst->prev_x, inst->y - inst->prev_y});
@@ -368,17 +399,15 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
     Builder b{pictures, out};
     const double k_room = kScreenWidth / list.view_w;
     const double k_gui = kScreenWidth / list.gui_w;
-    const rt::SpriteId pool = scene.landscape ? rt::find_sprite(kPoolSprite) : rt::kNoSprite;
-    const rt::SpriteId orbs[] = {rt::find_sprite("redorbs"), rt::find_sprite("sabzrobs"), rt::find_sprite("abirobs")};
-    constexpr rt::Rgb kOrbLight[] = {{255, 70, 60}, {70, 255, 110}, {80, 140, 255}};
+    const Known& names = known();
+    const rt::SpriteId pool = scene.landscape ? names.pool : rt::kNoSprite;
+    const Hud& hud = names.hud;
     // The giant hand spins as it sweeps; drawn turned, it is lifted as far as
     // its picture's turned corners would reach under the ground line.
-    const rt::SpriteId hands[] = {rt::find_sprite("dasists"), rt::find_sprite("daszads"), rt::find_sprite("dasday1s"),
-                                  rt::find_sprite("dasday2s")};
     auto above_ground = [&](const rt::DrawCommand& c) {
         rt::DrawCommand lifted = c;
-        if (!scene.landscape || std::fmod(c.rotation, 360.0) == 0 || c.sprite == rt::kNoSprite ||
-            std::find(std::begin(hands), std::end(hands), c.sprite) == std::end(hands))
+        if (!scene.landscape || std::fmod(c.rotation, 360.0) == 0 ||
+            std::find(names.hands.begin(), names.hands.end(), c.sprite) == names.hands.end())
             return lifted;
         const PictureId id = pictures.sprite(c.sprite, c.frame);
         if (id == kNoPicture || !pictures.painted(id)) return lifted;
@@ -391,7 +420,6 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
         if (c.y + lowest > scene.ground_y) lifted.y -= c.y + lowest - scene.ground_y;
         return lifted;
     };
-    const Hud hud = Hud::of_sprites();
     thread_local std::vector<Particle> scratch;
     for (const rt::DrawCommand& c : list.commands) {
         const bool gui = c.layer == rt::DrawLayer::gui;
@@ -408,10 +436,10 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
                 } else if (const Scene::Spirit* spirit = spirit_of(scene, c.instance); spirit && !gui) {
                     b.spirit(c, *spirit, k, ox, oy);
                 } else {
-                    for (size_t i = 0; i < std::size(orbs); ++i)
-                        if (!gui && scene.landscape && c.sprite == orbs[i] && c.sprite != rt::kNoSprite)
+                    for (size_t i = 0; i < names.orbs.size(); ++i)
+                        if (!gui && scene.landscape && c.sprite == names.orbs[i])
                             b.shadow(c.x, scene.ground_y, kOrbShadow * std::fabs(c.yscale), scene.ground_y - c.y,
-                                     c.alpha, kOrbLight[i], k, ox, oy);
+                                     c.alpha, names.orb_light[i], k, ox, oy);
                     b.sprite(gui ? c : above_ground(c), k, ox, oy, gui, held);
                 }
                 break;
