@@ -4,7 +4,14 @@
 #include <benchmark/benchmark.h>
 #include <box2d/b2_dynamic_tree.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "app/session.h"
@@ -72,10 +79,104 @@ struct StressRoom {
     }
 };
 
-// 2,000 boxes and 300 movers, then ten times as many of each.
+// How close a step comes to the memory floor: the bytes it touches, and the
+// time the machine takes to read that many bytes from memory.
+//
+// The bytes are those of the anonymous pages (heap and file-less mappings) that
+// the process references during one step, read from the kernel's page-table
+// bits (/proc/self/clear_refs, /proc/self/smaps). Pages are 4 KiB, so this is
+// an upper bound: a pass that reads one field of every record counts every
+// page the records lie on. Without that interface (not Linux) it is absent.
+bool clear_page_references() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "1";
+    return static_cast<bool>(clear.flush());
+}
+std::optional<double> referenced_anonymous_bytes() {
+    std::ifstream smaps("/proc/self/smaps");
+    if (!smaps) return std::nullopt;
+    double bytes = 0;
+    bool anonymous = false;
+    for (std::string line; std::getline(smaps, line);) {
+        std::istringstream words(line);
+        std::string first, perms, offset, device, inode, name;
+        words >> first;
+        if (first.empty()) continue;
+        if (first.back() != ':') {
+            // A mapping's header: address perms offset device inode [name].
+            words >> perms >> offset >> device >> inode >> name;
+            anonymous = inode == "0" && (name.empty() || name == "[heap]");
+        } else if (anonymous && first == "Referenced:") {
+            double kib = 0;
+            words >> kib;
+            bytes += kib * 1024;
+        }
+    }
+    return bytes;
+}
+// The median over a few steps of the bytes one step touches.
+template <class Step>
+std::optional<double> bytes_touched_per_step(Step&& step) {
+    step();  // the first step after building a room does more than the others
+    std::vector<double> samples;
+    for (int i = 0; i < 5; ++i) {
+        if (!clear_page_references()) return std::nullopt;
+        step();
+        const std::optional<double> bytes = referenced_anonymous_bytes();
+        if (!bytes) return std::nullopt;
+        samples.push_back(*bytes);
+    }
+    std::nth_element(samples.begin(), samples.begin() + 2, samples.end());
+    return samples[2];
+}
+// One thread's read bandwidth from memory, in bytes a second: the best of a
+// few passes over a buffer far larger than the caches. Measured once.
+double read_bandwidth() {
+    static const double bandwidth = [] {
+        std::vector<std::uint64_t> buffer(std::size_t{256} << 17, 1);  // 256 MiB
+        double best = 0;
+        for (int pass = 0; pass < 5; ++pass) {
+            const auto start = std::chrono::steady_clock::now();
+            std::uint64_t a = 0, b = 0, c = 0, d = 0;
+            for (std::size_t i = 0; i < buffer.size(); i += 4) {
+                a += buffer[i], b += buffer[i + 1], c += buffer[i + 2], d += buffer[i + 3];
+            }
+            benchmark::DoNotOptimize(a + b + c + d);
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            best = std::max(best, static_cast<double>(buffer.size() * sizeof(std::uint64_t)) / took.count());
+        }
+        return best;
+    }();
+    return bandwidth;
+}
+// Made just before a timed loop: measures the bytes a step touches, then
+// starts a clock; report() after the loop sets the counters: bytes touched per
+// instance and step, the machine's read bandwidth, and floor_ratio, the step's
+// time over the time of reading the bytes it touches.
+class Floor {
+public:
+    template <class Step>
+    explicit Floor(Step&& step) : touched_(bytes_touched_per_step(step)), start_(std::chrono::steady_clock::now()) {}
+    void report(benchmark::State& state, double instances) const {
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start_;
+        if (!touched_ || state.iterations() == 0) return;
+        const double bandwidth = read_bandwidth();
+        state.counters["bytes_per_instance"] = *touched_ / instances;
+        state.counters["read_GBps"] = bandwidth / 1e9;
+        state.counters["floor_ratio"] =
+            took.count() / static_cast<double>(state.iterations()) / (*touched_ / bandwidth);
+    }
+
+private:
+    std::optional<double> touched_;
+    std::chrono::steady_clock::time_point start_;
+};
+
+// 2,000 boxes and 300 movers, then ten and a hundred times as many of each.
 void BM_StressStep(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(0));
     StressRoom room(2000 * scale, 300 * scale, false);
+    const Floor probe([&] { room.world->step(); });
     const std::uint64_t calls = room.world->contact_calls();
     for (auto _ : state) room.world->step();
     state.counters["instances"] = 2300.0 * scale;
@@ -83,8 +184,9 @@ void BM_StressStep(benchmark::State& state) {
                                                              benchmark::Counter::kAvgIterations);
     state.counters["ns_per_instance"] =
         benchmark::Counter(2300.0 * scale, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    probe.report(state, 2300.0 * scale);
 }
-BENCHMARK(BM_StressStep)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StressStep)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // Box2D's dynamic tree on the same boxes and movers: the still boxes inserted
 // once, the movers moved (as the step moves and wraps them) and queried every
@@ -146,12 +248,16 @@ struct TreeRoom {
 };
 
 void BM_StressBox2dTree(benchmark::State& state) {
-    TreeRoom room(static_cast<int>(state.range(0)));
+    const int scale = static_cast<int>(state.range(0));
+    TreeRoom room(scale);
+    const Floor probe([&] { room.step(); });
+    room.hits = 0;
     for (auto _ : state) room.step();
+    probe.report(state, 2300.0 * scale);
     state.counters["contacts_per_step"] =
         benchmark::Counter(static_cast<double>(room.hits), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_StressBox2dTree)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StressBox2dTree)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // The same room with the all-pairs contact pass, for the ratio.
 void BM_StressStepAllPairs(benchmark::State& state) {

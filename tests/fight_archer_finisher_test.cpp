@@ -23,10 +23,8 @@ struct FrameRun {
 };
 
 TEST(ArcherFinisher, ThreeSwingsTheThirdOneMomentLonger) {
-    TempDir saves;
-    app::Session session{saves.path().string()};
-    ASSERT_TRUE(session.start("arena"));
-    rt::World& world = session.world();
+    Arena arena;
+    rt::World& world = arena.world;
     // The stunned archer far out of reach, so that the sequence plays whole.
     world.create("kamondayero", 3500, 860);
     world.create("dayerasaro", 3500, 860);

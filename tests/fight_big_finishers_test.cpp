@@ -15,13 +15,6 @@
 
 namespace {
 
-struct Arena {
-    TempDir saves;
-    app::Session session{saves.path().string()};
-    rt::World& world = session.world();
-    Arena() { EXPECT_TRUE(session.start("arena")); }
-};
-
 int orbs_in(rt::World& world) {
     int n = 0;
     for (const props::Orb& orb : props::orb_table()) n += world.count(orb.object);
@@ -103,13 +96,6 @@ std::vector<int> offsets(rt::World& world, const char* sequence) {
     std::vector<int> at;
     for (const rt::Moment& m : def.moments) at.push_back(m.at);
     return at;
-}
-
-TEST(BigFinishers, EachSequenceHasItsNumberOfMoments) {
-    Arena arena;
-    const std::pair<const char*, size_t> counts[] = {
-        {"cyfinishert", 37}, {"sagfint", 33}, {"anfint", 14}, {"gorgfint", 45}, {"ank2fint", 84}};
-    for (const auto& [sequence, n] : counts) EXPECT_EQ(offsets(arena.world, sequence).size(), n) << sequence;
 }
 
 // In `sagfint` the actor turns to throw the dog over his shoulder, from

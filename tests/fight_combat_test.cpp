@@ -10,13 +10,6 @@
 
 namespace {
 
-struct Arena {
-    TempDir saves;
-    app::Session session{saves.path().string()};
-    rt::World& world = session.world();
-    Arena() { EXPECT_TRUE(session.start("arena")); }
-};
-
 // The fireball's spark falls 80 px right of it on the snake, 90 on the stunned
 // snake; other boxes spark where they are.
 TEST(FightCombat, SparksFallAtTheBoxOrRightOfTheFireball) {

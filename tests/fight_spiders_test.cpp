@@ -9,10 +9,8 @@
 namespace {
 
 TEST(SpiderDarts, AimAtTheHeroWhereHeStandsWhenTheyAreThrown) {
-    TempDir saves;
-    app::Session session{saves.path().string()};
-    ASSERT_TRUE(session.start("arena"));
-    rt::World& world = session.world();
+    Arena arena;
+    rt::World& world = arena.world;
     rt::Instance* body = world.create("ank2o", 2200, 700);
     body->alarm[3] = 1;
     world.step();
@@ -43,10 +41,8 @@ TEST(SpiderDarts, AimAtTheHeroWhereHeStandsWhenTheyAreThrown) {
 
 // With no hero in the room when it is thrown, a dart stays where it hangs.
 TEST(SpiderDarts, StayWithoutAHero) {
-    TempDir saves;
-    app::Session session{saves.path().string()};
-    ASSERT_TRUE(session.start("arena"));
-    rt::World& world = session.world();
+    Arena arena;
+    rt::World& world = arena.world;
     world.create("tiranko", 2000, 700);
     world.destroy_all("saia1o");
     for (int i = 0; i < 30; ++i) world.step();

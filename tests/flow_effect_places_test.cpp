@@ -51,10 +51,8 @@ TEST(EffectPlaces, CaptionFireworksAtMarkerOrAtTheCaption) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
-        TempDir saves;
-        app::Session session(saves.path().string());
-        ASSERT_TRUE(session.start("arena"));
-        rt::World& world = session.world();
+        Arena arena;
+        rt::World& world = arena.world;
         world.create(c.caption, 2000, 500);
         world.create(c.marker, 2010, 530);
         const rt::Instance marker = *world.first(c.marker);
@@ -110,10 +108,8 @@ TEST(EffectPlaces, BoardBurstAndDemonstratorDustAtTheirOffsets) {
                              {rt::EffectKind::cloud, e.x, e.y + 20}});
     }
     {
-        TempDir saves;
-        app::Session session(saves.path().string());
-        ASSERT_TRUE(session.start("arena"));
-        rt::World& world = session.world();
+        Arena arena;
+        rt::World& world = arena.world;
         world.create("sahelpo", 2500, 900);
         world.take_new_effects();
         const auto dust = step_until_effects(world, 400);

@@ -189,9 +189,8 @@ TEST(FrontendWindow, LetterboxKeepsTheAspectAndClicksLandOnTheButtons) {
 }
 
 TEST(FrontendWindow, AFrameDrawnAtAnySizeShowsTheButtonsInTheirPlaces) {
-    TempDir saves;
-    app::Session session(saves.path().string());
-    ASSERT_TRUE(session.start("arena"));
+    Arena arena;
+    app::Session& session = arena.session;
     session.world().step();
     render::GameView view(1);
     const render::FrameList with_buttons = view.compose(session.world());
@@ -227,10 +226,8 @@ namespace {
 // The CPU drawer that a front end without a GPU path uses draws what SDL's
 // renderer draws, up to the filtering of scaled pictures.
 TEST(FrontendWindow, TheCpuDrawerAndSdlsRendererDrawTheSameFrame) {
-    TempDir saves;
-    app::Session session(saves.path().string());
-    ASSERT_TRUE(session.start("arena"));
-    rt::World& world = session.world();
+    Arena arena;
+    rt::World& world = arena.world;
     const rt::Instance* hero = world.first("saia1o");
     world.create("maro", hero->x + 250, hero->y + 20);
     world.effect(rt::EffectKind::flare, rt::EffectSize::medium, rt::EffectLayer::above, hero->x - 200, hero->y - 150,
@@ -264,10 +261,9 @@ namespace {
 // are painted then and go into the textures before the frame is drawn: the
 // frame looks as one drawn from textures made after every picture was there.
 TEST(FrontendWindow, PicturesPaintedAfterTheFirstUploadAreDrawnToo) {
-    TempDir saves;
-    app::Session session(saves.path().string());
-    ASSERT_TRUE(session.start("arena"));
-    rt::World& world = session.world();
+    Arena arena;
+    app::Session& session = arena.session;
+    rt::World& world = arena.world;
     world.step();
     render::GameView view(1);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1000, 700, 32, SDL_PIXELFORMAT_RGBA32);

@@ -24,10 +24,8 @@ TEST(HealthBar, FillFollowsHealthWithinTheBar) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hp);
-        TempDir saves;
-        app::Session session(saves.path().string());
-        ASSERT_TRUE(session.start("arena"));
-        rt::World& world = session.world();
+        Arena arena;
+        rt::World& world = arena.world;
         world.destroy_all("saia1o");  // so that a negative value does not end the room
         world.destroy_all("jadoo");   // only the health bar is drawn
         world.global("hp") = c.hp;
@@ -50,10 +48,8 @@ TEST(HealthBar, FillFollowsHealthWithinTheBar) {
 }
 
 TEST(HealthBar, ShowsFullWhilePickupHoldsHealthAboveTheCap) {
-    TempDir saves;
-    app::Session session(saves.path().string());
-    ASSERT_TRUE(session.start("arena"));
-    rt::World& world = session.world();
+    Arena arena;
+    rt::World& world = arena.world;
     world.destroy_all("jadoo");
     world.global("hp") = 95;
     rt::Instance* hero = world.first("saia1o");

@@ -20,10 +20,8 @@ TEST(BlockSpark, FollowsFacingOnlyForTheThirdEnemyBox) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + std::to_string(c.facing));
-        TempDir saves;
-        app::Session session(saves.path().string());
-        ASSERT_TRUE(session.start("arena"));
-        rt::World& world = session.world();
+        Arena arena;
+        rt::World& world = arena.world;
         rt::Instance& hero = *world.first("saia1o");
         hero.facing = c.facing;
         world.set_sprite(hero, "defas");

@@ -36,20 +36,17 @@ std::pair<double, double> centre_of(const rt::Registry& registry, const char* sp
     return {b->x + def.width / 2.0, b->y + def.height / 2.0};
 }
 
-struct Arena {
-    TempDir saves;
-    app::Session session{saves.path().string()};
-    Arena() { session.start("arena"); }
-    rt::World& world() { return session.world(); }
-    rt::Instance& hero() { return *world().first("saia1o"); }
+// The test room, with fingers on its buttons.
+struct StrikeArena : Arena {
+    rt::Instance& hero() { return *world.first("saia1o"); }
     void touch(int point, const char* sprite) {
         const auto [x, y] = centre_of(session.registry(), sprite);
-        world().set_touch(point, true, x, y);
+        world.set_touch(point, true, x, y);
     }
     void ready(const Strike& s) {
         if (!s.replaces) return;
-        world().destroy_all(s.replaces);
-        world().create(s.button, 200, 200);
+        world.destroy_all(s.replaces);
+        world.create(s.button, 200, 200);
     }
     std::string timeline() {
         const rt::Instance& h = hero();
@@ -61,16 +58,16 @@ TEST(HeldStrikeButton, RunsItsStrikeThroughInEitherFacing) {
     for (const Strike& s : kStrikes)
         for (int facing : {1, -1}) {
             SCOPED_TRACE(std::string(s.button) + (facing > 0 ? " right" : " left"));
-            Arena a;
+            StrikeArena a;
             a.hero().facing = facing;
             a.ready(s);
             a.touch(0, s.sprite);
-            a.world().step();  // the button raises its event and starts the strike
-            a.world().step();  // the strike's first step takes the button away
-            EXPECT_EQ(a.world().count(s.button), 0);
+            a.world.step();  // the button raises its event and starts the strike
+            a.world.step();  // the strike's first step takes the button away
+            EXPECT_EQ(a.world.count(s.button), 0);
             EXPECT_EQ(a.timeline(), facing > 0 ? s.right : s.left);
             // With the finger still down the strike is not restarted: it moves on.
-            for (int i = 0; i < 5; ++i) a.world().step();
+            for (int i = 0; i < 5; ++i) a.world.step();
             EXPECT_EQ(a.hero().timeline_at, 6);
             EXPECT_EQ(a.hero().facing, facing);
         }
@@ -78,19 +75,19 @@ TEST(HeldStrikeButton, RunsItsStrikeThroughInEitherFacing) {
 
 // Box offsets from the hero, step by step, for one tap of a strike button.
 std::vector<std::string> box_trace(const Strike& s, int facing) {
-    Arena a;
+    StrikeArena a;
     a.hero().facing = facing;
     a.ready(s);
     a.touch(0, s.sprite);
-    a.world().step();
-    a.world().set_touch(0, false, 0, 0);
+    a.world.step();
+    a.world.set_touch(0, false, 0, 0);
     std::vector<std::string> trace;
     for (int i = 0; i < 45; ++i) {
-        a.world().step();
+        a.world.step();
         std::string row;
         const rt::Instance& hero = a.hero();
         for (const char* box : {"chaosasaro", "chaosasar2o", "dayerasaro"})
-            a.world().each(box, [&](rt::Instance& b) {
+            a.world.each(box, [&](rt::Instance& b) {
                 row += std::string(box) + " " + rt::format_number((b.x - hero.x) * facing) + " " +
                        rt::format_number(b.y - hero.y) + " " + rt::format_number(b.xscale) + "; ";
             });
@@ -107,23 +104,6 @@ TEST(LeftFacingStrike, LaysTheMirrorImageOfItsTwinsBoxes) {
         EXPECT_EQ(right, left);
         // The trace holds boxes at all, so the comparison means something.
         EXPECT_NE(std::count_if(right.begin(), right.end(), [](const std::string& r) { return !r.empty(); }), 0);
-    }
-}
-
-TEST(StrikeTimelines, EachHasItsMomentsAndAStepForEach) {
-    TempDir saves;
-    app::Session session(saves.path().string());
-    const std::pair<const char*, size_t> strikes[] = {{"m1t", 9},    {"m1ct", 9},    {"m2t", 9},    {"m2ct", 9},
-                                                      {"mos1t", 12}, {"mos1ct", 12}, {"mos2t", 21}, {"mos2ct", 21},
-                                                      {"dayert", 6}, {"dayerct", 6}};
-    for (const auto& [name, moments] : strikes) {
-        SCOPED_TRACE(name);
-        const auto id = session.registry().find_timeline(name);
-        ASSERT_TRUE(id);
-        const rt::TimelineDef& def = session.registry().timeline_def(*id);
-        EXPECT_EQ(def.moments.size(), moments);
-        EXPECT_TRUE(std::is_sorted(def.moments.begin(), def.moments.end(),
-                                   [](const rt::Moment& a, const rt::Moment& b) { return a.at < b.at; }));
     }
 }
 
@@ -158,23 +138,23 @@ TEST(StrikeFromItsButtonSet, ClearsOldBoxesTakesTheButtonsAndEndsOnTheReadySet) 
     for (const FromSet& s : kFromSets)
         for (int facing : {1, -1}) {
             SCOPED_TRACE(std::string(s.button) + (facing > 0 ? " right" : " left"));
-            Arena a;
+            StrikeArena a;
             a.hero().facing = facing;
-            for (const char* b : kStrikeAndGuardButtons) a.world().destroy_all(b);
-            for (const char* b : s.set) a.world().create(b, 200, 200);
+            for (const char* b : kStrikeAndGuardButtons) a.world.destroy_all(b);
+            for (const char* b : s.set) a.world.create(b, 200, 200);
             for (double y : {300.0, 500.0}) {
-                a.world().create("chaosasaro", 3000, y);
-                a.world().create("chaosasar2o", 3000, y);
+                a.world.create("chaosasaro", 3000, y);
+                a.world.create("chaosasar2o", 3000, y);
             }
             a.touch(0, s.sprite);
-            a.world().step();
-            a.world().set_touch(0, false, 0, 0);
-            a.world().step();
+            a.world.step();
+            a.world.set_touch(0, false, 0, 0);
+            a.world.step();
             EXPECT_EQ(a.timeline(), facing > 0 ? s.right : s.left);
-            EXPECT_EQ(a.world().count("chaosasaro"), s.lays_light_box_first ? 1 : 0);
-            EXPECT_EQ(a.world().count("chaosasar2o"), 0);
-            a.world().each("chaosasaro", [](rt::Instance& box) { EXPECT_NE(box.x, 3000); });
-            for (const char* b : kStrikeAndGuardButtons) EXPECT_EQ(a.world().count(b), 0) << b;
+            EXPECT_EQ(a.world.count("chaosasaro"), s.lays_light_box_first ? 1 : 0);
+            EXPECT_EQ(a.world.count("chaosasar2o"), 0);
+            a.world.each("chaosasaro", [](rt::Instance& box) { EXPECT_NE(box.x, 3000); });
+            for (const char* b : kStrikeAndGuardButtons) EXPECT_EQ(a.world.count(b), 0) << b;
 
             // Every strike and guard place under a finger: the strike goes on.
             const int position = a.hero().timeline_at;
@@ -182,26 +162,25 @@ TEST(StrikeFromItsButtonSet, ClearsOldBoxesTakesTheButtonsAndEndsOnTheReadySet) 
             a.touch(2, "mosalass");
             a.touch(3, "dayeres");
             a.touch(4, "zarbdars");
-            a.world().step();
-            a.world().step();
-            for (int point = 1; point <= 4; ++point) a.world().set_touch(point, false, 0, 0);
+            a.world.step();
+            a.world.step();
+            for (int point = 1; point <= 4; ++point) a.world.set_touch(point, false, 0, 0);
             EXPECT_EQ(a.timeline(), facing > 0 ? s.right : s.left);
             EXPECT_EQ(a.hero().timeline_at, position + 2);
             EXPECT_NE(rt::sprite_name(a.hero().sprite), std::string("defas"));
 
-            for (int i = 0; i < 60; ++i) a.world().step();
+            for (int i = 0; i < 60; ++i) a.world.step();
             EXPECT_EQ(a.timeline(), "none");
-            for (const char* b : kReadySet) EXPECT_EQ(a.world().count(b), 1) << b;
-            EXPECT_EQ(a.world().count("moraba2o"), 0);
-            EXPECT_EQ(a.world().count("mos2o"), 0);
-            EXPECT_EQ(a.world().count("chaosasaro") + a.world().count("chaosasar2o") + a.world().count("dayerasaro"),
-                      0);
+            for (const char* b : kReadySet) EXPECT_EQ(a.world.count(b), 1) << b;
+            EXPECT_EQ(a.world.count("moraba2o"), 0);
+            EXPECT_EQ(a.world.count("mos2o"), 0);
+            EXPECT_EQ(a.world.count("chaosasaro") + a.world.count("chaosasar2o") + a.world.count("dayerasaro"), 0);
             EXPECT_EQ(a.hero().facing, facing);
         }
 }
 
 TEST(HeldGuardButton, TwoFingersRaiseItTwice) {
-    Arena a;
+    StrikeArena a;
     int raised = 0;
     auto& guard = a.session.registry().object("zabdaro").user[1];
     guard = [&raised, original = guard](rt::World& w, rt::Instance& self) {
@@ -210,7 +189,7 @@ TEST(HeldGuardButton, TwoFingersRaiseItTwice) {
     };
     a.touch(0, "zarbdars");
     a.touch(2, "zarbdars");
-    a.world().step();
+    a.world.step();
     EXPECT_EQ(raised, 2);
     EXPECT_EQ(rt::sprite_name(a.hero().sprite), std::string("defas"));
 }

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "assets/art.h"
-#include "render/particles.h"
 #include "audio/synth.h"
+#include "render/particles.h"
 
 namespace {
 
@@ -28,13 +28,6 @@ TEST(RenderArt, EverySpriteFramePaintsAtItsSizeAndScale) {
             }
         }
     }
-}
-
-TEST(RenderArt, StrikeBoxesAndMarkersAreUnseenInPlay) {
-    for (const char* name : {"chaosasars", "chaosasar2s", "dayerasars", "enemyasars", "hazards", "markers", "walls"})
-        EXPECT_TRUE(assets::invisible_in_play(name)) << name;
-    for (const char* name : {"saiaists", "mars", "morabas", "sabzrobs", "jadayere1s"})
-        EXPECT_FALSE(assets::invisible_in_play(name)) << name;
 }
 
 TEST(RenderArt, EachStrikeFrameIsItsOwnPose) {

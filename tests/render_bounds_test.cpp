@@ -20,9 +20,8 @@ render::GameView& view() {
 }
 
 TEST(PainterBounds, FarFlungScalesAndRotationsDrawWithinBounds) {
-    TempDir dir;
-    app::Session s(dir.path().string());
-    ASSERT_TRUE(s.start("arena"));
+    Arena arena;
+    app::Session& s = arena.session;
     render::GameView& view = ::view();
     const struct {
         double xscale, yscale, rotation;

@@ -39,10 +39,9 @@ protected:
 };
 
 TEST_F(RenderFrame, ButtonsHeroAndBarsLandWhereTheGamePutsThem) {
-    TempDir saves;
-    app::Session session(saves.path().string());
-    ASSERT_TRUE(session.start("arena"));
-    rt::World& world = session.world();
+    Arena arena;
+    app::Session& session = arena.session;
+    rt::World& world = arena.world;
     const render::Atlas& atlas = view().pictures().atlas();
     // The normal view, and a zoomed one: GUI and room alike scale with the view.
     for (double view_width : {1000.0, 1250.0}) {
@@ -263,10 +262,8 @@ TEST_F(RenderFrame, TheGameOverAndTheBoardsCarryTheirCaptions) {
 // line, the archer's on it); every pool is drawn lying on the ground line, at
 // any zoom, while the instances stay where they were left.
 TEST_F(RenderFrame, BloodPoolsLieOnTheGroundLineWhereverTheyWereLeft) {
-    TempDir saves;
-    app::Session session(saves.path().string());
-    ASSERT_TRUE(session.start("arena"));
-    rt::World& world = session.world();
+    Arena arena;
+    rt::World& world = arena.world;
     const rt::Instance* hero = world.first("saia1o");
     const double ground = render::scene_of(world).ground_y;
     rt::Instance* low = world.create("khonzamin2o", hero->x + 100, ground + assets::kPoolAboveOrigin);
@@ -287,10 +284,8 @@ TEST_F(RenderFrame, BloodPoolsLieOnTheGroundLineWhereverTheyWereLeft) {
 }
 
 TEST_F(RenderFrame, EffectsAreParticlesAndAHitCreatureFlashesForTwoFrames) {
-    TempDir saves;
-    app::Session session(saves.path().string());
-    ASSERT_TRUE(session.start("arena"));
-    rt::World& world = session.world();
+    Arena arena;
+    rt::World& world = arena.world;
     world.step();
     const size_t plain = view().compose(world).draws.size();
     const rt::Instance* hero = world.first("saia1o");

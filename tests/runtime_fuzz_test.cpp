@@ -37,9 +37,8 @@ std::string with_valid_checksum(const std::string& text) {
 }
 
 TEST(Fuzz, DamagedSavesAreRefusedOrReadWhole) {
-    TempDir dir;
-    app::Session session(dir.path().string());
-    ASSERT_TRUE(session.start("arena"));
+    Arena arena;
+    app::Session& session = arena.session;
     for (int i = 0; i < 5; ++i) session.world().step();
     const std::string good = rt::SaveCodec::encode(session.world());
     Scrambler r;

@@ -99,9 +99,8 @@ TEST(FarFlung, NumbersStayDefinedFromEveryEntrance) {
         {"set saia1o.speed 1e9\nstep 90\n", 0, ""},
     };
     for (const auto& c : cases) {
-        TempDir dir;
-        app::Session s(dir.path().string());
-        ASSERT_TRUE(s.start("arena"));
+        Arena arena;
+        app::Session& s = arena.session;
         const Outcome r = script(s, c.lines);
         EXPECT_EQ(r.code, c.code) << c.lines;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.lines << r.err;
@@ -113,9 +112,8 @@ TEST(FarFlung, NumbersStayDefinedFromEveryEntrance) {
 }
 
 TEST(FarFlung, ASpeedThatOverflowsStopsAndABoxThatIsNotANumberTouchesNothing) {
-    TempDir dir;
-    app::Session s(dir.path().string());
-    ASSERT_TRUE(s.start("arena"));
+    Arena arena;
+    app::Session& s = arena.session;
     rt::World& w = s.world();
     rt::Instance* marker = w.create("trigger1o", 1000, 900);
     marker->set_speed(std::numeric_limits<double>::max());  // code, not a script: no bound on the way in
@@ -133,9 +131,8 @@ TEST(FarFlung, ASpeedThatOverflowsStopsAndABoxThatIsNotANumberTouchesNothing) {
 // A number that is not finite is never written: the old slot stays, the
 // reason names the field, and the player is told.
 TEST(SaveSlot, ANumberThatIsNotFiniteIsNeverSaved) {
-    TempDir dir;
-    app::Session s(dir.path().string());
-    ASSERT_TRUE(s.start("arena"));
+    Arena arena;
+    app::Session& s = arena.session;
     ASSERT_TRUE(s.world().save_slot("zur"));
     const std::string before = read_file(s.store().path_of("zur"));
     s.world().first("saia1o")->x = std::numeric_limits<double>::infinity();
@@ -148,9 +145,8 @@ TEST(SaveSlot, ANumberThatIsNotFiniteIsNeverSaved) {
 
 // A room's size and the view are bounded on load exactly as when they are set.
 TEST(SaveSlot, RoomSizeAndViewAreBoundedOnLoad) {
-    TempDir dir;
-    app::Session s(dir.path().string());
-    ASSERT_TRUE(s.start("arena"));
+    Arena arena;
+    app::Session& s = arena.session;
     const std::string good = rt::SaveCodec::encode(s.world());
     const struct {
         const char* start;
@@ -377,9 +373,8 @@ TEST(OutsideFiles, OnlyRegularFilesAreReadAndWithinTheirCaps) {
 // Names from a script, a save or a settings file reach standard error with
 // their control characters escaped.
 TEST(OutsideFiles, EchoedNamesHaveTheirControlCharactersEscaped) {
-    TempDir dir;
-    app::Session s(dir.path().string());
-    ASSERT_TRUE(s.start("arena"));
+    Arena arena;
+    app::Session& s = arena.session;
     const Outcome r = script(s, "spawn \x1b[2Jmaro 1 2\n");
     EXPECT_NE(r.err.find("'\\x1b[2Jmaro'"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find('\x1b'), std::string::npos);

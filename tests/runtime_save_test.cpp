@@ -25,9 +25,9 @@ void make_some_state(rt::World& w) {
 }
 
 TEST(Save, ARoundTripGivesBackTheSameState) {
-    TempDir dir;
-    app::Session a(dir.path().string());
-    ASSERT_TRUE(a.start("arena"));
+    Arena arena;
+    app::Session& a = arena.session;
+    const TempDir& dir = arena.saves;
     make_some_state(a.world());
     ASSERT_TRUE(a.world().save_slot("zur")) << a.world().last_save_error();
     const std::string saved = rt::SaveCodec::encode(a.world());
@@ -47,9 +47,8 @@ TEST(Save, ARoundTripGivesBackTheSameState) {
 }
 
 TEST(Save, AFailedSaveKeepsThePreviousSave) {
-    TempDir dir;
-    app::Session s(dir.path().string());
-    ASSERT_TRUE(s.start("arena"));
+    Arena arena;
+    app::Session& s = arena.session;
     ASSERT_TRUE(s.world().save_slot("zur"));
     const auto path = s.store().path_of("zur");
     std::string before;
@@ -70,9 +69,8 @@ TEST(Save, AFailedSaveKeepsThePreviousSave) {
 }
 
 TEST(Save, AMissingOrDamagedSaveChangesNothing) {
-    TempDir dir;
-    app::Session s(dir.path().string());
-    ASSERT_TRUE(s.start("arena"));
+    Arena arena;
+    app::Session& s = arena.session;
     s.world().step();
     const std::string state = rt::SaveCodec::encode(s.world());
     EXPECT_FALSE(s.world().load_slot("zur"));  // empty slot

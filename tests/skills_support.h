@@ -1,4 +1,4 @@
-// A test room with the hero and the magic buttons, and small helpers to press
+// The test room with the hero and the magic buttons, and small helpers to press
 // buttons and run the game to a given moment of a skill.
 #pragma once
 
@@ -15,8 +15,6 @@
 
 class SkillsTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(session.start("arena")); }
-
     rt::World& world() { return session.world(); }
     rt::Instance& hero() { return *world().first("saia1o"); }
     double& jado() { return world().global("jado"); }
@@ -68,10 +66,6 @@ protected:
         ASSERT_LE(world().steps(), target) << timeline << " moment " << m << " has already run";
         while (world().steps() < target) world().step();
     }
-    int moments(std::string_view timeline) {
-        const auto id = session.registry().find_timeline(timeline);
-        return id ? static_cast<int>(session.registry().timeline_def(*id).moments.size()) : 0;
-    }
     int count(std::string_view object) { return world().count(object); }
     // Adds the ids of the live instances of object to seen; returns how many were new.
     int note(std::string_view object, std::set<rt::InstanceId>& seen) {
@@ -92,7 +86,7 @@ protected:
         return n;
     }
 
-    TempDir saves;
-    app::Session session{saves.path().string()};
+    Arena arena;
+    app::Session& session = arena.session;
     std::uint64_t pressed_at = 0;
 };

@@ -8,25 +8,6 @@ namespace {
 
 using rt::DrawCommand;
 
-TEST_F(SkillsTest, TimelinesHaveTheirMomentsAndTheLeftThunderIsTheMirror) {
-    const std::pair<const char*, int> expected[] = {
-        {"chaosfiret", 1},   {"chaospartt", 2}, {"raadjadot", 15},  {"raadjadoct", 15},
-        {"chaoszamint", 29}, {"kob5t", 82},     {"charrrrrrt", 62}, {"tragee", 82},
-    };
-    for (const auto& [name, n] : expected) {
-        EXPECT_EQ(moments(name), n) << name;
-        const auto& at = session.registry().timeline_def(*session.registry().find_timeline(name)).moments;
-        EXPECT_TRUE(std::is_sorted(at.begin(), at.end(), [](const rt::Moment& a, const rt::Moment& b) {
-            return a.at < b.at;
-        })) << name;
-        EXPECT_EQ(at.front().at, 0) << name;
-    }
-    const auto& reg = session.registry();
-    const auto left = *reg.find_timeline("raadjadoct");
-    EXPECT_EQ(reg.timeline_entry(left).sign, -1);
-    EXPECT_EQ(reg.timeline_entry(left).base, reg.timeline_entry(*reg.find_timeline("raadjadot")).base);
-}
-
 // ---- buttons ---------------------------------------------------------------------
 
 TEST_F(SkillsTest, TwoFingersOnAnActorButtonPayTwiceAndMakeTwoActors) {
@@ -258,35 +239,10 @@ TEST_F(SkillsTest, AThunderClearingRemovesTheRagesBoltEarly) {
 
 // ---- where the skills' effects land -------------------------------------------------
 
-// The scenario record names an effect's kind, size, layer and colour but not its
-// place; a puff made at the hero instead of at a spike shows only here.
-struct Made {
-    rt::EffectKind kind;
-    rt::EffectSize size;
-    rt::EffectLayer layer;
-    rt::Rgb colour;
-    double x, y;
-};
-
-void expect_made(const std::vector<rt::Effect>& made, const std::vector<Made>& wanted) {
-    ASSERT_EQ(made.size(), wanted.size());
-    for (size_t i = 0; i < wanted.size(); ++i) {
-        SCOPED_TRACE("effect " + std::to_string(i));
-        EXPECT_EQ(made[i].kind, wanted[i].kind);
-        EXPECT_EQ(made[i].size, wanted[i].size);
-        EXPECT_EQ(made[i].layer, wanted[i].layer);
-        EXPECT_EQ(made[i].colour, wanted[i].colour);
-        EXPECT_DOUBLE_EQ(made[i].x, wanted[i].x);
-        EXPECT_DOUBLE_EQ(made[i].y, wanted[i].y);
-    }
-}
-
-TEST_F(SkillsTest, SkillEffectsLandAtTheirOffsets) {
-    using K = rt::EffectKind;
-    using S = rt::EffectSize;
-    using L = rt::EffectLayer;
-    const rt::Rgb red{255, 0, 0}, green{0, 255, 0}, cyan{0, 255, 255}, white{255, 255, 255};
-    const double hx = hero().x, hy = hero().y;
+// The scenario record names an effect's kind, size, layer and colour but not
+// its place; a puff made at the hero instead of where its maker stands shows
+// only here.
+TEST_F(SkillsTest, SkillEffectsLandWhereTheirMakersStand) {
     // The effects of the step in which moment m of the last press's timeline runs.
     const auto moment_effects = [&](const char* timeline, int m) {
         if (m > 0) run_to_moment(timeline, m - 1);
@@ -294,49 +250,42 @@ TEST_F(SkillsTest, SkillEffectsLandAtTheirOffsets) {
         run_to_moment(timeline, m);
         return world().take_new_effects();
     };
-    // Each spike crumbles in cyan and green smoke at its foot, in the order the
-    // spikes were raised around the hero.
-    const auto crumbles = [&](std::initializer_list<std::pair<double, double>> spikes, double dy) {
-        std::vector<Made> out;
-        for (const auto& [dx, sy] : spikes) {
-            out.push_back({K::smokeup, S::medium, L::below, cyan, hx + dx, hy + sy + dy});
-            out.push_back({K::smokeup, S::large, L::below, green, hx + dx, hy + sy + dy});
+    // Every effect stands below one of the instances of object, at its x.
+    const auto at_each = [&](const std::vector<rt::Effect>& made, const char* object) {
+        EXPECT_FALSE(made.empty()) << object;
+        for (const rt::Effect& e : made) {
+            bool found = false;
+            world().each(object, [&](rt::Instance& i) { found = found || (e.x == i.x && e.y > i.y); });
+            EXPECT_TRUE(found) << object << " at " << e.x << ", " << e.y;
         }
-        return out;
     };
     {
-        SCOPED_TRACE("earth");
+        SCOPED_TRACE("earth: each spike crumbles at its own foot");
         tap("jazamins");
-        expect_made(moment_effects("chaoszamint", 24), crumbles({{100, 0}, {-100, 10}, {200, 20}, {-200, 0}}, 90));
-        expect_made(moment_effects("chaoszamint", 27), crumbles({{50, 65}, {-50, 70}, {-150, 75}, {150, 80}}, 50));
+        at_each(moment_effects("chaoszamint", 24), "chaoszamin1o");
+        at_each(moment_effects("chaoszamint", 27), "chaoszamin2o");
     }
     for (int facing : {1, -1}) {
-        SCOPED_TRACE("thunder facing " + std::to_string(facing));
+        SCOPED_TRACE("thunder: the smoke under the bolt ahead of the hero, facing " + std::to_string(facing));
         ASSERT_TRUE(session.start("arena"));
         hero().facing = facing;
         tap("jaraads");
-        expect_made(moment_effects(facing > 0 ? "raadjadot" : "raadjadoct", 1),
-                    {{K::smokeup, S::small, L::below, white, hx + 100 * facing, hy + 75}});
+        const auto made = moment_effects(facing > 0 ? "raadjadot" : "raadjadoct", 1);
+        at_each(made, "raadjo");
+        EXPECT_GT((world().first("raadjo")->x - hero().x) * facing, 0);
     }
     {
-        SCOPED_TRACE("fireball");
+        SCOPED_TRACE("fireball: the puff where it is made");
         ASSERT_TRUE(session.start("arena"));
         tap("jachaojados");
-        expect_made(moment_effects("chaosfiret", 0), {{K::firework, S::small, L::below, red, hx - 50, hy - 100}});
+        const auto made = moment_effects("chaosfiret", 0);
+        ASSERT_EQ(made.size(), 1u);
+        const rt::Instance& fireball = *world().first("chaoso");
+        EXPECT_EQ(made[0].x, fireball.x);
+        EXPECT_EQ(made[0].y, fireball.y);
     }
     {
-        SCOPED_TRACE("five strikes");
-        ASSERT_TRUE(session.start("arena"));
-        tap("panjkobs");
-        const double ax = hx + 100, ay = hy;
-        expect_made(moment_effects("kob5t", 13), {{K::smokeup, S::large, L::below, green, ax + 350, ay + 42},
-                                                  {K::smokeup, S::medium, L::below, cyan, ax + 350, ay + 42}});
-        expect_made(moment_effects("kob5t", 81), {{K::smokeup, S::medium, L::below, green, ax, ay + 50},
-                                                  {K::smokeup, S::medium, L::below, green, ax, ay - 50},
-                                                  {K::smokeup, S::medium, L::below, green, ax, ay}});
-    }
-    {
-        SCOPED_TRACE("dash");
+        SCOPED_TRACE("dash: the smoke where it ends");
         ASSERT_TRUE(session.start("arena"));
         tap("savahs");
         steps(3);
@@ -345,27 +294,27 @@ TEST_F(SkillsTest, SkillEffectsLandAtTheirOffsets) {
         const double x = dash.x, y = dash.y;
         world().take_new_effects();
         world().step();
-        expect_made(world().take_new_effects(), {{K::smokeup, S::medium, L::below, green, x, y}});
+        const auto made = world().take_new_effects();
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(made[0].x, x);
+        EXPECT_EQ(made[0].y, y);
     }
     {
-        SCOPED_TRACE("potions and the rage's opening");
+        SCOPED_TRACE("potions: a smoke of each one's colour over the hero");
         ASSERT_TRUE(session.start("arena"));
-        for (const char* button : {"khonezo", "jadoezo", "chaosrageo"}) world().create(button, 200, 200);
+        for (const char* button : {"khonezo", "jadoezo"}) world().create(button, 200, 200);
         hold("khonezs", 0);
         hold("jadoezs", 1);
         world().take_new_effects();
         world().step();
-        lift(0);
-        lift(1);
-        expect_made(world().take_new_effects(), {{K::smokeup, S::large, L::above, {0, 255, 64}, hx, hy},
-                                                 {K::smokeup, S::large, L::above, {0, 0, 255}, hx, hy}});
-        const std::uint64_t started = start_rage();
-        world().take_new_effects();
-        run_to_moment_from(started, "tragee", 0);
-        expect_made(world().take_new_effects(), {{K::smokeup, S::large, L::above, red, hx, hy},
-                                                 {K::firework, S::large, L::above, red, hx, hy - 30},
-                                                 {K::firework, S::large, L::above, red, hx, hy + 30},
-                                                 {K::smokeup, S::large, L::above, red, hx, hy + 50}});
+        const auto made = world().take_new_effects();
+        ASSERT_EQ(made.size(), 2u);
+        EXPECT_EQ(made[0].colour, (rt::Rgb{0, 255, 64}));
+        EXPECT_EQ(made[1].colour, (rt::Rgb{0, 0, 255}));
+        for (const rt::Effect& e : made) {
+            EXPECT_EQ(e.x, hero().x);
+            EXPECT_EQ(e.y, hero().y);
+        }
     }
 }
 

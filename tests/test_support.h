@@ -1,6 +1,7 @@
 // Small helpers shared by the tests.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -8,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/session.h"
 #include "runtime/draw_list.h"
+#include "runtime/world.h"
 
 // A fresh directory under the system's temp directory, removed afterwards.
 class TempDir {
@@ -30,6 +33,16 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// A session in the test room `arena` (a wide playing room with the hero, his
+// group and the whole HUD, full health and magic), saving into a folder of
+// its own.
+struct Arena {
+    TempDir saves;
+    app::Session session{saves.path().string()};
+    rt::World& world = session.world();
+    Arena() { EXPECT_TRUE(session.start("arena")); }
 };
 
 // The rectangles that the room layer's bars and rectangles fill, in drawing

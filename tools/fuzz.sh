@@ -1,8 +1,8 @@
 #!/bin/sh
 # Fuzzes the save loader, the scenario scripts and the settings file with
 # libFuzzer (Debian's clang), each for SECONDS (default 30; CI runs the
-# default). Seeds: every scenario script, a save of where each one ends, the
-# first version's slot and a few settings files. New inputs that reach new
+# default). Seeds: every scenario script, a save of where each one ends and
+# a few settings files. New inputs that reach new
 # code collect in build/fuzz/corpus/, so a later run goes on from them.
 #
 #   tools/fuzz.sh            the short run, as in CI
@@ -23,7 +23,6 @@ seeds=build/fuzz/seeds
 rm -rf "$seeds"
 mkdir -p "$seeds/save" "$seeds/script" "$seeds/settings"
 cp tests/scenarios/*.txt "$seeds/script/"
-cp tests/slots/*.sav "$seeds/save/"
 saves=$(mktemp -d)
 for script in tests/scenarios/*.txt; do
     name=$(basename "$script" .txt)

@@ -4,6 +4,7 @@
 #   tools/setup-debian.sh web      the WebAssembly build (tools/build-web.sh)
 #   tools/setup-debian.sh browser  the browser tests (tests/web/)
 #   tools/setup-debian.sh fuzz     the libFuzzer targets (tools/fuzz.sh)
+#   tools/setup-debian.sh package  the Debian package and its checks (tools/package-deb.sh, tools/check-package.sh)
 set -eu
 case "${1:-}" in
     "") packages="cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev libfmt-dev libfast-float-dev" ;;
@@ -11,7 +12,8 @@ case "${1:-}" in
     web) packages="cmake make emscripten libfmt-dev libfast-float-dev"; command -v node >/dev/null || packages="$packages nodejs" ;;
     browser) packages="chromium"; command -v npm >/dev/null || packages="$packages nodejs npm" ;;
     fuzz) packages="cmake make clang-14 libclang-rt-14-dev libfmt-dev libfast-float-dev" ;;
-    *) echo "setup-debian.sh: unknown part '$1' (web, browser, fuzz)" >&2; exit 2 ;;
+    package) packages="dpkg-dev file desktop-file-utils appstream lintian" ;;
+    *) echo "setup-debian.sh: unknown part '$1' (web, browser, fuzz, package)" >&2; exit 2 ;;
 esac
 missing=""
 for p in $packages; do

@@ -21,11 +21,11 @@ const char* usage() {
            "  --window WxH          start with a window of W by H pixels\n"
            "  --mute                start without sound\n"
            "  --show-boxes          draw every collision box\n"
-           "  --help                show this text\n"
+           "  --help, -h            show this text\n"
            "  --version             show the version\n";
 }
 
-const char* version() { return "duskblade 0.1.0"; }
+const char* version() { return "duskblade " DUSKBLADE_VERSION; }
 
 namespace {
 bool parse_long(const std::string& text, long& out) {

@@ -1,4 +1,4 @@
-// Pickups, missiles, markers that are seen, gore, jars, chests and screens.
+// Pickups, missiles, markers that are seen, gore, the strike target and the block.
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -74,38 +74,6 @@ void dummy(Canvas& c, const rt::SpriteDef& d) {
         c.line(cx - w * 0.25, h * (0.42 + 0.07 * i), cx + w * 0.25, h * (0.44 + 0.07 * i), 1.2, rgb(130, 100, 50));
 }
 
-void jar(Canvas& c, const rt::SpriteDef& d, int frame, bool broken) {
-    const double w = d.width, h = d.height, cx = w / 2;
-    const Colour clay = rgb(170, 90, 50);
-    if (broken || frame > 0) {
-        for (int i = 0; i < 5; ++i) {
-            const double x = w * (0.15 + 0.17 * i), y = h * (0.8 + 0.05 * (i % 2));
-            c.polygon({{x - 6, y + 4}, {x + 1, y - 6}, {x + 7, y + 5}}, i % 2 ? clay : darken(clay, 0.3));
-        }
-        return;
-    }
-    c.ellipse(cx, h * 0.62, w * 0.36, h * 0.34,
-              Fill(lighten(clay, 0.25), cx - w * 0.2, h * 0.3, darken(clay, 0.4), cx + w * 0.3, h));
-    c.rect(cx - w * 0.16, h * 0.12, cx + w * 0.16, h * 0.32, clay, 3);
-    c.rect(cx - w * 0.22, h * 0.08, cx + w * 0.22, h * 0.16, lighten(clay, 0.15), 3);
-    c.line(cx - w * 0.33, h * 0.6, cx + w * 0.33, h * 0.6, 2.5, rgb(240, 200, 120));
-}
-
-void chest(Canvas& c, const rt::SpriteDef& d, int frame, bool open) {
-    const double w = d.width, h = d.height;
-    const Colour wood = rgb(120, 70, 35), band = rgb(210, 170, 60);
-    c.rect(w * 0.08, h * 0.42, w * 0.92, h * 0.95, Fill(lighten(wood, 0.15), 0, h * 0.4, darken(wood, 0.35), 0, h), 4);
-    if (open || frame > 0) {
-        c.polygon({{w * 0.08, h * 0.42}, {w * 0.92, h * 0.42}, {w * 0.84, h * 0.08}, {w * 0.16, h * 0.08}},
-                  darken(wood, 0.2));
-        c.glow(w / 2, h * 0.42, w * 0.35, with_alpha(rgb(255, 230, 140), 0.7));
-    } else {
-        c.rect(w * 0.06, h * 0.2, w * 0.94, h * 0.44, Fill(lighten(wood, 0.25), 0, h * 0.2, wood, 0, h * 0.44), 8);
-    }
-    for (double x : {0.2, 0.8}) c.rect(w * (x - 0.04), h * 0.2, w * (x + 0.04), h * 0.95, band);
-    c.rect(w * 0.44, h * 0.38, w * 0.56, h * 0.55, band, 2);
-}
-
 void meat(Canvas& c, const rt::SpriteDef& d) {
     const double w = d.width, h = d.height;
     c.line(w * 0.2, h * 0.5, w * 0.85, h * 0.5, h * 0.14, rgb(240, 230, 210));
@@ -134,23 +102,6 @@ void block(Canvas& c, const rt::SpriteDef& d) {
     c.rect(2, 2, w - 2, 10, rgb(70, 120, 60, 0.9), 4);  // moss
 }
 
-// Big pictures: captions, panels and screens. A framed panel with an emblem.
-void panel(Canvas& c, const rt::SpriteDef& d, int frame) {
-    const double w = d.width, h = d.height;
-    const std::uint64_t hsh = hash_name(d.name);
-    const Colour hue = mix(rgb(120, 40, 50), rgb(40, 60, 130), static_cast<double>(hsh % 100) / 100.0);
-    c.rect(0, 0, w, h, Fill(lighten(hue, 0.15), 0, 0, darken(hue, 0.7), 0, h), std::min(w, h) * 0.08);
-    c.rect(6, 6, w - 6, h - 6, Fill(rgb(0, 0, 0, 0.0)), 8);
-    const double r = std::min(w, h) * 0.3;
-    c.glow(w / 2, h / 2, r * 1.6, with_alpha(lighten(hue, 0.5), 0.5));
-    c.ring(w / 2, h / 2, r, std::max(2.0, r * 0.08), rgb(230, 200, 120));
-    // A blade across the emblem, turned a little with each frame.
-    const double a = (35 + frame * 20) * kPi / 180;
-    c.limb(w / 2 - std::cos(a) * r * 0.9, h / 2 + std::sin(a) * r * 0.9, r * 0.06, w / 2 + std::cos(a) * r * 0.9,
-           h / 2 - std::sin(a) * r * 0.9, r * 0.015, rgb(235, 240, 255));
-    c.line(6, 6, w - 6, 6, 2, rgb(230, 200, 120, 0.8));
-    c.line(6, h - 6, w - 6, h - 6, 2, rgb(230, 200, 120, 0.8));
-}
 }  // namespace
 
 std::vector<PainterRow> prop_painters() {
@@ -168,9 +119,5 @@ std::vector<PainterRow> prop_painters() {
         {"blocks", [](Canvas& c, const rt::SpriteDef& d, int) { block(c, d); }},
     };
 }
-
-void paint_jar(Canvas& c, const rt::SpriteDef& d, int frame, bool broken) { jar(c, d, frame, broken); }
-void paint_chest(Canvas& c, const rt::SpriteDef& d, int frame, bool open) { chest(c, d, frame, open); }
-void paint_panel(Canvas& c, const rt::SpriteDef& d, int frame) { panel(c, d, frame); }
 
 }  // namespace assets

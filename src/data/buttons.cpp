@@ -1,6 +1,7 @@
-// Every touch button of the game: owner, sprite, GUI position of the sprite's
-// top-left corner, trigger mode and the owner's user event. An owner's buttons
-// are tested in this order in its GUI draw.
+// The touch buttons of the hero, his strikes and guard, and the back button:
+// owner, sprite, GUI position of the sprite's top-left corner, trigger mode
+// and the owner's user event. An owner's buttons are tested in this order in
+// its GUI draw. Each skill's button row is in its own file of src/skills/.
 #include "data/names.h"
 #include "game/game.h"
 
@@ -10,12 +11,6 @@ void register_buttons(rt::Registry& registry) {
     using M = rt::TriggerMode;
     // clang-format off
     const rt::ButtonDef buttons[] = {
-        {"jadoo",      "jachaojados", 250, 615, M::released, 0},  // fire magic
-        {"jaraado",    "jaraads",     340, 615, M::released, 0},  // thunder magic
-        {"jazamino",   "jazamins",    430, 615, M::released, 0},  // earth magic
-        {"panjkobo",   "panjkobs",    520, 615, M::released, 0},  // five strikes
-        {"saharo",     "savahs",      610, 615, M::released, 0},  // dash
-        {"charcahro",  "charcahrs",   700, 615, M::released, 0},  // spin
         {"khabo",      "backs",       900,   9, M::held,     0},  // back to the menu
         {data::kHero,     "chaps",        16, 600, M::held,     1},  // walk left
         {data::kHero,     "rasts",       126, 600, M::held,     2},  // walk right
@@ -25,9 +20,6 @@ void register_buttons(rt::Registry& registry) {
         {"mos2o",      "mosalass",    848, 484, M::held,     1},  // second medium strike
         {"dayereo",    "dayeres",     921, 555, M::held,     1},  // circle strike
         {"zabdaro",    "zarbdars",    848, 623, M::held,     1},  // guard
-        {"chaosrageo", "rages",        37,  97, M::held,     1},  // rage
-        {"jadoezo",    "jadoezs",     210, 110, M::held,     1},  // magic potion
-        {"khonezo",    "khonezs",     140, 110, M::held,     1},  // health potion
     };
     // clang-format on
     for (const auto& b : buttons) {

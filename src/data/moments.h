@@ -31,6 +31,15 @@ rt::TimelineDef timeline(std::string name, Moments moments);
 // whose rhythm is even.
 Moments every(int apart, std::vector<Actions> moments, int first = 0);
 
+// Whether moment m is one of the moments listed: for tables that name the
+// moments at which an action recurs.
+template <class List>
+bool listed(const List& moments, int m) {
+    for (int x : moments)
+        if (x == m) return true;
+    return false;
+}
+
 // One instance of object at each offset from the acting instance.
 Actions create_at(const std::string& object, std::initializer_list<Offset> offsets);
 Actions create_at(const std::string& object, const std::vector<Offset>& offsets);

@@ -1,5 +1,4 @@
-// The enemy strike boxes, what the hero takes from each, and the alert
-// marker `test4o` that starts the creatures' attacks. The boxes have no
+// The enemy strike boxes and what the hero takes from each. The boxes have no
 // behaviour of their own: the hero's contact responses read this table, and
 // a family whose creatures lay a new kind of box adds a row here.
 #include "enemies/combat.h"
@@ -29,13 +28,7 @@ const std::vector<EnemyBox>& enemy_boxes() {
     return table;
 }
 
-void register_alert_and_boxes(rt::Registry& registry) {
-    // The alert marker flies off when the hero reaches it and is gone once it
-    // has left the room.
-    rt::ObjectKind& alert = registry.define("test4o");
-    alert.sprite = registry.sprite("test4s");
-    alert.visible = false;
-    alert.leave_room = [](rt::World& world, rt::Instance& self) { world.destroy(self); };
+void register_boxes(rt::Registry& registry) {
     for (const Shape& shape : kBoxShapes) {
         rt::ObjectKind& kind = registry.define(shape.object);
         if (kind.sprite == rt::kNoSprite) kind.sprite = registry.sprite(shape.sprite);

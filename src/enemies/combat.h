@@ -28,7 +28,7 @@ void hit(rt::World& world, rt::Instance& self, rt::Instance& box, const Hurt& hu
 // A form's death actions and the death hook, then it destroys itself.
 void die(rt::World& world, rt::Instance& self, const Form& form, const Hook& on_death = {});
 
-// The alert marker `test4o` and the enemy strike boxes' shapes.
-void register_alert_and_boxes(rt::Registry& registry);
+// The enemy strike boxes' shapes.
+void register_boxes(rt::Registry& registry);
 
 }  // namespace enemies

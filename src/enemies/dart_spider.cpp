@@ -150,10 +150,7 @@ void back_to_start(rt::World&, rt::Instance& self, rt::Instance&) {
 }
 
 void quirks(rt::Registry& registry) {
-    // The trigger: while the hero stands on it the spider keeps dropping.
-    rt::ObjectKind& trigger = registry.define("test3o");
-    trigger.sprite = registry.sprite("markers");
-    trigger.visible = false;
+    // The trigger (the marker `test3o`): while the hero stands on it the spider keeps dropping.
     std::array<rt::ObjectId, std::size(kParts)> parts{};
     for (size_t i = 0; i < parts.size(); ++i) parts[i] = registry.object_id(kParts[i]);
     const rt::ObjectId body = registry.object_id("ank2o");

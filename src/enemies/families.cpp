@@ -69,7 +69,7 @@ std::vector<BodyOf> bodies() {
 
 void register_objects(rt::Registry& registry) {
     register_missiles(registry);
-    register_alert_and_boxes(registry);
+    register_boxes(registry);
     for (const Family& family : families()) {
         for (const rt::TimelineDef& def : family.timelines) registry.add_timeline(def);
         for (const auto& [twin, base] : family.mirrors) registry.add_mirror(twin, base);

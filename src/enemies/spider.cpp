@@ -153,10 +153,7 @@ constexpr double kHolderDy = -30, kMarkerDy = -40;
 constexpr int kHeadDepth = -5, kBodyDepth = -3;  // the dropped head in front of the body
 
 void quirks(rt::Registry& registry) {
-    // The messenger goes back while a leg still stands in its way.
-    rt::ObjectKind& messenger_kind = registry.define("test2o");
-    messenger_kind.sprite = registry.sprite("markers");
-    messenger_kind.visible = false;
+    // The messenger (the marker `test2o`) goes back while a leg still stands in its way.
     for (const char* leg : {"paanro", "paanzo"})
         registry.on_contact("test2o", leg, [](rt::World&, rt::Instance& self, rt::Instance&) {
             self.return_to_start();

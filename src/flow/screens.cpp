@@ -1,5 +1,5 @@
-// Screen objects: the silencer `stopseda`, the title with its zoom loop,
-// music and tap, and the shapes of the markers that rooms place.
+// Screen objects: the silencer `stopseda` and the title with its zoom loop,
+// music and tap.
 #include <string_view>
 
 #include "flow/flow.h"
@@ -10,23 +10,6 @@ namespace flow {
 namespace {
 
 constexpr std::string_view kTitleMusic = "beginends";
-
-// A marker: an object without behaviour of its own that others react to.
-// Its sprite has no picture, so it is never seen, shown or not. The spider's
-// messengers `test2o` and `test3o` are the spiders' own; `test4o` is the
-// alert marker.
-struct Marker {
-    const char* object;
-    const char* sprite;  // its collision shape
-    bool visible;
-};
-constexpr Marker kMarkers[] = {
-    {"test5o", "markers", false},  // the title's effect source
-    {"leftwallo", "walls", true},    {"rightwallo", "walls", true},  {"blocko", "blocks", true},
-    {"groundo", "blocks", true},     {"trigger1o", "markers", true}, {"trigger4o", "markers", false},
-    {"trigger5o", "markers", false}, {"trigger6o", "markers", true}, {"trigger7o", "markers", true},
-    {"trigger8o", "markers", true},  {"trigger9o", "markers", true},
-};
 
 }  // namespace
 
@@ -60,14 +43,6 @@ void register_screens(rt::Registry& registry) {
         world.play(select, 2);
         world.next_room();
     };
-}
-
-void register_markers(rt::Registry& registry) {
-    for (const Marker& marker : kMarkers) {
-        rt::ObjectKind& kind = registry.define(marker.object);
-        kind.sprite = registry.sprite(marker.sprite);
-        kind.visible = marker.visible;
-    }
 }
 
 }  // namespace flow

@@ -4,10 +4,12 @@
 #include "levels/builders.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "data/hud.h"
 #include "data/names.h"
 
 namespace levels {
@@ -19,17 +21,17 @@ void add_hero_group(rt::RoomDef& room, double x, double y) {
     room.placements.push_back({data::kCamera, x, y});
 }
 
-// What every playing room has on its screen: bars, buttons, zoom and back.
-// They draw on the view, so their room position does not matter, except for
-// `zoomo`, which stands where the zoom markers are created.
-void add_hud(rt::RoomDef& room, bool with_magic) {
-    const char* hud[] = {"khono", "khabo", "morba1o", "mos1o", "dayereo", "zabdaro"};
-    for (const char* object : hud) room.placements.push_back({object, 200, 200});
-    room.placements.push_back({"zoomo", kZoomX, kZoomY});
-    if (with_magic) {
-        const char* magic[] = {"jadoo", "jaraado", "jazamino", "panjkobo", "saharo", "charcahro"};
-        for (const char* object : magic) room.placements.push_back({object, 200, 200});
+// What every playing room has on its screen: bars, buttons, zoom and back,
+// or under an opening scene what its end does not give. They draw on the
+// view, so their room position does not matter, except for `zoomo`, which
+// stands where the zoom markers are created.
+void add_hud(rt::RoomDef& room, bool opening_gives) {
+    const auto zoom = [&room] { room.placements.push_back({"zoomo", kZoomX, kZoomY}); };
+    for (size_t i = 0; i < std::size(data::kHud); ++i) {
+        if (i == data::kZoomAfterParts && !opening_gives) zoom();
+        if (!opening_gives || data::kHud[i].opening == 0) room.placements.push_back({data::kHud[i].object, 200, 200});
     }
+    if (opening_gives) zoom();
 }
 
 rt::RoomDef trial_room(const char* name, double width, double height, double hero_x, double hero_y) {
@@ -45,7 +47,7 @@ rt::RoomDef trial_room(const char* name, double width, double height, double her
     room.palette = "dusk";
     room.ground_y = hero_y + (kGroundY - kHeroY);
     add_hero_group(room, hero_x, hero_y);
-    add_hud(room, true);
+    add_hud(room, false);
     return room;
 }
 rt::RoomDef arena() { return trial_room("arena", 4000, 1400, 1000, kHeroY); }
@@ -85,15 +87,7 @@ rt::RoomDef playing(const std::string& name, const PlayRoom& def, const Level& l
     for (const rt::Placement& p : def.fixed) room.placements.push_back(p);
     for (const rt::Placement& p : level.weather(def.width)) room.placements.push_back(p);
     room.placements.push_back({level.music, 0, 0});
-    if (def.hero_brings_buttons) {
-        // The end of the opening scene creates the strike and guard buttons,
-        // the first three magic buttons and the health bar.
-        for (const char* object : {"khabo", "panjkobo", "saharo", "charcahro"})
-            room.placements.push_back({object, 200, 200});
-        room.placements.push_back({"zoomo", kZoomX, kZoomY});
-    } else {
-        add_hud(room, true);
-    }
+    add_hud(room, def.opening_gives_hud);
     add_speech(room);
     for (const rt::Placement& p : def.opening) room.placements.push_back(p);
     return room;

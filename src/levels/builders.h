@@ -79,8 +79,9 @@ struct PlayRoom {
     // Made after the HUD: an opening pan hides the hero and his buttons when it
     // is made, so it comes last.
     std::vector<rt::Placement> opening = {};
-    // The HUD without what the opening scene's end gives the hero.
-    bool hero_brings_buttons = false;
+    // The end of the opening scene gives the hero part of the HUD (data/hud.h),
+    // so the room places only the rest.
+    bool opening_gives_hud = false;
 };
 
 // A level: its rooms in the order of play, and the look and sound they share.
@@ -94,8 +95,9 @@ struct Level {
 // ---- rooms
 // The hero with his followers and the camera target, at the hero's position.
 void add_hero_group(rt::RoomDef& room, double x, double y);
-// What every playing room has on its screen: bars, buttons, zoom and back.
-void add_hud(rt::RoomDef& room, bool with_magic);
+// What every playing room has on its screen: bars, buttons, zoom and back;
+// with opening_gives, only what the end of the room's opening scene does not give.
+void add_hud(rt::RoomDef& room, bool opening_gives);
 // The portrait frame over the bars, the speech frame and the line of speech.
 void add_speech(rt::RoomDef& room);
 // A screen: one view's worth of room with its objects, in front of its

@@ -4,6 +4,7 @@
 // alerts and the end of a room's opening scene. Each family is a table.
 #include <array>
 
+#include "data/hud.h"
 #include "data/names.h"
 #include "enemies/creature.h"
 #include "player/player.h"
@@ -117,11 +118,6 @@ constexpr std::array kMusicCues = {
 constexpr double kAlertFlightSpeed = 40;
 constexpr double kHandFlightSpeed = 30;
 
-// The end of a room's opening scene: the hero shows himself, the view takes
-// the camera target and the HUD comes in.
-constexpr std::array kHudAfterOpening = {"mos1o", "morba1o", "zabdaro",  "dayereo",
-                                         "jadoo", "jaraado", "jazamino", "khono"};
-
 }  // namespace
 
 void register_contacts(rt::Registry& registry) {
@@ -197,8 +193,10 @@ void register_contacts(rt::Registry& registry) {
     });
     registry.on_contact(data::kHero, "dasmojo",
                         [](World&, Instance&, Instance& hand) { hand.set_motion(rt::dir::right, kHandFlightSpeed); });
-    std::array<rt::ObjectId, kHudAfterOpening.size()> hud{};
-    for (size_t i = 0; i < hud.size(); ++i) hud[i] = registry.object_id(kHudAfterOpening[i]);
+    // The end of a room's opening scene: the hero shows himself, the view takes
+    // the camera target and the HUD that the room left out comes in.
+    std::vector<rt::ObjectId> hud;
+    for (const char* object : data::hud_from_opening()) hud.push_back(registry.object_id(object));
     registry.on_contact(data::kHero, "dor1o",
                         [hud, ids, scene = registry.object_id("dor1o"), figure = registry.object_id("jasaiao")](
                             World& world, Instance& hero, Instance&) {

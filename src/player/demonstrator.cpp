@@ -3,11 +3,7 @@
 // (the strikes, the guard and a spinning leap that lands in a ground strike)
 // and `charkhhelp` (a whirling run to the right and back). It plays the
 // strikes' sounds and dust but lays no strike box and takes no input.
-#include <initializer_list>
-#include <optional>
-#include <utility>
-#include <vector>
-
+#include "data/moments.h"
 #include "player/player.h"
 
 namespace player {
@@ -17,149 +13,196 @@ namespace {
 using rt::EffectKind;
 using rt::EffectLayer;
 using rt::EffectSize;
-using Actions = std::vector<rt::Action>;
 namespace act = rt::act;
 
 constexpr rt::Rgb kGrey{128, 128, 128};
 constexpr double kIdleSpeed = 0.3;
+constexpr double kLeapSpeed = 6;
 
-// Steps between two moments: a strike's pose holds for two steps, as the
-// hero's own strikes do.
-constexpr int kBeat = 2;
-
-// The leap rises from moment 55 to 69 and falls from 69 to 82 at one speed:
-// thirteen beats down against fourteen up would lift the figure a little in
-// every loop, so the landing pose (moments 81 to 82) holds for one beat more
-// and the fall lasts as long as the rise.
-constexpr int kLandingHold = 2 * kBeat;
-
-// The run goes right at 2, 3 and 4 (moments 7, 10, 14 to 20) and back left at
-// 4, 3 and 2 (moments 40, 45, 50 to 52). At an even beat that is 42 beats of
-// travel right against 39 left, and the figure would creep out of its room
-// loop by loop; the last slow stretch back (moments 50 to 52) lasts seven
-// steps instead of four, so the way back is exactly the way out.
-constexpr int kSlowBackFirst = 3, kSlowBackSecond = 4;
-
-struct Numbered {
-    int index;  // the moment's number in the tables that the figure copies
-    Actions actions;
-};
-
-Actions pose(const char* sprite, int frame) { return {act::sprite(sprite, frame, 0)}; }
-Actions stance(const char* sprite, double speed) { return {act::sprite(sprite, -1, speed)}; }
-Actions sounds(std::initializer_list<const char*> names) {
-    Actions all;
-    for (const char* name : names) all.push_back(act::play(name));
-    return all;
-}
-Actions join(std::initializer_list<Actions> parts) {
-    Actions all;
-    for (const Actions& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-Actions dust(EffectKind kind, EffectSize size) { return {act::effect(kind, size, EffectLayer::below, 350, 42, kGrey)}; }
-
-// Moments numbered 0 to last, each at its step: kBeat after the one before
-// unless `hold` gives moment n a longer wait before it.
-rt::TimelineDef numbered(const char* name, int last, std::vector<Numbered> given,
-                         std::initializer_list<std::pair<int, int>> hold) {
-    rt::TimelineDef def;
-    def.name = name;
-    int at = 0;
-    for (int n = 0; n <= last; ++n) {
-        if (n > 0) {
-            int wait = kBeat;
-            for (const auto& [moment, steps] : hold)
-                if (moment == n) wait = steps;
-            at += wait;
-        }
-        def.moments.push_back({at, {}});
-    }
-    for (Numbered& m : given) {
-        Actions& slot = def.moments[static_cast<size_t>(m.index)].actions;
-        slot.insert(slot.end(), m.actions.begin(), m.actions.end());
-    }
-    return def;
+// Every pose holds for two steps, as the hero's own strikes do.
+rt::Action pose(const char* sprite, int frame) { return act::sprite(sprite, frame, 0); }
+rt::Action stance(const char* sprite, double speed = kIdleSpeed) { return act::sprite(sprite, -1, speed); }
+rt::Action idle() { return stance("saiaists"); }
+rt::Action sound(const char* name) { return act::play(name); }
+rt::Action dust(EffectKind kind, EffectSize size) {
+    return act::effect(kind, size, EffectLayer::below, 350, 42, kGrey);
 }
 
+// The light, second light, heavy and medium strikes, the guard and a short
+// strike, then the spinning leap. The leap rises from 110 to 138 and falls
+// from 138 to 166 at one speed, so the landing pose (162) holds for four
+// steps instead of two: a shorter fall would lift the figure a little in
+// every loop.
 rt::TimelineDef thelpt() {
-    std::vector<Numbered> m;
-    const int light1[] = {0, 1, 2, 3, 4, 1, 0};
-    for (int i = 0; i < 7; ++i) m.push_back({i, pose("mor1s", light1[i])});
-    m.push_back({0, sounds({"m1"})});
-    for (int i = 0; i < 6; ++i) m.push_back({7 + i, pose("mor2s", i)});
-    m.push_back({7, sounds({"m2"})});
-    for (int i = 0; i < 15; ++i) m.push_back({13 + i, pose("mos2s", i)});
-    m.push_back({13, {act::facing(1), act::play("kob")}});
-    m.push_back({28, stance("saiaists", kIdleSpeed)});
-    for (int i = 0; i < 11; ++i) m.push_back({29 + i, pose("mos1s", i)});
-    m.push_back({29, sounds({"mos1"})});
-    m.push_back({40, stance("saiaists", kIdleSpeed)});
-    const int guard_step[] = {0, 1, 2, 3, 0};
-    for (int i = 0; i < 5; ++i) m.push_back({41 + i, pose("grefts", guard_step[i])});
-    m.push_back({41, sounds({"greftseda"})});
-    m.push_back({46, stance("saiaists", kIdleSpeed)});
-    m.push_back({47, stance("defas", kIdleSpeed)});
-    m.push_back({48, stance("saiaists", kIdleSpeed)});
-    for (int i = 0; i < 4; ++i) m.push_back({49 + i, pose("mos1s", i)});
-    m.push_back({49, sounds({"kob"})});
-    m.push_back({53, sounds({"greftseda"})});
-    m.push_back({54, pose("mos1s", 4)});
-    // The spinning leap.
-    m.push_back({55, {act::motion(rt::dir::up, 6)}});
-    m.push_back({56, join({stance("sachar2s", kIdleSpeed), sounds({"m2"})})});
-    // One turn a moment from 57 to 80; moment 58 keeps the turn of 57.
-    const std::optional<double> spin[] = {-80, std::nullopt, -160, -240, -320, -400, 0, -50, -130, -210, -290, -370,
-                                          0,   -80,          -160, -240, -320, -400, 0, -40, -100, -170, -240, -300};
-    for (int i = 0; i < 24; ++i)
-        if (spin[i]) m.push_back({57 + i, {act::rotation(*spin[i])}});
-    for (int i = 57; i <= 79; i += 2) m.push_back({i, sounds({"m2"})});
-    m.push_back({58, {act::stop_sound("kob")}});
-    m.push_back({69, {act::motion(rt::dir::down, 6)}});
-    m.push_back({77, sounds({"kob"})});
-    // The ground strike that ends it.
-    m.push_back({81, join({pose("mos2s", 8), {act::rotation(0)}})});
-    m.push_back({82, {act::stop_motion()}});
-    for (int i = 0; i < 6; ++i) m.push_back({83 + i, pose("mos2s", 9 + i)});
-    m.push_back({85, dust(EffectKind::cloud, EffectSize::small)});
-    m.push_back({87, sounds({"dad"})});
-    m.push_back({89, join({stance("saiaists", kIdleSpeed), dust(EffectKind::smokeup, EffectSize::medium),
-                           dust(EffectKind::smokeup, EffectSize::medium), dust(EffectKind::smokeup, EffectSize::medium),
-                           dust(EffectKind::smokeup, EffectSize::small)})});
-    m.push_back({90, {act::start_timeline("", "charkhhelp")}});
-    return numbered("thelpt", 90, std::move(m), {{82, kLandingHold}});
+    return data::timeline(
+        "thelpt",
+        {
+            {0, {pose("mor1s", 0), sound("m1")}},
+            {2, {pose("mor1s", 1)}},
+            {4, {pose("mor1s", 2)}},
+            {6, {pose("mor1s", 3)}},
+            {8, {pose("mor1s", 4)}},
+            {10, {pose("mor1s", 1)}},
+            {12, {pose("mor1s", 0)}},
+            {14, {pose("mor2s", 0), sound("m2")}},
+            {16, {pose("mor2s", 1)}},
+            {18, {pose("mor2s", 2)}},
+            {20, {pose("mor2s", 3)}},
+            {22, {pose("mor2s", 4)}},
+            {24, {pose("mor2s", 5)}},
+            {26, {pose("mos2s", 0), act::facing(1), sound("kob")}},
+            {28, {pose("mos2s", 1)}},
+            {30, {pose("mos2s", 2)}},
+            {32, {pose("mos2s", 3)}},
+            {34, {pose("mos2s", 4)}},
+            {36, {pose("mos2s", 5)}},
+            {38, {pose("mos2s", 6)}},
+            {40, {pose("mos2s", 7)}},
+            {42, {pose("mos2s", 8)}},
+            {44, {pose("mos2s", 9)}},
+            {46, {pose("mos2s", 10)}},
+            {48, {pose("mos2s", 11)}},
+            {50, {pose("mos2s", 12)}},
+            {52, {pose("mos2s", 13)}},
+            {54, {pose("mos2s", 14)}},
+            {56, {idle()}},
+            {58, {pose("mos1s", 0), sound("mos1")}},
+            {60, {pose("mos1s", 1)}},
+            {62, {pose("mos1s", 2)}},
+            {64, {pose("mos1s", 3)}},
+            {66, {pose("mos1s", 4)}},
+            {68, {pose("mos1s", 5)}},
+            {70, {pose("mos1s", 6)}},
+            {72, {pose("mos1s", 7)}},
+            {74, {pose("mos1s", 8)}},
+            {76, {pose("mos1s", 9)}},
+            {78, {pose("mos1s", 10)}},
+            {80, {idle()}},
+            {82, {pose("grefts", 0), sound("greftseda")}},
+            {84, {pose("grefts", 1)}},
+            {86, {pose("grefts", 2)}},
+            {88, {pose("grefts", 3)}},
+            {90, {pose("grefts", 0)}},
+            {92, {idle()}},
+            {94, {stance("defas")}},
+            {96, {idle()}},
+            {98, {pose("mos1s", 0), sound("kob")}},
+            {100, {pose("mos1s", 1)}},
+            {102, {pose("mos1s", 2)}},
+            {104, {pose("mos1s", 3)}},
+            {106, {sound("greftseda")}},
+            {108, {pose("mos1s", 4)}},
+            {110, {act::motion(rt::dir::up, kLeapSpeed)}},
+            {112, {stance("sachar2s"), sound("m2")}},
+            {114, {act::rotation(-80), sound("m2")}},
+            {116, {act::stop_sound("kob")}},
+            {118, {act::rotation(-160), sound("m2")}},
+            {120, {act::rotation(-240)}},
+            {122, {act::rotation(-320), sound("m2")}},
+            {124, {act::rotation(-400)}},
+            {126, {act::rotation(0), sound("m2")}},
+            {128, {act::rotation(-50)}},
+            {130, {act::rotation(-130), sound("m2")}},
+            {132, {act::rotation(-210)}},
+            {134, {act::rotation(-290), sound("m2")}},
+            {136, {act::rotation(-370)}},
+            {138, {act::rotation(0), sound("m2"), act::motion(rt::dir::down, kLeapSpeed)}},
+            {140, {act::rotation(-80)}},
+            {142, {act::rotation(-160), sound("m2")}},
+            {144, {act::rotation(-240)}},
+            {146, {act::rotation(-320), sound("m2")}},
+            {148, {act::rotation(-400)}},
+            {150, {act::rotation(0), sound("m2")}},
+            {152, {act::rotation(-40)}},
+            {154, {act::rotation(-100), sound("m2"), sound("kob")}},
+            {156, {act::rotation(-170)}},
+            {158, {act::rotation(-240), sound("m2")}},
+            {160, {act::rotation(-300)}},
+            {162, {pose("mos2s", 8), act::rotation(0)}},
+            {166, {act::stop_motion()}},
+            {168, {pose("mos2s", 9)}},
+            {170, {pose("mos2s", 10)}},
+            {172, {pose("mos2s", 11), dust(EffectKind::cloud, EffectSize::small)}},
+            {174, {pose("mos2s", 12)}},
+            {176, {pose("mos2s", 13), sound("dad")}},
+            {178, {pose("mos2s", 14)}},
+            {180,
+             {idle(), dust(EffectKind::smokeup, EffectSize::medium), dust(EffectKind::smokeup, EffectSize::medium),
+              dust(EffectKind::smokeup, EffectSize::medium), dust(EffectKind::smokeup, EffectSize::small)}},
+            {182, {act::start_timeline("", "charkhhelp")}},
+        });
 }
 
+// The whirl: faster to the right, a pause, and back again slower and slower.
+// It goes right at 2, 3 and 4 and back left at 4, 3 and 2; the last slow
+// stretch back (100 to 107) lasts seven steps instead of four, so that the
+// way back is exactly the way out and the figure does not creep out of its
+// room loop by loop.
 rt::TimelineDef charkhhelp() {
-    std::vector<Numbered> m;
-    for (int i = 0; i < 3; ++i) m.push_back({i, pose("mos2s", i)});
-    for (int i = 0; i < 3; ++i) m.push_back({4 + i, pose("mos2s", 3 + i)});
-    m.push_back({0, sounds({"kob"})});
-    m.push_back({3, sounds({"greftseda"})});
-    m.push_back({6, {act::stop_sound("kob")}});
-    // The whirl: faster to the right, a pause, and back again slower and slower.
-    struct Whirl {
-        int index;
-        double anim_speed;
-        double direction;
-        double speed;  // 0 stops
-    };
-    const Whirl whirl[] = {
-        {7, 0.3, rt::dir::right, 2},  {10, 0.4, rt::dir::right, 3}, {14, 0.5, rt::dir::right, 4},
-        {20, 0.6, rt::dir::right, 0}, {40, 0.5, rt::dir::left, 4},  {45, 0.4, rt::dir::left, 3},
-        {50, 0.3, rt::dir::left, 2},  {52, 0.2, rt::dir::left, 0},
-    };
-    for (const Whirl& w : whirl)
-        m.push_back({w.index, join({stance("sagards", w.anim_speed),
-                                    {w.speed > 0 ? act::motion(w.direction, w.speed) : act::stop_motion()}})});
-    m.push_back({30, {act::destroy_all("chaosasaro")}});
-    for (int i = 7; i <= 53; ++i)
-        if (i != 14 && i != 20 && i != 50 && i != 52) m.push_back({i, sounds({"m2"})});
-    m.push_back({54, join({pose("mos2s", 5), {act::play("dad", 2)}, sounds({"m2"})})});
-    for (int i = 0; i < 5; ++i) m.push_back({55 + i, pose("mos2s", 4 - i)});
-    m.push_back({60, stance("saiaists", kIdleSpeed)});
-    m.push_back({61, {act::start_timeline("", "thelpt")}});
-    return numbered("charkhhelp", 61, std::move(m), {{51, kSlowBackFirst}, {52, kSlowBackSecond}});
+    return data::timeline("charkhhelp", {
+                                            {0, {pose("mos2s", 0), sound("kob")}},
+                                            {2, {pose("mos2s", 1)}},
+                                            {4, {pose("mos2s", 2)}},
+                                            {6, {sound("greftseda")}},
+                                            {8, {pose("mos2s", 3)}},
+                                            {10, {pose("mos2s", 4)}},
+                                            {12, {pose("mos2s", 5), act::stop_sound("kob")}},
+                                            {14, {stance("sagards", 0.3), act::motion(rt::dir::right, 2), sound("m2")}},
+                                            {16, {sound("m2")}},
+                                            {18, {sound("m2")}},
+                                            {20, {stance("sagards", 0.4), act::motion(rt::dir::right, 3), sound("m2")}},
+                                            {22, {sound("m2")}},
+                                            {24, {sound("m2")}},
+                                            {26, {sound("m2")}},
+                                            {28, {stance("sagards", 0.5), act::motion(rt::dir::right, 4)}},
+                                            {30, {sound("m2")}},
+                                            {32, {sound("m2")}},
+                                            {34, {sound("m2")}},
+                                            {36, {sound("m2")}},
+                                            {38, {sound("m2")}},
+                                            {40, {stance("sagards", 0.6), act::stop_motion()}},
+                                            {42, {sound("m2")}},
+                                            {44, {sound("m2")}},
+                                            {46, {sound("m2")}},
+                                            {48, {sound("m2")}},
+                                            {50, {sound("m2")}},
+                                            {52, {sound("m2")}},
+                                            {54, {sound("m2")}},
+                                            {56, {sound("m2")}},
+                                            {58, {sound("m2")}},
+                                            {60, {act::destroy_all("chaosasaro"), sound("m2")}},
+                                            {62, {sound("m2")}},
+                                            {64, {sound("m2")}},
+                                            {66, {sound("m2")}},
+                                            {68, {sound("m2")}},
+                                            {70, {sound("m2")}},
+                                            {72, {sound("m2")}},
+                                            {74, {sound("m2")}},
+                                            {76, {sound("m2")}},
+                                            {78, {sound("m2")}},
+                                            {80, {stance("sagards", 0.5), act::motion(rt::dir::left, 4), sound("m2")}},
+                                            {82, {sound("m2")}},
+                                            {84, {sound("m2")}},
+                                            {86, {sound("m2")}},
+                                            {88, {sound("m2")}},
+                                            {90, {stance("sagards", 0.4), act::motion(rt::dir::left, 3), sound("m2")}},
+                                            {92, {sound("m2")}},
+                                            {94, {sound("m2")}},
+                                            {96, {sound("m2")}},
+                                            {98, {sound("m2")}},
+                                            {100, {stance("sagards", 0.3), act::motion(rt::dir::left, 2)}},
+                                            {103, {sound("m2")}},
+                                            {107, {stance("sagards", 0.2), act::stop_motion()}},
+                                            {109, {sound("m2")}},
+                                            {111, {pose("mos2s", 5), act::play("dad", 2), sound("m2")}},
+                                            {113, {pose("mos2s", 4)}},
+                                            {115, {pose("mos2s", 3)}},
+                                            {117, {pose("mos2s", 2)}},
+                                            {119, {pose("mos2s", 1)}},
+                                            {121, {pose("mos2s", 0)}},
+                                            {123, {idle()}},
+                                            {125, {act::start_timeline("", "thelpt")}},
+                                        });
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "data/names.h"
-#include "data/strike_timelines.h"
 #include "game/game.h"
 
 namespace player {
@@ -50,7 +49,7 @@ void register_objects(rt::Registry& registry) {
     register_bars(registry);
     register_strike_buttons(registry);
     register_demonstrator(registry);
-    data::register_strike_timelines(registry);
+    register_strike_timelines(registry);
 }
 
 }  // namespace player

@@ -51,6 +51,9 @@ void register_hero(rt::Registry& registry);
 void register_contacts(rt::Registry& registry);
 void register_bars(rt::Registry& registry);
 void register_strike_buttons(rt::Registry& registry);
+// The strikes' timelines m1t, m2t, mos1t, mos2t and dayert, each with its
+// left-facing twin m1ct, m2ct, mos1ct, mos2ct and dayerct.
+void register_strike_timelines(rt::Registry& registry);
 void register_demonstrator(rt::Registry& registry);
 
 }  // namespace player

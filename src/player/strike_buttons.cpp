@@ -1,6 +1,6 @@
 // The strike and guard buttons, the strike boxes that the strikes lay, and the
 // strike target `jazarbo`. A strike button only picks the hero's timeline by
-// his facing; the timelines themselves (data/strike_timelines) pose him, lay
+// his facing; the timelines themselves (strike_timelines.cpp) pose him, lay
 // the boxes and swap the buttons to open the combo windows.
 #include <array>
 #include <string>

@@ -11,9 +11,6 @@ constexpr rt::Rgb kRed{255, 0, 0};
 
 void register_stage_props(rt::Registry& registry) {
     // The alert stopper ends the alert marker's flight, and itself with it.
-    rt::ObjectKind& stopper = registry.define("ghrnabodo");
-    stopper.sprite = registry.sprite("markers");
-    stopper.visible = false;
     registry.on_contact("ghrnabodo", "test4o", [](rt::World& world, rt::Instance& self, rt::Instance& marker) {
         world.destroy(marker);
         world.destroy(self);

@@ -1,13 +1,16 @@
-// The dash double: it runs right through the room, strikes 70 px ahead every
-// 10 steps, and is held back by the creatures whose bodies block it, so that it keeps
-// striking whatever stands against it. It ends after 500 steps or off the room.
+// The dash: the button `saharo` pays and puts the double `saramo` on the
+// hero. The double runs right through the room, strikes 70 px ahead every 10
+// steps, and is held back by the creatures whose bodies block it, so that it
+// keeps striking whatever stands against it. It ends after 500 steps or off
+// the room.
 #include "enemies/creature.h"
-#include "runtime/world.h"
 #include "skills/skills.h"
 
 namespace skills {
 
 namespace {
+constexpr MagicButton kButton = {"saharo", "savahs", 610, 20};
+constexpr HeroDouble kDouble = {"saramo", 20, 0, 0};
 constexpr double kRunSpeed = 14;
 constexpr int kStrikeEvery = 10;
 constexpr int kLifetime = 500;
@@ -20,7 +23,8 @@ void strike(rt::World& world, rt::Instance& self, rt::ObjectId box) {
 }  // namespace
 
 void register_dash(rt::Registry& registry) {
-    auto& dash = registry.define("saramo");
+    make_double_on_press(registry, define_magic_button(registry, kButton), kDouble);
+    auto& dash = registry.define(kDouble.actor);
     dash.sprite = registry.sprite("saiarahs");
     dash.create = [run = registry.sound("runseda")](rt::World& world, rt::Instance& self) {
         self.set_motion(rt::dir::right, kRunSpeed);
@@ -48,7 +52,7 @@ void register_dash(rt::Registry& registry) {
     // Each creature's body that blocks the dash takes back one step of the run.
     for (const enemies::BodyOf& b : enemies::bodies())
         if (b.body.blocks_dash)
-            registry.on_contact("saramo", b.object,
+            registry.on_contact(kDouble.actor, b.object,
                                 [](rt::World&, rt::Instance& self, rt::Instance&) { self.x -= kRunSpeed; });
 }
 

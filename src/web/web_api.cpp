@@ -121,7 +121,7 @@ struct Sound {
         mixer.set_volumes(music / 100.0, effects / 100.0);
         mixer.set_muted(muted);
     }
-} sound;
+} sounds;
 
 // The pictures outlive a game: a new run draws with the same textures.
 struct View {
@@ -161,7 +161,7 @@ EMSCRIPTEN_KEEPALIVE int web_start(const char* room) {
     delete game;
     game = new Game;
     game->save_inode = slot_inode();
-    sound.configure(game->mixer);
+    sounds.configure(game->mixer);
     return game->session.start(room ? room : "") ? 0 : 2;
 }
 
@@ -457,19 +457,19 @@ EMSCRIPTEN_KEEPALIVE int web_synth_loopable() { return synthesized.loopable ? 1 
 // Space for one sound of the bank, to be filled by the page from a worker's
 // synthesis; the bank goes to the mixer with web_bank_ready.
 EMSCRIPTEN_KEEPALIVE std::int16_t* web_bank_slot(int id, int samples, int loopable) {
-    if (sound.ready || id < 0 || id >= web_sound_count() || samples < 0 || samples > 60 * audio::kSampleRate * 4)
+    if (sounds.ready || id < 0 || id >= web_sound_count() || samples < 0 || samples > 60 * audio::kSampleRate * 4)
         return nullptr;
-    sound.bank.resize(static_cast<size_t>(web_sound_count()));
-    audio::Pcm& pcm = sound.bank[static_cast<size_t>(id)];
+    sounds.bank.resize(static_cast<size_t>(web_sound_count()));
+    audio::Pcm& pcm = sounds.bank[static_cast<size_t>(id)];
     pcm.samples.assign(static_cast<size_t>(samples), 0);
     pcm.loopable = loopable != 0;
     return pcm.samples.data();
 }
 
 EMSCRIPTEN_KEEPALIVE void web_bank_ready() {
-    sound.bank.resize(static_cast<size_t>(web_sound_count()));
-    sound.ready = true;
-    if (game) sound.configure(game->mixer);
+    sounds.bank.resize(static_cast<size_t>(web_sound_count()));
+    sounds.ready = true;
+    if (game) sounds.configure(game->mixer);
 }
 
 // The next `frames` stereo frames of the mix, left and right interleaved.
@@ -483,8 +483,8 @@ EMSCRIPTEN_KEEPALIVE const float* web_mix(int frames) {
 EMSCRIPTEN_KEEPALIVE int web_sample_rate() { return audio::kSampleRate; }
 
 EMSCRIPTEN_KEEPALIVE void web_mute(int muted) {
-    sound.muted = muted != 0;
-    if (game) sound.configure(game->mixer);
+    sounds.muted = muted != 0;
+    if (game) sounds.configure(game->mixer);
 }
 
 // Volumes of music and effects in percent, whole numbers 0 to 100 as in the
@@ -493,9 +493,9 @@ EMSCRIPTEN_KEEPALIVE void web_mute(int muted) {
 EMSCRIPTEN_KEEPALIVE int web_volumes(double music, double effects) {
     const app::Volumes defaults;
     const auto ok = [](double v) { return v >= 0 && v <= 100 && v == std::floor(v); };
-    sound.music = ok(music) ? music : defaults.music;
-    sound.effects = ok(effects) ? effects : defaults.effects;
-    if (game) sound.configure(game->mixer);
+    sounds.music = ok(music) ? music : defaults.music;
+    sounds.effects = ok(effects) ? effects : defaults.effects;
+    if (game) sounds.configure(game->mixer);
     return ok(music) && ok(effects) ? 1 : 0;
 }
 

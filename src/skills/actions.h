@@ -10,7 +10,7 @@
 #include "data/names.h"
 #include "runtime/registry.h"
 
-namespace data::skill {
+namespace skills {
 
 // Runs the actions as the hero, so offsets are from where he stands now.
 // Without a hero nothing happens.
@@ -27,4 +27,4 @@ rt::Action add_global(std::string global, double delta);
 // The instance's tint.
 rt::Action tint(rt::Rgb colour);
 
-}  // namespace data::skill
+}  // namespace skills

@@ -7,17 +7,25 @@
 // A held strike button restarts its strike from the start in every step
 // until the strike removes the button, so the moment that removes the buttons
 // runs in the strike's first step, together with moment 0.
-#include "data/strike_timelines.h"
-
 #include <utility>
 
 #include "data/moments.h"
 #include "data/names.h"
+#include "player/player.h"
 #include "runtime/world.h"
 
-namespace data {
+namespace player {
 
 namespace {
+
+using data::Actions;
+using data::create_at;
+using data::create_buttons;
+using data::destroy;
+using data::effect_below;
+using data::join;
+using data::Moments;
+using data::timeline;
 
 using rt::EffectKind;
 using rt::EffectSize;
@@ -194,4 +202,4 @@ void register_strike_timelines(rt::Registry& registry) {
     }
 }
 
-}  // namespace data
+}  // namespace player

@@ -1,25 +1,32 @@
-// Rage: 82 moments of red glow around the hero that heal him 30 points in small
-// steps, dense at the start. Glow positions are offsets from the hero.
+// Rage: the single-use button `chaosrageo` under the bars starts `tragee`
+// while the hero is visible, and hides itself as the rage begins: 82 moments
+// of red glow around the hero that heal him 30 points in small steps, dense
+// at the start. Glow positions are offsets from the hero.
 #include <array>
+#include <vector>
 
+#include "data/moments.h"
 #include "data/names.h"
-#include "data/skill_actions.h"
-#include "data/skill_timelines.h"
+#include "skills/actions.h"
+#include "skills/skills.h"
 
-namespace data {
+namespace skills {
 
+namespace {
+
+using data::Actions;
+using data::Offset;
 using rt::Action;
 using rt::EffectKind;
 using rt::EffectLayer;
 using rt::EffectSize;
 namespace act = rt::act;
-using skill::on_each;
-using skill::on_hero;
+
+constexpr SingleUseButton kButton = {"chaosrageo", "rages", 37, 97};
 
 // Every moment of the rage lasts this many steps.
 constexpr int kRageStepsApart = 2;
 
-namespace {
 constexpr int kRageMoments = 82;
 constexpr rt::Rgb kRed{255, 0, 0};
 
@@ -46,17 +53,9 @@ constexpr std::array<Offset, 10> kSparkOffsets = {{
 constexpr int kSparksFrom = 2;
 constexpr int kNoSparks = 8;
 
-template <class List>
-bool listed(const List& moments, int m) {
-    for (int x : moments)
-        if (x == m) return true;
-    return false;
-}
-
 Action glow(EffectKind kind, EffectLayer layer, double dx, double dy, EffectSize size = EffectSize::medium) {
     return act::effect(kind, size, layer, dx, dy, kRed);
 }
-}  // namespace
 
 // The sparks of moment m: from one to four, each at one of the ten offsets. The
 // choice is a fixed pattern of the moment, so a rage looks the same every time.
@@ -72,10 +71,10 @@ rt::TimelineDef rage_timeline() {
     std::vector<Actions> moments;
     for (int m = 0; m < kRageMoments; ++m) {
         std::vector<Action> moment;
-        if (listed(kHealOne, m)) moment.push_back(skill::add_global(data::kHp, 1));
-        if (m == kHealTwo) moment.push_back(skill::add_global(data::kHp, 2));
+        if (data::listed(kHealOne, m)) moment.push_back(add_global(data::kHp, 1));
+        if (m == kHealTwo) moment.push_back(add_global(data::kHp, 2));
         if (m == 0) {
-            moment.push_back(on_hero({skill::tint(kRed)}));
+            moment.push_back(on_hero({tint(kRed)}));
             moment.push_back(act::play("raad", 3));
             moment.push_back(act::hide(""));
             moment.push_back(on_hero({
@@ -86,10 +85,10 @@ rt::TimelineDef rage_timeline() {
                 act::create("raadjo", 0, 0),
             }));
         }
-        if (m == 1) moment.push_back(on_each("raadjo", {skill::tint(kRed)}));
+        if (m == 1) moment.push_back(on_each("raadjo", {tint(kRed)}));
         if (m == 5) moment.push_back(act::destroy_all("raadjo"));
         std::vector<Action> around;
-        if (listed(kBursts, m)) {
+        if (data::listed(kBursts, m)) {
             for (int twice = 0; twice < 2; ++twice) {
                 around.push_back(glow(EffectKind::firework, EffectLayer::below, 0, -30));
                 around.push_back(glow(EffectKind::firework, EffectLayer::below, 0, 30));
@@ -97,7 +96,7 @@ rt::TimelineDef rage_timeline() {
             around.push_back(glow(EffectKind::smokeup, EffectLayer::below, 10, -70));
             around.push_back(glow(EffectKind::smokeup, EffectLayer::below, -20, -40));
         }
-        if (listed(kPairs, m)) {
+        if (data::listed(kPairs, m)) {
             around.push_back(glow(EffectKind::firework, EffectLayer::above, 0, -30));
             around.push_back(glow(EffectKind::firework, EffectLayer::above, 0, 30));
         }
@@ -105,11 +104,22 @@ rt::TimelineDef rage_timeline() {
             const Offset& o = kSparkOffsets[static_cast<size_t>(pick)];
             around.push_back(glow(EffectKind::smokeup, EffectLayer::above, o.x, o.y));
         }
-        if (m == kRageMoments - 1) around.push_back(skill::tint(rt::kWhite));
+        if (m == kRageMoments - 1) around.push_back(tint(rt::kWhite));
         if (!around.empty()) moment.push_back(on_hero(std::move(around)));
         moments.push_back(std::move(moment));
     }
-    return timeline("tragee", every(kRageStepsApart, std::move(moments)));
+    return data::timeline("tragee", data::every(kRageStepsApart, std::move(moments)));
 }
 
-}  // namespace data
+}  // namespace
+
+void register_rage(rt::Registry& registry) {
+    define_single_use_button(registry, kButton).user[1] = [hero_id = registry.object_id(data::kHero),
+                                                           rage = registry.refer_timeline("tragee", kButton.object)](
+                                                              rt::World& world, rt::Instance& self) {
+        if (visible_hero(world, hero_id)) world.start_timeline(self, rage);
+    };
+    registry.add_timeline(rage_timeline());
+}
+
+}  // namespace skills
