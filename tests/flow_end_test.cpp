@@ -26,13 +26,13 @@ TEST(FlowEnd, HoldingTheEndButtonEndsTheGame) {
         world.set_touch(0, true, 5, 5);
         world.step();
         world.step();
-        EXPECT_FALSE(world.quit_requested()) << room << ": a finger off the button";
+        EXPECT_FALSE(world.outbox().quit_asked()) << room << ": a finger off the button";
         world.set_touch(0, false, 0, 0);
         world.step();
         rest_on(world, "endo");
         world.step();
         world.step();
-        EXPECT_TRUE(world.quit_requested()) << room << ": held, without a release";
+        EXPECT_TRUE(world.outbox().quit_asked()) << room << ": held, without a release";
     }
 }
 
@@ -46,7 +46,7 @@ TEST(FlowEnd, OtherMenuButtonsDoNotEndTheGame) {
     world.set_touch(0, false, 0, 0);
     world.step();
     EXPECT_EQ(world.room().name, "roomexit");
-    EXPECT_FALSE(world.quit_requested());
+    EXPECT_FALSE(world.outbox().quit_asked());
 }
 
 }  // namespace

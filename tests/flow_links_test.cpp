@@ -28,16 +28,16 @@ TEST(FlowLinks, EachButtonAsksForItsOwnLink) {
         world.set_touch(0, true, (box.left + box.right) / 2 - world.view().x,
                         (box.top + box.bottom) / 2 - world.view().y);
         world.step();
-        EXPECT_TRUE(world.take_link_requests().empty()) << b.object << ": only a release opens a link";
+        EXPECT_TRUE(world.outbox().take().links.empty()) << b.object << ": only a release opens a link";
         world.set_touch(0, false, 0, 0);
         world.step();
-        EXPECT_EQ(world.take_link_requests(), std::vector<rt::WebLink>{b.link}) << b.object;
+        EXPECT_EQ(world.outbox().take().links, std::vector<rt::WebLink>{b.link}) << b.object;
     }
     world.set_touch(0, true, 20, 20);
     world.step();
     world.set_touch(0, false, 0, 0);
     world.step();
-    EXPECT_TRUE(world.take_link_requests().empty());
+    EXPECT_TRUE(world.outbox().take().links.empty());
     EXPECT_EQ(world.room().name, "roommeno");
 }
 

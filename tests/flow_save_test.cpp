@@ -121,8 +121,8 @@ TEST(FlowSave, AnUnreadableSlotChangesNothing) {
     const auto started = world.sounds().take_started();
     ASSERT_EQ(started.size(), 1u);
     EXPECT_STREQ(rt::sound_def(started[0]).name, "khataseda");
-    EXPECT_EQ(world.notice_key(), "load");
-    EXPECT_EQ(world.notice(), "cannot load: saved by an older version of the game");
+    EXPECT_EQ(world.outbox().notice().key, "load");
+    EXPECT_EQ(world.outbox().notice().text, "cannot load: saved by an older version of the game");
     std::ifstream file(slot);
     std::stringstream text;
     text << file.rdbuf();
@@ -142,9 +142,9 @@ TEST(FlowSave, AnEmptySlotGivesNoNotice) {
     world.set_touch(0, false, 0, 0);
     world.step();
     EXPECT_EQ(world.room().name, "roomload");
-    EXPECT_EQ(world.notice_serial(), 0u) << world.notice();
-    EXPECT_EQ(world.notice_key(), "empty");
-    EXPECT_EQ(world.notice(), "");
+    EXPECT_EQ(world.outbox().notice_serial(), 0u) << world.outbox().notice().text;
+    EXPECT_EQ(world.outbox().notice().key, "empty");
+    EXPECT_EQ(world.outbox().notice().text, "");
 }
 
 }  // namespace

@@ -7,11 +7,12 @@
 #include <sstream>
 
 #include "app/headless.h"
+#include "app/live.h"
 #include "app/script.h"
 #include "app/session.h"
+#include "app/settings.h"
 #include "input/menu_focus.h"
 #include "input/recorder.h"
-#include "app/settings.h"
 #include "input/touch_input.h"
 #include "test_support.h"
 
@@ -20,6 +21,13 @@ namespace {
 using input::Source;
 using input::TouchInput;
 using input::TouchPlace;
+
+// The changes of the coming step as the lines a recording would hold.
+std::vector<std::string> lines(const std::vector<input::TouchChange>& changes) {
+    std::vector<std::string> out;
+    for (const input::TouchChange& c : changes) out.push_back(input::to_line(c));
+    return out;
+}
 
 TouchPlace screen(double fx, double fy) {
     TouchPlace p;
@@ -32,16 +40,16 @@ TEST(FrontendInput, SourcesKeepTheirPointAndShareTheFive) {
     const Source mouse{Source::Kind::mouse, 0}, key{Source::Kind::key, 7};
     ASSERT_TRUE(in.down(mouse, screen(0.5, 0.5)));
     ASSERT_TRUE(in.down(key, *input::button_centre(app::Session().registry(), "rasts")));
-    EXPECT_EQ(in.commands(1000, 700), (std::vector<std::string>{"touch 0 500 350", "touch 1 176 645"}));
+    EXPECT_EQ(lines(in.changes(1000, 700)), (std::vector<std::string>{"touch 0 500 350", "touch 1 176 645"}));
     for (int f = 0; f < 3; ++f) EXPECT_TRUE(in.down({Source::Kind::finger, f}, screen(0.1, 0.1)));
     EXPECT_FALSE(in.down({Source::Kind::finger, 9}, screen(0.2, 0.2)));  // a sixth finger finds no point
-    in.commands(1000, 700);
+    in.changes(1000, 700);
     in.up(mouse);
     in.move({Source::Kind::finger, 1}, screen(0.2, 0.3));
     // Only what changed: the mouse's point lifts, the moved finger's point follows.
-    EXPECT_EQ(in.commands(1000, 700), (std::vector<std::string>{"lift 0", "touch 3 200 210"}));
+    EXPECT_EQ(lines(in.changes(1000, 700)), (std::vector<std::string>{"lift 0", "touch 3 200 210"}));
     // Screen places follow the view's size (a zoomed view), key places do not.
-    EXPECT_EQ(in.commands(1100, 770),
+    EXPECT_EQ(lines(in.changes(1100, 770)),
               (std::vector<std::string>{"touch 2 110 77", "touch 3 220 231", "touch 4 110 77"}));
 }
 
@@ -50,29 +58,28 @@ TEST(FrontendInput, QuickTapIsHeldForOneStepAndReleaseAllLiftsEverything) {
     const Source finger{Source::Kind::finger, 1};
     in.down(finger, screen(0.25, 0.5));
     in.up(finger);  // down and up between two steps
-    EXPECT_EQ(in.commands(1000, 700), std::vector<std::string>{"touch 0 250 350"});
-    EXPECT_EQ(in.commands(1000, 700), std::vector<std::string>{"lift 0"});
-    EXPECT_TRUE(in.commands(1000, 700).empty());
+    EXPECT_EQ(lines(in.changes(1000, 700)), std::vector<std::string>{"touch 0 250 350"});
+    EXPECT_EQ(lines(in.changes(1000, 700)), std::vector<std::string>{"lift 0"});
+    EXPECT_TRUE(lines(in.changes(1000, 700)).empty());
     in.down(finger, screen(0.5, 0.5));
     in.down({Source::Kind::key, 3}, screen(0.6, 0.5));
-    in.commands(1000, 700);
+    in.changes(1000, 700);
     in.release_all();
-    EXPECT_EQ(in.commands(1000, 700), (std::vector<std::string>{"lift 0", "lift 1"}));
+    EXPECT_EQ(lines(in.changes(1000, 700)), (std::vector<std::string>{"lift 0", "lift 1"}));
 }
 
+// Every key of the table presses a button that the game draws, and no key
+// is listed twice; a key outside the table presses nothing.
 TEST(FrontendInput, KeysPressTheButtonsOfTheTable) {
     app::Session session;
-    const struct {
-        const char* key;
-        const char* sprite;
-    } keys[] = {{"A", "chaps"},       {"Left", "chaps"},  {"D", "rasts"},     {"Right", "rasts"},
-                {"J", "morabas"},     {"K", "mosalass"},  {"L", "dayeres"},   {"Space", "zarbdars"},
-                {"1", "jachaojados"}, {"6", "charcahrs"}, {"Escape", "backs"}};
-    for (const auto& k : keys) {
+    std::set<std::string> keys;
+    for (const input::KeyButton& k : input::key_buttons()) {
+        EXPECT_TRUE(keys.insert(k.key).second) << k.key << " is listed twice";
         EXPECT_EQ(input::button_sprite_for_key(k.key), k.sprite) << k.key;
-        EXPECT_TRUE(input::button_centre(session.registry(), k.sprite)) << k.sprite;
+        EXPECT_TRUE(input::button_centre(session.registry(), k.sprite)) << k.key << " -> " << k.sprite;
     }
     EXPECT_EQ(input::button_sprite_for_key("Q"), "");
+    EXPECT_EQ(input::button_sprite_for_key("a"), "");  // key names are SDL's, pad names are not keys
 }
 
 // Plays input the way the desktop loop does, recording it, then replays the
@@ -87,12 +94,11 @@ TEST(FrontendRecord, RecordedSessionReplaysToTheSameState) {
         app::ScriptRunner runner(session.world(), sink, sink);
         std::ofstream file(record);
         input::Recorder recorder(file);
-        TouchInput in;
-        auto play = [&](const std::string& line) {
-            ASSERT_EQ(runner.run_line(line, 0), app::kScriptOk) << line;
-            recorder.command(line);
-        };
-        play("room arena");
+        ASSERT_EQ(runner.run_line("room arena", 0), app::kScriptOk);
+        recorder.command("room arena");
+        app::Live live(session);
+        live.record(&recorder);
+        TouchInput& in = live.touches();
         const rt::Registry& reg = session.registry();
         const Source walk{Source::Kind::key, 1}, finger{Source::Kind::finger, 5}, mouse{Source::Kind::mouse, 0};
         for (int step = 0; step < 90; ++step) {
@@ -102,10 +108,7 @@ TEST(FrontendRecord, RecordedSessionReplaysToTheSameState) {
             if (step == 40) in.up(walk);
             if (step == 50) in.down(mouse, screen(0.1, 0.9)), in.up(mouse);  // a quick click
             if (step == 60) in.down(walk, *input::button_centre(reg, "chaps"));
-            for (const std::string& line : in.commands(session.world().view().width, session.world().view().height))
-                play(line);
-            ASSERT_EQ(runner.run_line("step", 0), app::kScriptOk);
-            recorder.step();
+            live.step();
         }
         recorder.flush();
         ASSERT_TRUE(app::write_dump((dir.path() / "seen.json").string(), session.world()));
@@ -209,6 +212,31 @@ TEST(FrontendSettings, VolumesAreWholePercentsBesideTheLinks) {
 
 namespace {
 
+TEST(FrontendSettings, SmoothMotionIsOnUnlessTurnedOff) {
+    const struct {
+        const char* text;
+        bool ok, smooth;
+    } cases[] = {
+        {"", true, true},
+        {"smooth_motion = off\n", true, false},
+        {"smooth_motion=on\nmusic_volume = 10\n", true, true},
+        {"smooth_motion = 0", false, true},
+        {"smooth_motion = OFF", false, true},
+        {"smooth_motion = off\nbroken", false, true},  // a bad file gives every default
+    };
+    for (const auto& c : cases) {
+        app::Links links;
+        app::Motion motion{!c.smooth};
+        std::string error;
+        EXPECT_EQ(app::parse_links(c.text, links, error, nullptr, &motion), c.ok) << c.text;
+        EXPECT_EQ(motion.smooth, c.smooth) << c.text;
+    }
+}
+
+}  // namespace
+
+namespace {
+
 // The keys on the menu screens: the focus moves through the screen's buttons,
 // and Enter presses the focused one the way a finger would.
 TEST(FrontendMenuFocus, KeysMoveTheFocusAndEnterPressesTheButton) {
@@ -223,7 +251,7 @@ TEST(FrontendMenuFocus, KeysMoveTheFocusAndEnterPressesTheButton) {
     input::MenuFocus focus;
     TouchInput in;
     auto step = [&] {
-        for (const std::string& line : in.commands(world.view().width, world.view().height))
+        for (const std::string& line : lines(in.changes(world.view().width, world.view().height)))
             ASSERT_EQ(runner.run_line(line, 0), app::kScriptOk) << line;
         ASSERT_EQ(runner.run_line("step", 0), app::kScriptOk);
     };
@@ -259,37 +287,69 @@ TEST(FrontendMenuFocus, KeysMoveTheFocusAndEnterPressesTheButton) {
     EXPECT_FALSE(focus.active(world));  // playing rooms keep the keys for the buttons
 }
 
+// The live loop's keys: on a menu screen the arrows move the focus and
+// Return presses the focused button; in a playing room a key holds its
+// button, and its release lets go wherever the focus has gone.
+TEST(FrontendInput, TheLiveLoopRoutesKeysToTheFocusOrToTheButtons) {
+    TempDir saves;
+    app::Session session(saves.path().string());
+    ASSERT_TRUE(session.start("roommeno"));
+    rt::World& world = session.world();
+    app::Live live(session);
+    live.step();
+    const Source down{Source::Kind::key, 81}, enter{Source::Kind::key, 40}, walk{Source::Kind::key, 7};
+    EXPECT_TRUE(live.key(down, "Down", true));
+    EXPECT_TRUE(live.overlay(false).focus);          // shown from the first key on
+    EXPECT_TRUE(live.key(down, "Tab", true));        // on to the second button
+    EXPECT_TRUE(live.key(down, "Tab", true, true));  // and back to the first
+    EXPECT_FALSE(live.key(walk, "D", true));         // no button of a menu screen
+    live.key(walk, "D", false);
+    live.key(enter, "Return", true);
+    live.step();
+    EXPECT_EQ(live.overlay(false).held.size(), 1u);
+    live.key(enter, "Return", false);
+    for (int i = 0; i < 3 && world.room().name == "roommeno"; ++i) live.step();
+    EXPECT_EQ(world.room().name, "roomload");
+    ASSERT_TRUE(session.start("arena"));
+    EXPECT_FALSE(live.key(walk, "D", true));
+    const auto centre = input::button_centre(session.registry(), "rasts");
+    EXPECT_EQ(lines(live.touches().changes(1000, 700)),
+              std::vector<std::string>{input::to_line({0, true, centre->gx, centre->gy})});
+    live.key(walk, "D", false);
+    EXPECT_EQ(lines(live.touches().changes(1000, 700)), std::vector<std::string>{"lift 0"});
+}
+
+// What the game asks of the platform comes back from the live step: a failed
+// save's notice once (the window shows and tells it; no script line number),
+// the keep-awake of a playing room as it stands from then on.
+TEST(FrontendInput, TheLiveStepHandsBackTheNoticeOnceAndTheStandingRequests) {
+    TempDir saves;
+    app::Session session(saves.path().string());
+    ASSERT_TRUE(session.start("arena"));
+    app::Live live(session);
+    EXPECT_TRUE(live.step().asks.keep_awake);  // a playing room keeps the display awake
+    session.world().set_save_store(nullptr);
+    EXPECT_FALSE(session.world().save_slot("zur"));
+    const rt::Requests asks = live.step().asks;
+    ASSERT_TRUE(asks.notice);
+    EXPECT_EQ(asks.notice->text, "cannot save: no save directory");
+    EXPECT_FALSE(live.step().asks.notice);
+    EXPECT_FALSE(asks.quit);
+    EXPECT_TRUE(asks.links.empty());
+    EXPECT_FALSE(live.overlay(false).notice.empty());  // shown for a while
+}
+
 // Every pad button a player can press reaches a button of the game, no two
 // do the same, and the pad alone can do all that the keyboard can.
 TEST(FrontendInput, PadReachesEveryActionOfTheKeyboard) {
     app::Session session;
-    const char* pad_buttons[] = {"a",
-                                 "b",
-                                 "x",
-                                 "y",
-                                 "back",
-                                 "dpleft",
-                                 "dpright",
-                                 "leftshoulder",
-                                 "rightshoulder",
-                                 "lefttrigger",
-                                 "righttrigger",
-                                 "leftstick",
-                                 "rightstick"};
     std::set<std::string> by_pad;
-    for (const char* button : pad_buttons) {
-        const std::string sprite = input::button_sprite_for_pad(button);
-        ASSERT_FALSE(sprite.empty()) << button;
-        EXPECT_TRUE(input::button_centre(session.registry(), sprite)) << button << " -> " << sprite;
-        EXPECT_TRUE(by_pad.insert(sprite).second) << button << " repeats " << sprite;
+    for (const input::KeyButton& b : input::pad_buttons()) {
+        EXPECT_TRUE(input::button_centre(session.registry(), b.sprite)) << b.key << " -> " << b.sprite;
+        EXPECT_TRUE(by_pad.insert(b.sprite).second) << b.key << " repeats " << b.sprite;
     }
-    const char* keys[] = {"A",     "Left", "D", "Right", "J", "K", "L", "I",
-                          "Space", "1",    "2", "3",     "4", "5", "6", "Escape"};
-    for (const char* key : keys) {
-        const std::string sprite = input::button_sprite_for_key(key);
-        ASSERT_FALSE(sprite.empty()) << key;
-        EXPECT_TRUE(by_pad.count(sprite)) << "no pad button for " << key << " (" << sprite << ")";
-    }
+    for (const input::KeyButton& k : input::key_buttons())
+        EXPECT_TRUE(by_pad.count(k.sprite)) << "no pad button for " << k.key << " (" << k.sprite << ")";
     EXPECT_EQ(input::button_sprite_for_pad("start"), "");  // start pauses, in the window
     EXPECT_EQ(input::button_sprite_for_pad("guide"), "");
 }

@@ -12,6 +12,7 @@
 #include "app/dump.h"
 #include "app/script.h"
 #include "app/session.h"
+#include "input/touch_change.h"
 #include "test_support.h"
 
 namespace {
@@ -50,14 +51,13 @@ Replay replay(const std::vector<std::string>& lines) {
         tokens >> command;
         if (command != "step") {
             // A recording holds input only: nothing that sets the state or looks at it.
-            if (command != "touch" && command != "lift") {
-                r.error = "line " + std::to_string(number) + " is not input: " + line;
+            std::string error;
+            const auto change = input::parse_line(line, error);
+            if (!change) {
+                r.error = "line " + std::to_string(number) + " is not input: " + line + " (" + error + ")";
                 return r;
             }
-            if (runner.run_line(line, number) != app::kScriptOk) {
-                r.error = err.str();
-                return r;
-            }
+            input::apply(world, *change);
             continue;
         }
         tokens >> count;
@@ -143,6 +143,44 @@ TEST(Recording, ADeathGoesOnFromTheSave) {
     EXPECT_EQ(std::count(after.begin(), after.end(), "roomgameover"), 1) << joined(r.rooms);
     EXPECT_TRUE(r.hero);
     EXPECT_GE(r.hp, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A touch change and its script line turn into each other without loss, the
+// numbers in their shortest exact form; a line that is not a touch or lift
+// of a point from 0 to 4 with finite, bounded numbers is refused.
+TEST(Recording, TouchChangesAndTheirLinesRoundTrip) {
+    const input::TouchChange changes[] = {
+        {0, true, 500, 350},
+        {4, true, 0.1, 1e-7},
+        {2, true, -3.5, 123456.789},
+        {1, false, 0, 0},
+        {3, true, 0.1 + 0.2, 2.0 / 3.0},
+    };
+    for (const input::TouchChange& c : changes) {
+        std::string error;
+        const auto back = input::parse_line(input::to_line(c), error);
+        ASSERT_TRUE(back) << input::to_line(c) << ": " << error;
+        EXPECT_EQ(*back, c) << input::to_line(c);
+    }
+    for (const char* line : {"touch 0 500 350", "lift 4", "touch 3 0.30000000000000004 -12.25"}) {
+        std::string error;
+        const auto change = input::parse_line(line, error);
+        ASSERT_TRUE(change) << line << ": " << error;
+        EXPECT_EQ(input::to_line(*change), line);
+    }
+    std::string error;
+    EXPECT_EQ(input::parse_line("touch 2 10 20 # a comment", error), (input::TouchChange{2, true, 10, 20}));
+    for (const char* bad :
+         {"touch 5 1 1", "touch -1 1 1", "touch 0 1", "touch 0 1 2 3", "touch 1.5 1 1", "lift", "lift 5", "lift 0 0",
+          "touch 0 nan 1", "touch 0 1 inf", "touch 0 1e10 0", "step", "touch 0 @rasts", ""}) {
+        error.clear();
+        EXPECT_FALSE(input::parse_line(bad, error)) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
 }
 
 }  // namespace

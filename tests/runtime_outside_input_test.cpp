@@ -139,7 +139,7 @@ TEST(SaveSlot, ANumberThatIsNotFiniteIsNeverSaved) {
     EXPECT_FALSE(s.world().save_slot("zur"));
     EXPECT_NE(s.world().last_save_error().find("saia1o.x is not a finite number"), std::string::npos);
     EXPECT_EQ(read_file(s.store().path_of("zur")), before);
-    EXPECT_NE(s.world().notice().find("cannot save"), std::string::npos);
+    EXPECT_NE(s.world().outbox().notice().text.find("cannot save"), std::string::npos);
     EXPECT_TRUE(s.world().load_slot("zur"));
 }
 
@@ -287,8 +287,8 @@ TEST(SaveSlot, AFullDiskKeepsTheOldSaveAndSaysWhy) {
         app::Session s(dir.path().string());
         s.start("arena");
         const bool saved = s.world().save_slot("zur");
-        const bool told =
-            s.world().notice().find("too large") != std::string::npos && s.world().notice_key() == "disk-full";
+        const bool told = s.world().outbox().notice().text.find("too large") != std::string::npos &&
+                          s.world().outbox().notice().key == "disk-full";
         ::_exit(!saved && told ? 0 : 1);
     }
     int status = 0;

@@ -5,6 +5,7 @@
 #   tools/setup-debian.sh browser  the browser tests (tests/web/)
 #   tools/setup-debian.sh fuzz     the libFuzzer targets (tools/fuzz.sh)
 #   tools/setup-debian.sh package  the Debian package and its checks (tools/package-deb.sh, tools/check-package.sh)
+#   tools/setup-debian.sh window   a virtual display for measuring the window (tools/measure-window.sh)
 set -eu
 case "${1:-}" in
     "") packages="cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev libfmt-dev libfast-float-dev" ;;
@@ -13,7 +14,8 @@ case "${1:-}" in
     browser) packages="chromium"; command -v npm >/dev/null || packages="$packages nodejs npm" ;;
     fuzz) packages="cmake make clang-14 libclang-rt-14-dev libfmt-dev libfast-float-dev" ;;
     package) packages="dpkg-dev file desktop-file-utils appstream lintian" ;;
-    *) echo "setup-debian.sh: unknown part '$1' (web, browser, fuzz, package)" >&2; exit 2 ;;
+    window) packages="xvfb xauth" ;;
+    *) echo "setup-debian.sh: unknown part '$1' (web, browser, fuzz, package, window)" >&2; exit 2 ;;
 esac
 missing=""
 for p in $packages; do

@@ -21,6 +21,9 @@ const char* usage() {
            "  --window WxH          start with a window of W by H pixels\n"
            "  --mute                start without sound\n"
            "  --show-boxes          draw every collision box\n"
+           "  --trace-frames FILE   write a line for every frame drawn: its time in ms, the\n"
+           "                        steps run, how far it lies towards the next step, and\n"
+           "                        where the hero is drawn (in the room and on the screen)\n"
            "  --help, -h            show this text\n"
            "  --version             show the version\n";
 }
@@ -69,6 +72,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             if (!value(o.save_dir)) return std::nullopt;
         } else if (a == "--room") {
             if (!value(o.room)) return std::nullopt;
+        } else if (a == "--trace-frames") {
+            if (!value(o.trace_frames)) return std::nullopt;
         } else if (a == "--record") {
             if (!value(o.record)) return std::nullopt;
         } else if (a == "--screenshot") {

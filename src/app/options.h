@@ -22,6 +22,7 @@ struct Options {
     int window_height = 700;
     bool mute = false;
     bool show_boxes = false;
+    std::string trace_frames;
     bool help = false;
     bool version = false;
 };

@@ -6,27 +6,13 @@
 #include <sstream>
 
 #include "data/names.h"
+#include "input/touch_change.h"
 #include "runtime/fields.h"
 #include "runtime/text_file.h"
 
 namespace app {
 
 namespace {
-
-std::vector<std::string> tokens_of(const std::string& line) {
-    // '#' starts a comment at the start of a token; inside one it is OBJECT#K.
-    std::string text = line;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '#' && (i == 0 || text[i - 1] == ' ' || text[i - 1] == '\t')) {
-            text.erase(i);
-            break;
-        }
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    std::string token;
-    while (in >> token) out.push_back(token);
-    return out;
-}
 
 std::string join(const std::vector<std::string>& tokens, size_t from, size_t to) {
     std::string out;
@@ -91,9 +77,10 @@ int ScriptRunner::run(std::istream& script) {
 }
 
 void ScriptRunner::report_notices(int number) {
-    if (world_.notice_serial() == notices_seen_) return;
-    notices_seen_ = world_.notice_serial();
-    err_ << "script:" << number << ": " << rt::escaped(world_.notice()) << '\n';
+    const rt::Outbox& box = world_.outbox();
+    if (box.notice_serial() == notices_seen_) return;
+    notices_seen_ = box.notice_serial();
+    err_ << "script:" << number << ": " << rt::escaped(box.notice().text) << '\n';
 }
 
 bool ScriptRunner::evaluate(const std::vector<std::string>& expr, std::string& value, std::string& error) {
@@ -199,15 +186,12 @@ bool ScriptRunner::evaluate(const std::vector<std::string>& expr, std::string& v
 }
 
 int ScriptRunner::run_line(const std::string& line, int number) {
-    const auto t = tokens_of(line);
+    const auto t = input::words_of(line);
     if (t.empty()) return kScriptOk;
     const std::string& cmd = t[0];
     const rt::Registry& registry = world_.registry();
     // Numbers that enter the state are bounded, as fields are.
     auto number_at = [&](size_t i, double& out) { return i < t.size() && rt::parse_bounded(t[i], out); };
-    auto touch_point = [&](double& out) {
-        return number_at(1, out) && out >= 0 && out < rt::kTouchPoints && out == std::floor(out);
-    };
 
     if (cmd == "room") {
         if (t.size() != 2) return bad(number, "usage: room NAME");
@@ -262,28 +246,11 @@ int ScriptRunner::run_line(const std::string& line, int number) {
             world_.each(object, [&](rt::Instance& inst) { rt::set_field(registry, inst, field, t[2], error); });
         return code;
     }
-    if (cmd == "touch") {
-        double point;
-        if (!touch_point(point)) return bad(number, "usage: touch I X Y or touch I @SPRITE (I from 0 to 4)");
-        double gx, gy;
-        if (t.size() == 3 && t[2].size() > 1 && t[2][0] == '@') {
-            const std::string sprite = t[2].substr(1);
-            const rt::SpriteId id = rt::find_sprite(sprite);
-            if (id == rt::kNoSprite) return bad(number, "unknown sprite '" + sprite + "'");
-            const rt::ButtonDef* button = registry.find_button_by_sprite(sprite);
-            if (!button) return bad(number, "no button is drawn with sprite '" + sprite + "'");
-            gx = button->x + rt::sprite_def(id).width / 2.0;
-            gy = button->y + rt::sprite_def(id).height / 2.0;
-        } else if (t.size() != 4 || !number_at(2, gx) || !number_at(3, gy)) {
-            return bad(number, "usage: touch I X Y or touch I @SPRITE");
-        }
-        world_.set_touch(static_cast<int>(point), true, gx, gy);
-        return kScriptOk;
-    }
-    if (cmd == "lift") {
-        double point;
-        if (t.size() != 2 || !touch_point(point)) return bad(number, "usage: lift I (I from 0 to 4)");
-        world_.set_touch(static_cast<int>(point), false, 0, 0);
+    if (cmd == "touch" || cmd == "lift") {
+        std::string error;
+        const auto change = input::parse_line(line, error, &registry);
+        if (!change) return bad(number, error);
+        input::apply(world_, *change);
         return kScriptOk;
     }
     if (cmd == "step") {
@@ -323,13 +290,13 @@ int ScriptRunner::run_line(const std::string& line, int number) {
     if (cmd == "save" && t.size() == 1) {
         if (!world_.save_slot(data::kSaveSlot))
             err_ << "script:" << number << ": save failed: " << rt::escaped(world_.last_save_error()) << '\n';
-        notices_seen_ = world_.notice_serial();  // told just now
+        notices_seen_ = world_.outbox().notice_serial();  // told just now
         return kScriptOk;
     }
     if (cmd == "load" && t.size() == 1) {
         if (!world_.load_slot(data::kSaveSlot))
             err_ << "script:" << number << ": load failed: " << rt::escaped(world_.last_save_error()) << '\n';
-        notices_seen_ = world_.notice_serial();  // told just now
+        notices_seen_ = world_.outbox().notice_serial();  // told just now
         return kScriptOk;
     }
     return bad(number, "unknown command '" + cmd + "'");

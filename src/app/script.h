@@ -28,7 +28,7 @@ std::optional<std::string> read_script(const std::string& path, std::ostream& er
 class ScriptRunner {
 public:
     ScriptRunner(rt::World& world, std::ostream& out, std::ostream& err)
-        : world_(world), out_(out), err_(err), notices_seen_(world.notice_serial()) {}
+        : world_(world), out_(out), err_(err), notices_seen_(world.outbox().notice_serial()) {}
     // Runs every line of the script; stops at the first failed expect or bad line.
     int run(std::istream& script);
     // Runs one line (number is for messages). Returns an exit code; kScriptOk to go on.

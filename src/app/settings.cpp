@@ -30,9 +30,10 @@ bool safe_web_address(const std::string& a) {
     return a.size() <= 2048;
 }
 
-bool parse_links(const std::string& text, Links& links, std::string& error, Volumes* volumes) {
+bool parse_links(const std::string& text, Links& links, std::string& error, Volumes* volumes, Motion* motion) {
     Links parsed;
     Volumes levels;
+    Motion drawn;
     std::istringstream in(text);
     std::string line;
     int number = 0;
@@ -41,12 +42,14 @@ bool parse_links(const std::string& text, Links& links, std::string& error, Volu
         error = "settings line " + std::to_string(number) + ": " + rt::escaped(message);
         links = Links{};
         if (volumes) *volumes = Volumes{};
+        if (motion) *motion = Motion{};
         return false;
     };
     if (text.size() > kMaxSettingsBytes) {
         error = "settings file is longer than " + std::to_string(kMaxSettingsBytes) + " bytes";
         links = Links{};
         if (volumes) *volumes = Volumes{};
+        if (motion) *motion = Motion{};
         return false;
     }
     if (const size_t long_line = rt::first_long_line(text, kMaxSettingsLine)) {
@@ -68,16 +71,24 @@ bool parse_links(const std::string& text, Links& links, std::string& error, Volu
             (key == "music_volume" ? levels.music : levels.effects) = level;
             continue;
         }
+        if (key == "smooth_motion") {
+            if (value != "on" && value != "off") return fail("'smooth_motion' must be on or off");
+            drawn.smooth = value == "on";
+            continue;
+        }
         std::string* slot = key == "messaging" ? &parsed.messaging
                             : key == "photos"  ? &parsed.photos
                             : key == "weblog"  ? &parsed.weblog
                                                : nullptr;
-        if (!slot) return fail("unknown key '" + key + "' (messaging, photos, weblog, music_volume, effects_volume)");
+        if (!slot)
+            return fail("unknown key '" + key +
+                        "' (messaging, photos, weblog, music_volume, effects_volume, smooth_motion)");
         if (!safe_web_address(value)) return fail("'" + key + "' must be an http or https address");
         *slot = value;
     }
     links = parsed;
     if (volumes) *volumes = levels;
+    if (motion) *motion = drawn;
     return true;
 }
 
@@ -94,7 +105,7 @@ std::filesystem::path settings_path() {
     return base / "duskblade" / "settings.ini";
 }
 
-Links load_links(std::string& error, Volumes* volumes) {
+Links load_links(std::string& error, Volumes* volumes, Motion* motion) {
     Links links;
     const rt::TextRead read = rt::read_text_file(settings_path(), {kMaxSettingsBytes, kMaxSettingsLine});
     if (read.missing) return links;
@@ -102,7 +113,7 @@ Links load_links(std::string& error, Volumes* volumes) {
         error = read.error;
         return links;
     }
-    parse_links(*read.text, links, error, volumes);
+    parse_links(*read.text, links, error, volumes, motion);
     return links;
 }
 

@@ -1,5 +1,6 @@
 // The game's settings: the three web addresses that the link buttons of the
-// screens open, and the volumes of music and effects. Read from a small
+// screens open, the volumes of music and effects, and how motion is drawn.
+// Read from a small
 // `key = value` file; anything missing keeps its built-in default.
 #pragma once
 
@@ -22,6 +23,13 @@ struct Volumes {
     int effects = 100;
 };
 
+// `smooth_motion = on` (the default) draws frames at the display's rate, each
+// instance between its places in the last two steps; `off` draws each step as
+// it is, one frame per step.
+struct Motion {
+    bool smooth = true;
+};
+
 // A settings file is refused past these sizes.
 inline constexpr std::size_t kMaxSettingsBytes = 64u << 10;
 inline constexpr std::size_t kMaxSettingsLine = 4096;
@@ -29,11 +37,12 @@ inline constexpr std::size_t kMaxSettingsLine = 4096;
 // Parses the text of a settings file into links and volumes (starting from
 // defaults). Returns false with a one-line message in error for a malformed
 // file, and then leaves every setting at its default.
-bool parse_links(const std::string& text, Links& links, std::string& error, Volumes* volumes = nullptr);
+bool parse_links(const std::string& text, Links& links, std::string& error, Volumes* volumes = nullptr,
+                 Motion* motion = nullptr);
 // $XDG_CONFIG_HOME/duskblade/settings.ini, or ~/.config/duskblade/settings.ini.
 std::filesystem::path settings_path();
 // Reads the settings file; a missing file gives the defaults silently.
-Links load_links(std::string& error, Volumes* volumes = nullptr);
+Links load_links(std::string& error, Volumes* volumes = nullptr, Motion* motion = nullptr);
 // Only plain http and https addresses may be opened, and none with a
 // character that a shell would act on.
 bool safe_web_address(const std::string& address);

@@ -98,11 +98,15 @@ void Mixer::mix(float* out, int frames) {
         v.position += frames;
         if (v.fade > 0) v.fade = v.fade > frames ? v.fade - frames : -1;
     }
-    // A voice ends when its fade is done, or a single play runs past its end.
+    // A voice ends when its fade is done, or a single play runs past its end:
+    // the end of its samples, or for a sound not made yet the end of its length.
     std::erase_if(voices_, [&](const Voice& v) {
         if (v.fade < 0) return true;
         if (v.loop || !bank_ || v.sound < 0 || static_cast<size_t>(v.sound) >= bank_->size()) return false;
-        return v.position >= static_cast<std::int64_t>((*bank_)[static_cast<size_t>(v.sound)].samples.size());
+        const size_t made = (*bank_)[static_cast<size_t>(v.sound)].samples.size();
+        const std::int64_t length = made ? static_cast<std::int64_t>(made)
+                                         : std::int64_t{rt::sound_def(v.sound).length_steps} * kSamplesPerStep;
+        return v.position >= length;
     });
     // The limiter: down at once to keep the peak under the ceiling, back up slowly.
     const double release = 1 - std::exp(-1 / (kReleaseSeconds * kSampleRate));

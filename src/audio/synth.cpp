@@ -45,7 +45,7 @@ double wave(Wave w, double phase, Noise& n) {
     return 0;
 }
 
-void render_voice(std::vector<double>& out, const Voice& v, int rate, std::uint32_t seed) {
+void render_voice(std::vector<float>& out, const Voice& v, int rate, std::uint32_t seed) {
     Noise n{seed | 1u};
     double phase = 0, lp = 0;
     const int s0 = static_cast<int>(v.start * rate), len = static_cast<int>(v.length * rate);
@@ -59,7 +59,7 @@ void render_voice(std::vector<double>& out, const Voice& v, int rate, std::uint3
             x = lp;
         }
         const double env = std::min(1.0, t / v.attack) * std::pow(1 - u, 2.2);
-        out[static_cast<size_t>(s0 + i)] += x * env * v.gain;
+        out[static_cast<size_t>(s0 + i)] += static_cast<float>(x * env * v.gain);
     }
 }
 
@@ -78,7 +78,7 @@ std::vector<Voice> blip(std::string_view name, double L) {
 
 // A looping tune: a bass line, a pad and a melody on a minor scale, its tempo
 // chosen so that a whole number of bars fills the track exactly.
-void render_music(std::vector<double>& out, std::string_view name, int rate) {
+void render_music(std::vector<float>& out, std::string_view name, int rate) {
     const double seconds = static_cast<double>(out.size()) / rate;
     ArtRandom r(hash_name(name.data()));
     const MusicStyle style = music_style(name);
@@ -96,7 +96,7 @@ void render_music(std::vector<double>& out, std::string_view name, int rate) {
             phase += 180 * std::pow(2.0, u) / rate;
             // A short fade at both ends, so that the loop's seam does not click.
             const double edge = std::min(1.0, static_cast<double>(std::min(i, out.size() - i)) / (rate * 0.01));
-            out[i] += edge * (0.22 * std::sin(kTau * phase) + 0.08 * std::sin(kTau * phase * 2.01));
+            out[i] += static_cast<float>(edge * (0.22 * std::sin(kTau * phase) + 0.08 * std::sin(kTau * phase * 2.01)));
         }
         return;
     }
@@ -105,7 +105,7 @@ void render_music(std::vector<double>& out, std::string_view name, int rate) {
         for (size_t i = 0; i < out.size(); ++i) {
             const double t = static_cast<double>(i) / rate;
             lp += (n.next() - lp) * 0.15;
-            out[i] += lp * (0.35 + 0.1 * std::sin(kTau * t / seconds * 3));
+            out[i] += static_cast<float>(lp * (0.35 + 0.1 * std::sin(kTau * t / seconds * 3)));
         }
         return;
     }
@@ -210,13 +210,13 @@ Pcm synthesize(rt::SoundId sound, int rate) {
     const rt::SoundDef& def = rt::sound_def(sound);
     const double seconds = def.length_steps / 30.0;
     Pcm pcm;
-    std::vector<double> mix;
+    std::vector<float> mix;  // float: a long track's mix costs half as much while it is made
     if (def.kind == rt::SoundKind::music) {
-        mix.assign(static_cast<size_t>(def.length_steps) * static_cast<size_t>(rate) / 30, 0.0);
+        mix.assign(static_cast<size_t>(def.length_steps) * static_cast<size_t>(rate) / 30, 0.0f);
         render_music(mix, def.name, rate);
         pcm.loopable = true;
     } else {
-        mix.assign(static_cast<size_t>(std::min(seconds, 0.9) * rate), 0.0);
+        mix.assign(static_cast<size_t>(std::min(seconds, 0.9) * rate), 0.0f);
         std::uint32_t seed = 7;
         const double L = std::min(seconds, 0.9);
         const Recipe* recipe = assets::find_recipe(def.name);

@@ -33,7 +33,7 @@ rt::TimelineDef gameover150() {
 
 void register_back_button(rt::Registry& registry) {
     rt::ObjectKind& back = registry.define("khabo");
-    back.create = [](rt::World& world, rt::Instance&) { world.keep_display_awake(); };
+    back.create = [](rt::World& world, rt::Instance&) { world.outbox().keep_awake(); };
     back.user[0] = [back_to_menu = registry.add_timeline(backt())](rt::World& world, rt::Instance& self) {
         world.start_timeline(self, back_to_menu);
     };

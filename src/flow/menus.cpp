@@ -69,7 +69,7 @@ const std::vector<MenuButton>& menu_buttons() {
              w.play(n.select, 2);
              w.goto_room(n.exit);
          }},
-        {"endo", "endos", Trigger::held, [](World& w, Instance&, const Names&) { w.end_game(); }},
+        {"endo", "endos", Trigger::held, [](World& w, Instance&, const Names&) { w.outbox().quit(); }},
         {"level1o", "level1s", Trigger::released,
          [](World& w, Instance&, const Names& n) { start_level(w, n.level1); }},
         {"level2o", "level2s", Trigger::released,

@@ -25,7 +25,7 @@ void register_screens(rt::Registry& registry) {
         if (sound.kind == rt::SoundKind::music && std::string_view(sound.name) != kTitleMusic)
             silenced.push_back(registry.sound(sound.name));
     silence.create = [silenced](rt::World& world, rt::Instance&) {
-        world.keep_display_awake();
+        world.outbox().keep_awake();
         for (const rt::SoundId sound : silenced) world.stop_sound(sound);
     };
 

@@ -142,7 +142,7 @@ void register_splash(rt::Registry& registry) {
     rt::ObjectKind& slide = registry.define("thisgameo");
     slide.sprite = registry.sprite("thisgames");
     slide.visible = false;
-    slide.create = [](rt::World& world, rt::Instance&) { world.keep_display_awake(); };
+    slide.create = [](rt::World& world, rt::Instance&) { world.outbox().keep_awake(); };
     registry.on_contact("thisgameo", "trigger1o", [rattle](rt::World& world, rt::Instance& self, rt::Instance& marker) {
         firework(world, marker.x, marker.y, kGreen);
         world.destroy(marker);
@@ -161,7 +161,7 @@ void register_splash(rt::Registry& registry) {
         kind.sprite = registry.sprite(row.sprite);
         kind.depth = -10;
         kind.step = [&row](rt::World& world, rt::Instance& self) {
-            if (world.released_on(self)) world.request_link(row.link);
+            if (world.released_on(self)) world.outbox().open_link(row.link);
         };
     }
 

@@ -4,10 +4,12 @@
 #include "frontend/desktop.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -18,21 +20,21 @@
 #include <memory>
 #include <optional>
 #include <sstream>
-#include <thread>
 
 #include "app/headless.h"
+#include "app/live.h"
 #include "app/script.h"
 #include "app/session.h"
 #include "app/settings.h"
-#include "audio/cues.h"
 #include "audio/mixer.h"
 #include "audio/synth.h"
+#include "data/names.h"
 #include "frontend/png_file.h"
 #include "frontend/sdl_draw.h"
-#include "input/menu_focus.h"
 #include "input/recorder.h"
-#include "input/touch_input.h"
 #include "render/game_view.h"
+#include "runtime/text_file.h"
+#include "runtime/types.h"
 
 namespace frontend {
 
@@ -67,16 +69,21 @@ double picture_scale_for(int letterbox_width) {
 }
 
 // The sound: an SDL audio device that the mixer fills from its own thread.
-// With --mute no device is opened at all until the player unmutes.
+// With --mute no device is opened at all until the player unmutes. The short
+// effects are made in the background as the device opens; a music track is
+// made when it is first played (heard from where its play has got to once it
+// is there) and let go when no voice plays it any more, so that only the
+// tracks that sound are kept.
 struct Audio {
     SDL_AudioDeviceID device = 0;
     bool failed = false;  // no sound card: the game plays on silently
     bool muted = false;
     audio::Mixer mixer;
-    std::vector<audio::Pcm> bank;
-    std::thread maker;
-    std::atomic<bool> ready{false};
+    std::vector<audio::Pcm> bank;  // by sound id
+    std::future<std::vector<audio::Pcm>> effects;
+    std::map<rt::SoundId, std::future<audio::Pcm>> making;
 
+    static bool is_music(rt::SoundId id) { return rt::sound_def(id).kind == rt::SoundKind::music; }
     static void callback(void* self, Uint8* stream, int bytes) {
         auto* a = static_cast<Audio*>(self);
         a->mixer.mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
@@ -101,24 +108,56 @@ struct Audio {
             failed = true;
             return;
         }
-        // The sounds are made in the background; the game starts at once.
-        maker = std::thread([this] {
-            bank = audio::synthesize_all(audio::kSampleRate);
-            ready = true;
+        bank.resize(rt::sound_table().size());
+        mixer.set_bank(&bank);
+        // The effects are made in the background; the game starts at once.
+        effects = std::async(std::launch::async, [n = bank.size()] {
+            std::vector<audio::Pcm> made(n);
+            for (size_t i = 0; i < n; ++i)
+                if (!is_music(static_cast<rt::SoundId>(i)))
+                    made[i] = audio::synthesize(static_cast<rt::SoundId>(i), audio::kSampleRate);
+            return made;
         });
         SDL_PauseAudioDevice(device, 0);
     }
-    // Hands over the sound bank once it is made.
+    static bool ready(const auto& future) {
+        return future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+    // Hands over the sounds made since, and lets go of the tracks that no voice plays.
     void poll() {
-        if (device && ready && maker.joinable()) {
-            maker.join();
-            SDL_LockAudioDevice(device);
-            mixer.set_bank(&bank);
-            SDL_UnlockAudioDevice(device);
+        if (!device) return;
+        std::vector<audio::Pcm> made_effects;
+        if (ready(effects)) made_effects = effects.get();
+        SDL_LockAudioDevice(device);
+        for (size_t i = 0; i < made_effects.size(); ++i)
+            if (!made_effects[i].samples.empty()) bank[i] = std::move(made_effects[i]);
+        for (auto it = making.begin(); it != making.end();) {
+            if (!ready(it->second)) {
+                ++it;
+                continue;
+            }
+            bank[static_cast<size_t>(it->first)] = it->second.get();
+            it = making.erase(it);
         }
+        for (size_t i = 0; i < bank.size(); ++i) {
+            const auto id = static_cast<rt::SoundId>(i);
+            if (!is_music(id) || bank[i].samples.empty()) continue;
+            const auto& voices = mixer.voices();
+            if (std::none_of(voices.begin(), voices.end(),
+                             [id](const audio::Mixer::Voice& v) { return v.sound == id; }))
+                bank[i] = {};
+        }
+        SDL_UnlockAudioDevice(device);
     }
     void apply(const std::vector<rt::SoundEvent>& events, const audio::Listener& listener) {
         if (!device || events.empty()) return;
+        for (const rt::SoundEvent& e : events) {
+            const auto id = static_cast<size_t>(e.sound);
+            if (e.type != rt::SoundEvent::Type::start || !is_music(e.sound) || id >= bank.size()) continue;
+            if (bank[id].samples.empty() && !making.count(e.sound))
+                making[e.sound] = std::async(
+                    std::launch::async, [sound = e.sound] { return audio::synthesize(sound, audio::kSampleRate); });
+        }
         SDL_LockAudioDevice(device);
         mixer.apply(events, listener);
         SDL_UnlockAudioDevice(device);
@@ -143,9 +182,10 @@ struct Audio {
         if (device) SDL_PauseAudioDevice(device, p ? 1 : 0);
     }
     void close() {
-        if (maker.joinable()) maker.join();
         if (device) SDL_CloseAudioDevice(device);
         device = 0;
+        if (effects.valid()) effects.wait();
+        for (auto& [id, future] : making) future.wait();
     }
     ~Audio() { close(); }
 };
@@ -153,16 +193,14 @@ struct Audio {
 class Desktop {
 public:
     explicit Desktop(const app::Options& o)
-        : options_(o), session_(o.save_dir), runner_(session_.world(), std::cout, std::cerr) {}
+        : options_(o), session_(o.save_dir), runner_(session_.world(), std::cout, std::cerr), live_(session_) {}
     int run();
 
 private:
     bool open_window();
     void step();
     void handle(const SDL_Event& e);
-    void press(input::Source s, const std::string& sprite, bool down);
-    void press_focus(input::Source s, bool down);
-    void pad_input(SDL_JoystickID pad, int input, const std::string& name, bool down);
+    void pad_input(SDL_JoystickID pad, int input, const char* name, bool down);
     // A pad's inputs: its buttons by SDL's number, then the axes used as buttons.
     static constexpr int kPadLeftTrigger = SDL_CONTROLLER_BUTTON_MAX, kPadRightTrigger = kPadLeftTrigger + 1;
     static constexpr int kPadStickLeft = kPadLeftTrigger + 2, kPadStickRight = kPadLeftTrigger + 3;
@@ -171,13 +209,12 @@ private:
         return {input::Source::Kind::pad, static_cast<std::int64_t>(pad) * 64 + input};
     }
     std::optional<input::TouchPlace> place_at(double wx, double wy, bool clamp) const;
-    void open_links();
+    void open_links(const std::vector<rt::WebLink>& links);
     bool repaint_pictures();
-    audio::Listener listener() {
-        const rt::View& v = session_.world().view();
-        return {v.x, v.y, v.width, v.height};
-    }
-    bool present();
+    // Draws the frame t of the way from the step before the last to the last.
+    bool present(double t);
+    // A line for the frame just drawn, for --trace-frames.
+    void trace(const rt::DrawList& list, double t);
     // The player pauses with P or a pad's start button; losing the window's
     // focus pauses too, until it comes back.
     void pause(bool by_player, bool p);
@@ -186,14 +223,15 @@ private:
     const app::Options& options_;
     app::Session session_;
     app::ScriptRunner runner_;
-    input::TouchInput input_;
+    app::Live live_;
     std::unique_ptr<std::ofstream> record_file_;
     std::unique_ptr<input::Recorder> recorder_;
+    std::unique_ptr<std::ofstream> trace_;
+    Uint64 started_ = 0;
     Audio audio_;
-    audio::RoomCues cues_;
     app::Links links_;
     app::Volumes volumes_;
-    input::MenuFocus focus_;
+    app::Motion motion_;
     std::vector<SDL_GameController*> pads_;
     std::map<SDL_JoystickID, std::array<bool, kPadInputs>> pad_held_;  // axes past their point
     SDL_Window* window_ = nullptr;
@@ -291,7 +329,7 @@ void Desktop::pause(bool by_player, bool p) {
     const bool before = paused();
     (by_player ? paused_by_player_ : paused_by_focus_) = p;
     if (paused() == before) return;
-    if (paused()) input_.release_all();
+    if (paused()) live_.touches().release_all();
     audio_.pause(paused());
     dirty_ = true;
 }
@@ -322,15 +360,15 @@ void Desktop::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
             if (paused()) break;
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            if (auto p = place_at(e.button.x, e.button.y, false)) input_.down({Source::Kind::mouse, 0}, *p);
+            if (auto p = place_at(e.button.x, e.button.y, false)) live_.touches().down({Source::Kind::mouse, 0}, *p);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            if (auto p = place_at(e.motion.x, e.motion.y, true)) input_.move({Source::Kind::mouse, 0}, *p);
+            if (auto p = place_at(e.motion.x, e.motion.y, true)) live_.touches().move({Source::Kind::mouse, 0}, *p);
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            input_.up({Source::Kind::mouse, 0});
+            live_.touches().up({Source::Kind::mouse, 0});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -341,9 +379,9 @@ void Desktop::handle(const SDL_Event& e) {
                                                      (static_cast<std::int64_t>(e.tfinger.touchId) << 32)};
             const auto p = place_at(static_cast<double>(e.tfinger.x) * w, static_cast<double>(e.tfinger.y) * h,
                                     e.type != SDL_FINGERDOWN);
-            if (e.type == SDL_FINGERDOWN && p && !paused()) input_.down(s, *p);
-            if (e.type == SDL_FINGERMOTION && p) input_.move(s, *p);
-            if (e.type == SDL_FINGERUP) input_.up(s);
+            if (e.type == SDL_FINGERDOWN && p && !paused()) live_.touches().down(s, *p);
+            if (e.type == SDL_FINGERMOTION && p) live_.touches().move(s, *p);
+            if (e.type == SDL_FINGERUP) live_.touches().up(s);
             break;
         }
         case SDL_KEYDOWN:
@@ -361,27 +399,12 @@ void Desktop::handle(const SDL_Event& e) {
                 break;
             }
             if (down && key == SDLK_m) {
-                audio_.set_muted(!audio_.muted, session_.world().sounds(), listener());
+                audio_.set_muted(!audio_.muted, session_.world().sounds(), live_.listener());
                 break;
             }
             if (paused()) break;
             const Source s{Source::Kind::key, static_cast<std::int64_t>(e.key.keysym.scancode)};
-            // On a menu screen the arrows and Tab move the focus and Enter presses.
-            if (focus_.active(session_.world())) {
-                const bool back =
-                    key == SDLK_UP || key == SDLK_LEFT || (key == SDLK_TAB && (e.key.keysym.mod & KMOD_SHIFT));
-                const bool on = key == SDLK_DOWN || key == SDLK_RIGHT || key == SDLK_TAB;
-                if (down && (back || on)) {
-                    focus_.move(session_.world(), back ? -1 : 1);
-                    dirty_ = true;
-                    break;
-                }
-                if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
-                    press_focus(s, down);
-                    break;
-                }
-            }
-            press(s, input::button_sprite_for_key(SDL_GetKeyName(key)), down);
+            if (live_.key(s, SDL_GetKeyName(key), down, (e.key.keysym.mod & KMOD_SHIFT) != 0)) dirty_ = true;
             break;
         }
         case SDL_CONTROLLERDEVICEADDED:
@@ -395,7 +418,7 @@ void Desktop::handle(const SDL_Event& e) {
                     ++it;
                     continue;
                 }
-                for (int b = 0; b < kPadInputs; ++b) input_.up(pad_source(id, b));
+                for (int b = 0; b < kPadInputs; ++b) live_.touches().up(pad_source(id, b));
                 pad_held_.erase(id);
                 SDL_GameControllerClose(*it);
                 it = pads_.erase(it);
@@ -410,8 +433,7 @@ void Desktop::handle(const SDL_Event& e) {
                 break;
             }
             if (paused()) break;
-            const char* name = SDL_GameControllerGetStringForButton(button);
-            pad_input(e.cbutton.which, button, name ? name : "", down);
+            pad_input(e.cbutton.which, button, SDL_GameControllerGetStringForButton(button), down);
             break;
         }
         case SDL_CONTROLLERAXISMOTION: {
@@ -439,42 +461,15 @@ void Desktop::handle(const SDL_Event& e) {
     }
 }
 
-void Desktop::press(input::Source s, const std::string& sprite, bool down) {
-    if (sprite.empty()) return;
-    if (!down) {
-        input_.up(s);
-    } else if (auto p = input::button_centre(session_.registry(), sprite)) {
-        input_.down(s, *p);
-    }
-}
-
-void Desktop::press_focus(input::Source s, bool down) {
-    if (!down) return input_.up(s);
-    if (auto p = focus_.press_place(session_.world())) input_.down(s, *p);
-    dirty_ = true;
-}
-
-// A pad drives the same touch points as the keys: its buttons press the
-// on-screen buttons of the pad table, and on a menu screen the pad moves the
-// focus and A presses.
-void Desktop::pad_input(SDL_JoystickID pad, int input, const std::string& name, bool down) {
-    const input::Source s = pad_source(pad, input);
-    if (focus_.active(session_.world())) {
-        const bool back = name == "dpup" || name == "dpleft", on = name == "dpdown" || name == "dpright";
-        if (down && (back || on)) {
-            focus_.move(session_.world(), back ? -1 : 1);
-            dirty_ = true;
-            return;
-        }
-        if (name == "a") return press_focus(s, down);
-    }
-    press(s, input::button_sprite_for_pad(name), down);
+// A pad drives the same touch points as the keys (see app::Live::pad).
+void Desktop::pad_input(SDL_JoystickID pad, int input, const char* name, bool down) {
+    if (live_.pad(pad_source(pad, input), name ? name : "", down)) dirty_ = true;
 }
 
 // The links that the game asked for open their web address through SDL's
 // opener, and only for http and https addresses.
-void Desktop::open_links() {
-    for (const rt::WebLink link : session_.world().take_link_requests()) {
+void Desktop::open_links(const std::vector<rt::WebLink>& links) {
+    for (const rt::WebLink link : links) {
         const std::string& address = link == rt::WebLink::messaging ? links_.messaging
                                      : link == rt::WebLink::photos  ? links_.photos
                                                                     : links_.weblog;
@@ -483,46 +478,37 @@ void Desktop::open_links() {
 }
 
 void Desktop::step() {
-    rt::World& world = session_.world();
-    for (const std::string& line : input_.commands(world.view().width, world.view().height)) {
-        runner_.run_line(line, 0);
-        if (recorder_) recorder_->command(line);
-    }
-    runner_.run_line("step", 0);
-    if (recorder_) recorder_->step();
-    // The start lists feed scripts only; the mixer follows the start and stop records.
-    world.sounds().take_started();
-    world.take_new_effects();
-    std::vector<rt::SoundEvent> heard = world.sounds().take_events();
-    cues_.after_step(world.room().name, heard);
-    audio_.apply(heard, listener());
-    open_links();
+    const app::Stepped stepped = live_.step();
+    audio_.apply(stepped.sounds, live_.listener());
+    open_links(stepped.asks.links);
     // The display may dim as usual until a room asks to keep it awake.
-    if (world.display_awake_requested() && !display_awake_) {
+    if (stepped.asks.keep_awake && !display_awake_) {
         SDL_DisableScreenSaver();
         display_awake_ = true;
     }
-    if (world.quit_requested()) quit_ = true;
-    if (options_.steps && runner_.steps_run() >= *options_.steps) quit_ = true;
+    // A notice (a save that failed) shows in the window and is told here too.
+    if (stepped.asks.notice) std::cerr << "duskblade: " << rt::escaped(stepped.asks.notice->text) << '\n';
+    if (stepped.asks.quit) quit_ = true;
+    if (options_.steps && runner_.steps_run() + live_.steps() >= *options_.steps) quit_ = true;
     dirty_ = true;
 }
 
-bool Desktop::present() {
+bool Desktop::present(double t) {
     if (!repaint_pictures()) return false;
     if (!dirty_) return true;
-    render::Overlay overlay;
-    overlay.paused = paused();
-    overlay.focus = focus_.shown(session_.world());
-    overlay.held = focus_.held(session_.world());
-    overlay.notice = render::notice_to_show(session_.world());  // a save that failed
+    render::Overlay overlay = live_.overlay(paused());
     if (options_.show_boxes) overlay.boxes = render::collision_boxes(session_.world());
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
     // Pictures that the frame shows for the first time were painted as it was
     // composed: they go to the GPU before it is drawn.
-    const render::FrameList& frame = view_->compose(session_.world(), overlay);
+    const rt::DrawList& list = live_.frame(t);
     std::string error;
-    if (!drawer_.update(view_->pictures().atlas(), error, true)) {
+    bool uploaded = true;
+    const render::FrameList& frame = view_->compose(list, render::scene_of(session_.world()), overlay, [&] {
+        uploaded = uploaded && drawer_.update(view_->pictures().atlas(), error, true);
+    });
+    if (!uploaded || !drawer_.update(view_->pictures().atlas(), error, true)) {
         std::cerr << "duskblade: " << error << '\n';
         return false;
     }
@@ -536,7 +522,24 @@ bool Desktop::present() {
         if (quick_presents_ > 60) vsync_ = false;
     }
     dirty_ = false;
+    if (trace_) trace(list, t);
     return true;
+}
+
+void Desktop::trace(const rt::DrawList& list, double t) {
+    const double ms = static_cast<double>(SDL_GetPerformanceCounter() - started_) * 1000 /
+                      static_cast<double>(SDL_GetPerformanceFrequency());
+    *trace_ << rt::format_number(std::round(ms * 100) / 100) << ' ' << live_.steps() << ' '
+            << rt::format_number(std::round(t * 1000) / 1000);
+    const rt::Instance* hero = session_.world().first(data::kHero);
+    for (const rt::DrawCommand& c : list.commands)
+        if (hero && c.instance == hero->id && c.layer == rt::DrawLayer::room) {
+            const auto hundredths = [](double v) { return rt::format_number(std::round(v * 100) / 100); };
+            *trace_ << ' ' << hundredths(c.x) << ' '
+                    << hundredths((c.x - list.view_x) * render::kScreenWidth / list.view_w);
+            break;
+        }
+    *trace_ << '\n';
 }
 
 int Desktop::run() {
@@ -545,13 +548,13 @@ int Desktop::run() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     std::string error;
-    if (!input::check_menu_screens(session_.registry(), error)) {
+    if (!live_.check(error)) {
         std::cerr << "duskblade: " << error << '\n';
         SDL_Quit();
         return 2;
     }
     std::string settings_error;
-    links_ = app::load_links(settings_error, &volumes_);
+    links_ = app::load_links(settings_error, &volumes_, &motion_);
     if (!settings_error.empty()) std::cerr << "duskblade: " << settings_error << "; using the built-in addresses\n";
 
     // The same start as a replayed script: the first room, then --room as a script line.
@@ -564,6 +567,7 @@ int Desktop::run() {
             return 2;
         }
         recorder_ = std::make_unique<input::Recorder>(*record_file_);
+        live_.record(recorder_.get());
         if (!options_.script.empty())
             std::cerr << "duskblade: the record holds the window's input only, not the lines of --script\n";
     }
@@ -574,6 +578,15 @@ int Desktop::run() {
             return 2;
         }
         if (recorder_) recorder_->command(line);
+    }
+    if (!options_.trace_frames.empty()) {
+        trace_ = std::make_unique<std::ofstream>(options_.trace_frames);
+        if (!*trace_) {
+            std::cerr << "duskblade: cannot write '" << rt::escaped(options_.trace_frames) << "'\n";
+            SDL_Quit();
+            return 2;
+        }
+        *trace_ << "# ms steps towards_next hero_room_x hero_screen_x\n";
     }
     int code = app::kScriptOk;
     if (!run_script_file(runner_, options_.script, code) || code == app::kScriptBad) {
@@ -602,18 +615,27 @@ int Desktop::run() {
     audio_.set_volumes(volumes_);
     audio_.muted = options_.mute;
     if (!options_.mute) audio_.open();
-    audio_.apply(session_.world().sounds().take_events(), listener());
+    audio_.apply(session_.world().sounds().take_events(), live_.listener());
 
+    // Without vsync, smooth motion draws at the display's rate by the clock.
+    SDL_DisplayMode mode{};
+    const int hz = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    const double frame_seconds = 1.0 / std::clamp(hz, 30, 240);
     Uint64 last = SDL_GetPerformanceCounter();
+    started_ = last;
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    double backlog = 0;
+    double backlog = 0, since_frame = 0;
     while (!quit_) {
-        // Sleep until input comes or the next step is due: a frame is drawn only
-        // when a step (or the window) changed it, so a still game costs little.
-        const double wait = paused() ? 0.1 : std::max(0.0, kStepSeconds - backlog);
+        // Sleep until input comes, the next step is due or, with smooth motion,
+        // the next frame. Without it a frame is drawn only when a step (or the
+        // window) changed it, so a still game costs little.
+        const bool smooth = motion_.smooth && !paused();
+        if (smooth && vsync_) dirty_ = true;
+        double wait = paused() ? 0.1 : std::max(0.0, kStepSeconds - backlog);
+        if (smooth && !vsync_) wait = std::min(wait, std::max(0.0, frame_seconds - since_frame));
         SDL_Event e;
-        if (vsync_ && !paused()) dirty_ = true;
-        if (!dirty_ && SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait * 1000)))) handle(e);
+        const int wait_ms = static_cast<int>(wait * 1000);  // down: a frame is late by less than a millisecond
+        if (!dirty_ && wait_ms > 0 && SDL_WaitEventTimeout(&e, wait_ms)) handle(e);
         while (SDL_PollEvent(&e)) handle(e);
         const Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = static_cast<double>(now - last) / freq;
@@ -625,8 +647,19 @@ int Desktop::run() {
             backlog -= kStepSeconds;
         }
         backlog = std::min(backlog, kStepSeconds);
+        since_frame += elapsed;
+        if (smooth && !vsync_) {
+            if (since_frame >= frame_seconds) {
+                dirty_ = true;
+                since_frame = std::min(since_frame - frame_seconds, frame_seconds);
+            } else {
+                dirty_ = false;  // a step waits for the frame's time, and shows in between
+            }
+        }
         audio_.poll();
-        if (!present()) {
+        // With smooth motion the frame lies between the last two steps, as far
+        // as the time since the last step has gone towards the next.
+        if (!present(motion_.smooth ? backlog / kStepSeconds : 1)) {
             code = 2;
             break;
         }
@@ -663,6 +696,12 @@ int run_screenshot(const app::Options& options) {
 }
 
 int run_desktop(const app::Options& options) {
+#ifdef __GLIBC__
+    // The painting and sound threads would each get a heap of their own and
+    // keep what they freed; two heaps are enough for a game that allocates
+    // mostly as a room starts, and keep its memory near what it holds.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     // With no display at all, SDL's offscreen driver still runs the game.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
         setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "frontend/blend_modes.h"
 #include "runtime/world.h"
 
 namespace frontend {
@@ -37,12 +38,7 @@ bool SdlFrame::update(render::Atlas& atlas, std::string& error, bool release_pix
     if (pages.size() == pages_.size() && tiles.size() == uploaded_) return true;
     // Premultiplied pages need blend modes of their own, which GPU renderers
     // have: try them on the first page's texture.
-    const SDL_BlendMode over =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    const SDL_BlendMode add =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    const SDL_BlendMode over = premultiplied_over(), add = premultiplied_add();
     for (size_t i = pages_.size(); i < pages.size(); ++i) {
         SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pages[i].width,
                                            pages[i].height);

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "input/touch_change.h"
+
 namespace input {
 
 class Recorder {
@@ -14,8 +16,10 @@ public:
     ~Recorder() { flush(); }
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
-    // A `room`, `touch` or `lift` line, written after any steps before it.
+    // A `room` line, written after any steps before it.
     void command(const std::string& line);
+    // A `touch` or `lift` line, the same way.
+    void change(const TouchChange& change) { command(to_line(change)); }
     void step() { ++pending_steps_; }
     void flush();
 

@@ -1,10 +1,20 @@
 #include "input/touch_input.h"
 
+#include <cmath>
+
 #include "runtime/types.h"
 
 namespace input {
 
+namespace {
+// A place from outside that is not a number is no place.
+bool finite(const TouchPlace& p) {
+    return std::isfinite(p.fx) && std::isfinite(p.fy) && std::isfinite(p.gx) && std::isfinite(p.gy);
+}
+}  // namespace
+
 bool TouchInput::down(Source source, TouchPlace place) {
+    if (!finite(place)) return false;
     for (Slot& s : slots_)
         if (s.source == source) {  // already down: treat as a move
             s.place = place;
@@ -22,6 +32,7 @@ bool TouchInput::down(Source source, TouchPlace place) {
 }
 
 void TouchInput::move(Source source, TouchPlace place) {
+    if (!finite(place)) return;
     for (Slot& s : slots_)
         if (s.source == source) s.place = place;
 }
@@ -42,74 +53,64 @@ void TouchInput::release_all() {
         if (s.source) up(*s.source);
 }
 
-bool TouchInput::held_by(Source source) const {
-    for (const Slot& s : slots_)
-        if (s.source == source && !s.lift_pending) return true;
-    return false;
-}
-
-std::vector<std::string> TouchInput::commands(double gui_width, double gui_height) {
-    std::vector<std::string> out;
+std::vector<TouchChange> TouchInput::changes(double gui_width, double gui_height) {
+    std::vector<TouchChange> out;
     for (size_t i = 0; i < slots_.size(); ++i) {
         Slot& s = slots_[i];
-        const std::string index = std::to_string(i);
+        const int point = static_cast<int>(i);
         if (s.source) {
             const double gx = s.place.on_screen ? s.place.fx * gui_width : s.place.gx;
             const double gy = s.place.on_screen ? s.place.fy * gui_height : s.place.gy;
-            if (!s.applied_down || gx != s.gx || gy != s.gy)
-                out.push_back("touch " + index + ' ' + rt::format_number(gx) + ' ' + rt::format_number(gy));
+            if (!s.applied_down || gx != s.gx || gy != s.gy) out.push_back({point, true, gx, gy});
             s.applied_down = true, s.gx = gx, s.gy = gy;
             if (s.lift_pending) s.source.reset(), s.lift_pending = false;  // lifted at the next call
         } else if (s.applied_down) {
-            out.push_back("lift " + index);
+            out.push_back({point, false, 0, 0});
             s.applied_down = false;
         }
     }
     return out;
 }
 
-std::string button_sprite_for_key(const std::string& key) {
-    struct Map {
-        const char* key;
-        const char* sprite;
-    };
-    static const Map map[] = {
-        {"A", "chaps"},        {"Left", "chaps"},    {"D", "rasts"},     {"Right", "rasts"},
-        {"J", "morabas"},      {"K", "mosalass"},    {"L", "dayeres"},   {"I", "mosalass"},
-        {"Space", "zarbdars"}, {"1", "jachaojados"}, {"2", "jaraads"},   {"3", "jazamins"},
-        {"4", "panjkobs"},     {"5", "savahs"},      {"6", "charcahrs"}, {"Escape", "backs"},
-    };
-    for (const Map& m : map)
-        if (key == m.key) return m.sprite;
-    return {};
-}
+namespace {
 
-std::string button_sprite_for_pad(const std::string& button) {
-    struct Map {
-        const char* button;
-        const char* sprite;
-    };
-    // Face buttons strike and guard, shoulders and triggers cast the four
-    // first magics, the stick clicks the last two.
-    static const Map map[] = {
-        {"dpleft", "chaps"},
-        {"dpright", "rasts"},
-        {"a", "morabas"},
-        {"x", "mosalass"},
-        {"y", "dayeres"},
-        {"b", "zarbdars"},
-        {"leftshoulder", "jachaojados"},
-        {"rightshoulder", "jaraads"},
-        {"lefttrigger", "jazamins"},
-        {"righttrigger", "panjkobs"},
-        {"leftstick", "savahs"},
-        {"rightstick", "charcahrs"},
-        {"back", "backs"},
-    };
-    for (const Map& m : map)
-        if (button == m.button) return m.sprite;
+// Each key and pad button beside the on-screen button it presses, by the
+// button's sprite. Face buttons strike and guard, shoulders and triggers cast
+// the four first magics, the stick clicks the last two; the left stick walks
+// as the pad's left and right do.
+constexpr KeyButton kKeys[] = {
+    {"A", "chaps"},        {"Left", "chaps"},    {"D", "rasts"},     {"Right", "rasts"},
+    {"J", "morabas"},      {"K", "mosalass"},    {"I", "mosalass"},  {"L", "dayeres"},
+    {"Space", "zarbdars"}, {"1", "jachaojados"}, {"2", "jaraads"},   {"3", "jazamins"},
+    {"4", "panjkobs"},     {"5", "savahs"},      {"6", "charcahrs"}, {"Escape", "backs"},
+};
+constexpr KeyButton kPadButtons[] = {
+    {"dpleft", "chaps"},
+    {"dpright", "rasts"},
+    {"a", "morabas"},
+    {"x", "mosalass"},
+    {"y", "dayeres"},
+    {"b", "zarbdars"},
+    {"leftshoulder", "jachaojados"},
+    {"rightshoulder", "jaraads"},
+    {"lefttrigger", "jazamins"},
+    {"righttrigger", "panjkobs"},
+    {"leftstick", "savahs"},
+    {"rightstick", "charcahrs"},
+    {"back", "backs"},
+};
+
+std::string sprite_in(std::span<const KeyButton> table, std::string_view name) {
+    for (const KeyButton& k : table)
+        if (name == k.key) return k.sprite;
     return {};
 }
+}  // namespace
+
+std::span<const KeyButton> key_buttons() { return kKeys; }
+std::span<const KeyButton> pad_buttons() { return kPadButtons; }
+std::string button_sprite_for_key(std::string_view key) { return sprite_in(kKeys, key); }
+std::string button_sprite_for_pad(std::string_view button) { return sprite_in(kPadButtons, button); }
 
 std::optional<TouchPlace> button_centre(const rt::Registry& registry, const std::string& sprite) {
     const rt::ButtonDef* b = registry.find_button_by_sprite(sprite);

@@ -8,9 +8,12 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "input/touch_change.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
 
@@ -38,12 +41,11 @@ public:
     void up(Source source);
     // Every source goes up (focus lost, a finger cancelled en masse).
     void release_all();
-    bool held_by(Source source) const;
 
-    // The script lines ("touch I X Y", "lift I") that bring the world's touch
-    // input to the sources' current state for the coming step. A point that
-    // went down and up between two steps is held for one step first.
-    std::vector<std::string> commands(double gui_width, double gui_height);
+    // The changes that bring the world's touch input to the sources' current
+    // state for the coming step. A point that went down and up between two
+    // steps is held for one step first.
+    std::vector<TouchChange> changes(double gui_width, double gui_height);
 
 private:
     struct Slot {
@@ -56,13 +58,18 @@ private:
     std::array<Slot, rt::kTouchPoints> slots_{};
 };
 
-// The on-screen button that a key presses, by the button's sprite; empty for
-// a key that presses nothing. Key names are SDL-like: "A", "Left", "Space", "1".
-std::string button_sprite_for_key(const std::string& key);
-// The on-screen button that a pad's button or trigger presses, by SDL's names
-// for them ("a", "leftshoulder", "lefttrigger", "dpleft"); empty for none.
-// The left stick walks as the pad's left and right do.
-std::string button_sprite_for_pad(const std::string& button);
+// The on-screen button that a key or a pad's button presses, by the button's
+// sprite. Key names are SDL-like ("A", "Left", "Space", "1"); pad buttons go
+// by SDL's names ("a", "leftshoulder", "lefttrigger", "dpleft").
+struct KeyButton {
+    const char* key;
+    const char* sprite;
+};
+std::span<const KeyButton> key_buttons();
+std::span<const KeyButton> pad_buttons();
+// The sprite of the button that the key or pad button presses; empty for none.
+std::string button_sprite_for_key(std::string_view key);
+std::string button_sprite_for_pad(std::string_view button);
 // The GUI centre of the button drawn with sprite, from the registry's button table.
 std::optional<TouchPlace> button_centre(const rt::Registry& registry, const std::string& sprite);
 

@@ -388,8 +388,9 @@ Scene scene_of(const rt::World& world) {
 }
 
 std::string notice_to_show(const rt::World& world) {
-    if (world.notice_key().empty() || world.steps() > world.notice_step() + kNoticeSteps) return {};
-    return world.notice_key();
+    const rt::Outbox& box = world.outbox();
+    if (box.notice().key.empty() || world.steps() > box.notice().step + kNoticeSteps) return {};
+    return box.notice().key;
 }
 
 void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overlay, const Pictures& pictures,

@@ -3,6 +3,8 @@
 // world's last draw pass.
 #pragma once
 
+#include <functional>
+
 #include "render/compose.h"
 #include "render/frame_list.h"
 #include "render/pictures.h"
@@ -20,6 +22,11 @@ public:
     // Pictures it shows for the first time are painted first.
     const FrameList& compose(const rt::World& world, const Overlay& overlay = {});
     const FrameList& compose(const rt::DrawList& list, const Scene& scene, const Overlay& overlay = {});
+    // The same, painting the frame's new pictures a few groups at a time and
+    // calling taken after each batch: a front end uploads them and lets go of
+    // their pixels, so that no more than a batch is ever kept twice.
+    const FrameList& compose(const rt::DrawList& list, const Scene& scene, const Overlay& overlay,
+                             const std::function<void()>& taken);
     const FrameList& frame() const { return frame_; }
     // The same frame drawn on the CPU into an image `width` pixels wide (10:7),
     // for a front end without a GPU path. Needs the pictures' pixels (not released).

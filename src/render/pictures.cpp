@@ -229,7 +229,7 @@ void Pictures::prepare(double scale) {
         }
 }
 
-bool Pictures::paint(const std::vector<PictureId>& ids) {
+std::vector<int> Pictures::unpainted_groups(const std::vector<PictureId>& ids) const {
     std::vector<int> groups;
     for (PictureId id : ids) {
         if (id < 0 || static_cast<size_t>(id) >= group_of_.size() || painted(id)) continue;
@@ -238,6 +238,11 @@ bool Pictures::paint(const std::vector<PictureId>& ids) {
             std::find(groups.begin(), groups.end(), g) == groups.end())
             groups.push_back(g);
     }
+    return groups;
+}
+
+bool Pictures::paint(const std::vector<PictureId>& ids) {
+    const std::vector<int> groups = unpainted_groups(ids);
     if (groups.empty()) return false;
     paint_groups(groups);
     return true;

@@ -30,6 +30,8 @@ public:
     // Paints the groups of these pictures that are not painted yet (on up to
     // eight threads) and packs them; false when there was nothing to paint.
     bool paint(const std::vector<PictureId>& ids);
+    // The groups of these pictures that are not painted yet.
+    std::vector<int> unpainted_groups(const std::vector<PictureId>& ids) const;
     // The groups painted so far, to paint the same ones at another scale.
     std::vector<int> painted_groups() const;
     void paint_groups(const std::vector<int>& groups);

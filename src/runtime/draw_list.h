@@ -49,6 +49,9 @@ struct DrawList {
     double view_h = 700;
     double gui_w = 1000;
     double gui_h = 700;
+    // The world's scene when it was drawn (World::scene): a frame in between
+    // two lists of different scenes shows the later as it is.
+    std::uint64_t scene = 0;
     // Commands in painting order: room layer first (effects below, instances by
     // depth, effects above), then the GUI layer.
     std::vector<DrawCommand> commands;

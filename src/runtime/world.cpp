@@ -224,6 +224,7 @@ bool World::enter_room(std::string_view room) {
     const RoomDef* def = registry_->find_room(room);
     if (!def) return false;
     clear_room();
+    ++scene_;
     room_.name = def->name;
     room_.width = bounded_room_side(def->width);
     room_.height = bounded_room_side(def->height);
@@ -621,6 +622,7 @@ void World::run_draw() {
     draw_list_.view_y = view_.y;
     draw_list_.view_w = draw_list_.gui_w = view_.width;
     draw_list_.view_h = draw_list_.gui_h = view_.height;
+    draw_list_.scene = scene_;
 
     std::vector<Instance*> order;
     order.reserve(instances_.size());
@@ -701,21 +703,8 @@ bool World::save_slot(std::string_view slot) {
         save_error_ = "no save directory";
     else
         ok = SaveCodec::encode(*this, text, save_error_) && store_->write(slot, text, save_error_, &error_number);
-    if (!ok) post_notice("cannot save: " + save_error_, error_key(error_number));
+    if (!ok) outbox_.notify({"cannot save: " + save_error_, error_key(error_number), step_count_});
     return ok;
-}
-
-void World::post_notice(std::string text, std::string key) {
-    notice_ = std::move(text);
-    notice_key_ = std::move(key);
-    notice_step_ = step_count_;
-    ++notice_serial_;
-}
-
-void World::show_notice(std::string key) {
-    notice_.clear();
-    notice_key_ = std::move(key);
-    notice_step_ = step_count_;
 }
 
 bool World::load_slot(std::string_view slot) {
@@ -728,9 +717,9 @@ bool World::load_slot(std::string_view slot) {
     if (text && load_text(*text)) return true;
     // An empty slot is no fault, only shown; a damaged one the player is told of.
     if (missing)
-        show_notice("empty");
+        outbox_.show({"", "empty", step_count_});
     else
-        post_notice("cannot load: " + save_error_, "load");
+        outbox_.notify({"cannot load: " + save_error_, "load", step_count_});
     return false;
 }
 
@@ -759,6 +748,7 @@ void World::adopt_state(World& other) {
     effects_ = std::move(other.effects_);
     rng_ = other.rng_;
     pending_room_.clear();
+    ++scene_;
 }
 
 }  // namespace rt

@@ -16,6 +16,7 @@
 #include "runtime/draw_list.h"
 #include "runtime/effects.h"
 #include "runtime/instance.h"
+#include "runtime/outbox.h"
 #include "runtime/registry.h"
 #include "runtime/save.h"
 #include "runtime/sounds.h"
@@ -133,17 +134,13 @@ public:
     // Room changes and the end of the game wait for the end of the step.
     void goto_room(std::string_view room);
     void next_room();
-    void end_game() { quit_ = true; }
-    // Asks the platform to keep the display from dimming or locking while the
-    // game runs; a front end without a display ignores it.
-    void keep_display_awake() { display_awake_ = true; }
-    bool display_awake_requested() const { return display_awake_; }
-    // Asks the platform to open one of the game's web links in the browser; a
-    // front end without one ignores it. The front end takes the requests after
-    // each step.
-    void request_link(WebLink link) { link_requests_.push_back(link); }
-    std::vector<WebLink> take_link_requests() { return std::exchange(link_requests_, {}); }
-    bool quit_requested() const { return quit_; }
+    // What the game asks of the platform: the end of the game, a display kept
+    // awake, a web link opened, a notice (outbox.h).
+    Outbox& outbox() { return outbox_; }
+    const Outbox& outbox() const { return outbox_; }
+    // Grows with every room entered and every state loaded: what was drawn
+    // before it is another scene.
+    std::uint64_t scene() const { return scene_; }
     // Enters a room at once: the old room's instances go, the new room's are
     // created with their creation events. Returns false for an unknown room.
     bool enter_room(std::string_view room);
@@ -221,20 +218,6 @@ public:
     bool load_text(std::string_view text);
     const std::string& last_save_error() const { return save_error_; }
 
-    // ---- notices: a short line for the player from the runtime itself, such
-    // as a save that failed. The window shows the latest for a while; the
-    // headless runner prints each once. The serial grows with every notice.
-    // key names the kind of notice in a word, for a front end that shows a
-    // picture for each kind (for a save: error_key of its failure).
-    void post_notice(std::string text, std::string key);
-    // A notice for the screen alone, with nothing to tell in words (a load
-    // that found no save is no fault): the window shows it, the runner is quiet.
-    void show_notice(std::string key);
-    const std::string& notice() const { return notice_; }
-    const std::string& notice_key() const { return notice_key_; }
-    std::uint64_t notice_serial() const { return notice_serial_; }
-    std::uint64_t notice_step() const { return notice_step_; }
-
     // Turns the all-pairs contact test on, for benchmarks and checks of the index.
     void set_brute_force_contacts(bool on) { brute_force_contacts_ = on; }
     std::uint64_t contact_calls() const { return contact_calls_; }
@@ -288,17 +271,12 @@ private:
     std::uint64_t rng_ = 0x9E3779B97F4A7C15ull;
     std::uint64_t step_count_ = 0;
     std::string pending_room_;
-    bool quit_ = false;
-    bool display_awake_ = false;
-    std::vector<WebLink> link_requests_;
+    Outbox outbox_;
+    std::uint64_t scene_ = 0;
     bool in_step_ = false;
     const SaveStore* store_ = nullptr;
     std::unique_ptr<World> pending_state_;
     std::string save_error_;
-    std::string notice_;
-    std::string notice_key_;
-    std::uint64_t notice_serial_ = 0;
-    std::uint64_t notice_step_ = 0;
     bool brute_force_contacts_ = false;
     std::uint64_t contact_calls_ = 0;
     ContactGrid grid_;

@@ -1,8 +1,9 @@
 // The game as a WebAssembly module for the browser page: a flat C interface
-// that the page's scripts call. It holds one session and does in C++ what the
-// desktop front end does around the game: touch sources into the five touch
-// points, the step, sound records into the mixer, link buttons and the save
-// slot file. The page only moves events in and pictures and audio out.
+// that the page's scripts call. It holds one session and its live loop (as
+// the desktop does: touch sources into the five touch points, keys onto the
+// buttons and the menu focus, the step and what it asks of the platform), the
+// mixer and the save slot file. The page only moves events in and pictures
+// and audio out.
 #include <emscripten/emscripten.h>
 #include <sys/stat.h>
 
@@ -17,14 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "app/live.h"
 #include "app/script.h"
 #include "app/session.h"
 #include "app/settings.h"
-#include "audio/cues.h"
 #include "audio/mixer.h"
 #include "audio/synth.h"
 #include "data/names.h"
-#include "input/menu_focus.h"
 #include "input/touch_input.h"
 #include "render/game_view.h"
 #include "runtime/save.h"
@@ -43,6 +43,7 @@ enum StepFlag : int {
     kLinkMessaging = 4,
     kLinkPhotos = 8,
     kLinkWeblog = 16,
+    kNotice = 32,  // a notice came (web_notice): a save that failed
 };
 
 // A frame as the page's WebGL draws it (see web_frame).
@@ -99,10 +100,8 @@ struct Game {
     app::Session session{kSaveDir};
     std::ostringstream out;
     app::ScriptRunner runner{session.world(), out, out};
-    input::TouchInput input;
-    input::MenuFocus focus;
+    app::Live live{session};
     audio::Mixer mixer;
-    audio::RoomCues cues;
     std::vector<float> mixed;  // interleaved stereo
     ino_t save_inode = 0;
 };
@@ -129,6 +128,7 @@ struct View {
     size_t tiles_taken = 0;  // the atlas's tiles handed to the page so far
     size_t fresh_from = 0;   // the first of the last ones handed
     Quads quads;
+    double hero_x = 0;  // in the last frame
 } view;
 std::string text_out;    // the last string handed to the page
 audio::Pcm synthesized;  // the last sound that web_synth made
@@ -138,12 +138,6 @@ std::string slot_path() { return std::string(kSaveDir) + "/" + kSlot + ".sav"; }
 ino_t slot_inode() {
     struct stat st {};
     return stat(slot_path().c_str(), &st) == 0 ? st.st_ino : 0;
-}
-
-// Sounds are heard from the view, as on the desktop.
-audio::Listener listener_of(const rt::World& world) {
-    const rt::View& v = world.view();
-    return {v.x, v.y, v.width, v.height};
 }
 
 input::Source source_of(int kind, double id) {
@@ -162,6 +156,11 @@ EMSCRIPTEN_KEEPALIVE int web_start(const char* room) {
     game = new Game;
     game->save_inode = slot_inode();
     sounds.configure(game->mixer);
+    std::string error;
+    if (!game->live.check(error)) {
+        emscripten_log(EM_LOG_ERROR, "duskblade: %s", error.c_str());
+        return 2;
+    }
     return game->session.start(room ? room : "") ? 0 : 2;
 }
 
@@ -172,61 +171,43 @@ EMSCRIPTEN_KEEPALIVE void web_touch(int kind, double id, int phase, double fx, d
     input::TouchPlace place;
     place.fx = fx, place.fy = fy;
     const input::Source source = source_of(kind, id);
-    if (phase == 0) game->input.down(source, place);
-    if (phase == 1) game->input.move(source, place);
-    if (phase == 2) game->input.up(source);
+    if (phase == 0) game->live.touches().down(source, place);
+    if (phase == 1) game->live.touches().move(source, place);
+    if (phase == 2) game->live.touches().up(source);
 }
 
 // A key by its SDL-like name ("A", "Left", "Space", "1", "Escape", "Tab",
-// "Return"): as on the desktop, on a menu screen the arrows and Tab move the
-// focus (backwards with shift) and Return touches the focused button;
-// elsewhere a key holds the on-screen button it stands for.
+// "Return"), routed as on the desktop (app::Live::key).
 EMSCRIPTEN_KEEPALIVE void web_key(const char* name, double code, int down, int shift) {
-    if (!game) return;
-    const input::Source source = source_of(2, code);
-    if (!down) return game->input.up(source);
-    const std::string key = name;
-    rt::World& world = game->session.world();
-    if (game->focus.active(world)) {
-        const bool back = key == "Up" || key == "Left" || (key == "Tab" && shift);
-        const bool on = key == "Down" || key == "Right" || key == "Tab";
-        if (back || on) return game->focus.move(world, back ? -1 : 1);
-        if (key == "Return") {
-            if (auto place = game->focus.press_place(world)) game->input.down(source, *place);
-            return;
-        }
-    }
-    const std::string sprite = input::button_sprite_for_key(key);
-    if (sprite.empty()) return;
-    if (auto place = input::button_centre(game->session.registry(), sprite)) game->input.down(source, *place);
+    if (game) game->live.key(source_of(2, code), name, down != 0, shift != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void web_release_all() {
-    if (game) game->input.release_all();
+    if (game) game->live.touches().release_all();
 }
+
+std::string notice;  // the last notice that a step brought
 
 // One step of the game with the input as it stands. Returns StepFlag bits.
 EMSCRIPTEN_KEEPALIVE int web_step() {
     if (!game) return 0;
-    rt::World& world = game->session.world();
-    for (const std::string& line : game->input.commands(world.view().width, world.view().height))
-        game->runner.run_line(line, 0);
-    game->runner.run_line("step", 0);
-    world.sounds().take_started();
-    world.take_new_effects();
-    std::vector<rt::SoundEvent> heard = world.sounds().take_events();
-    game->cues.after_step(world.room().name, heard);
-    game->mixer.apply(heard, listener_of(world));
+    const app::Stepped stepped = game->live.step();
+    game->mixer.apply(stepped.sounds, game->live.listener());
+    const rt::Requests& asks = stepped.asks;
     int flags = 0;
-    if (world.quit_requested()) flags |= kQuit;
-    if (world.display_awake_requested()) flags |= kKeepAwake;
+    if (asks.quit) flags |= kQuit;
+    if (asks.keep_awake) flags |= kKeepAwake;
     // The links that the game asked for in this step.
-    for (const rt::WebLink link : world.take_link_requests())
+    for (const rt::WebLink link : asks.links)
         flags |= link == rt::WebLink::messaging ? kLinkMessaging
                  : link == rt::WebLink::photos  ? kLinkPhotos
                                                 : kLinkWeblog;
+    if (asks.notice) notice = asks.notice->text, flags |= kNotice;
     return flags;
 }
+
+// The text of the notice that the last step with kNotice brought.
+EMSCRIPTEN_KEEPALIVE const char* web_notice() { return notice.c_str(); }
 
 EMSCRIPTEN_KEEPALIVE double web_steps() { return game ? static_cast<double>(game->session.world().steps()) : 0; }
 
@@ -236,7 +217,7 @@ EMSCRIPTEN_KEEPALIVE int web_run_line(const char* line) {
     if (!game) return 2;
     const int code = game->runner.run_line(line, 0);
     // Sounds that the line started go to the mixer as in a step.
-    game->mixer.apply(game->session.world().sounds().take_events(), listener_of(game->session.world()));
+    game->mixer.apply(game->session.world().sounds().take_events(), game->live.listener());
     return code;
 }
 
@@ -388,19 +369,31 @@ EMSCRIPTEN_KEEPALIVE int web_group_painted(int group) {
 // u, v in its page, and premultiplied r, g, b, a. Consecutive draws of one page
 // and blend form a batch of four numbers: page, blend (0 normal, 1 add), first
 // vertex and vertex count. Returns the number of batches. `paused` draws the
-// paused sign over the frame. Pictures shown for the first time are painted
+// paused sign over the frame. `between` (0 to 1) is how far the frame lies
+// from the step before the last towards the last (1 for the last step as it
+// is; see render/in_between.h). Pictures shown for the first time are painted
 // first; the page uploads them (web_new_tiles) before it draws.
-EMSCRIPTEN_KEEPALIVE int web_frame(int paused) {
+EMSCRIPTEN_KEEPALIVE int web_frame(int paused, double between) {
     if (!game || !view.pictures) return 0;
-    render::Overlay overlay;
-    overlay.paused = paused != 0;  // shown as on the desktop, with the menu focus and held buttons
-    overlay.focus = game->focus.shown(game->session.world());
-    overlay.held = game->focus.held(game->session.world());
-    overlay.notice = render::notice_to_show(game->session.world());  // a failed save, a load that found none
-    const render::FrameList& frame = view.pictures->compose(game->session.world(), overlay);
+    // Shown as on the desktop, with the menu focus, held buttons and a notice.
+    const render::Overlay overlay = game->live.overlay(paused != 0);
+    const double t = std::isfinite(between) ? std::clamp(between, 0.0, 1.0) : 1.0;
+    const render::FrameList& frame =
+        view.pictures->compose(game->live.frame(t), render::scene_of(game->session.world()), overlay);
     build_quads(frame, view.pictures->pictures().atlas(), view.quads);
+    // Where the hero was drawn, for the page's trace of frame pacing.
+    view.hero_x = std::nan("");
+    const rt::Instance* hero = game->session.world().first(data::kHero);
+    for (const rt::DrawCommand& c : game->live.frame(t).commands)
+        if (hero && c.instance == hero->id && c.layer == rt::DrawLayer::room) {
+            view.hero_x = c.x;
+            break;
+        }
     return static_cast<int>(view.quads.batches.size() / 4);
 }
+
+// The hero's room x in the last frame (web_frame), NaN when none was drawn.
+EMSCRIPTEN_KEEPALIVE double web_hero_x() { return view.hero_x; }
 EMSCRIPTEN_KEEPALIVE const float* web_frame_vertices() { return view.quads.vertices.data(); }
 EMSCRIPTEN_KEEPALIVE const std::int32_t* web_frame_batches() { return view.quads.batches.data(); }
 

@@ -51,6 +51,25 @@ test("two fingers at once walk and strike", async () => {
   await page.close();
 });
 
+// With smooth motion (the page's default) every display frame is drawn, the
+// walking hero between his places in the last two steps.
+test("frames come at the display's rate, the hero drawn between two steps", async () => {
+  const page = await site.page();
+  await page.evaluate(() => window.duskblade.run("room arena"));
+  const walk = await page.evaluate(() => window.duskblade.buttonCentre("rasts"));
+  await fingers(page, "touchStart", [{ id: 1, ...walk }]);
+  await waitSteps(page, 4);
+  await page.evaluate(() => window.duskblade.traceFrames(20));
+  await page.waitForFunction(() => window.duskblade.frameTrace().length >= 20, null, { timeout: 10000 });
+  const frames = await page.evaluate(() => window.duskblade.frameTrace());
+  await fingers(page, "touchEnd", []);
+  const steps = new Set(frames.map((f) => f.steps)).size;
+  assert.ok(frames.length > steps, `${frames.length} frames for ${steps} steps`);
+  assert.ok(new Set(frames.map((f) => f.heroX)).size > steps, "frames between steps show the hero in between");
+  for (let i = 1; i < frames.length; ++i) assert.ok(frames[i].heroX >= frames[i - 1].heroX, "he never steps back");
+  await page.close();
+});
+
 // Runs the arena script in the page (after `before`) and compares the canvas
 // with the desktop's --screenshot of the same script.
 async function arenaAgainstDesktop(before = async () => {}) {

@@ -307,7 +307,7 @@ public:
                 out.ok = true;
                 return out;
             }
-            if (world.quit_requested()) {
+            if (world.outbox().quit_asked()) {
                 out.message = "the game ended in " + room;
                 return out;
             }

@@ -1,32 +1,29 @@
-// The bot's game: every step goes through the script runner as the lines that
-// the recording will hold, so the bot's state is the state a replay reaches.
+// The bot's game: every step takes the touch changes that the recording will
+// hold, applied as a replay applies them, so the bot's state is the state a
+// replay reaches.
 #include "bot/game.h"
 
 #include <ostream>
 #include <string>
 
 #include "input/recorder.h"
-#include "runtime/fields.h"
+#include "input/touch_change.h"
 #include "runtime/save.h"
 
 namespace bot {
 
 namespace {
 
-// The lines that take the fingers from was to now, in finger order.
-std::vector<std::string> changes(const Hand& was, const Hand& now) {
-    std::vector<std::string> lines;
+// The changes that take the fingers from was to now, in finger order.
+std::vector<input::TouchChange> changes(const Hand& was, const Hand& now) {
+    std::vector<input::TouchChange> out;
     for (int i = 0; i < rt::kTouchPoints; ++i) {
         const Finger& a = was[static_cast<size_t>(i)];
         const Finger& b = now[static_cast<size_t>(i)];
         if (a == b || (!a.down && !b.down)) continue;
-        if (b.down)
-            lines.push_back("touch " + std::to_string(i) + ' ' + rt::format_number(b.gx) + ' ' +
-                            rt::format_number(b.gy));
-        else
-            lines.push_back("lift " + std::to_string(i));
+        out.push_back({i, b.down, b.down ? b.gx : 0, b.down ? b.gy : 0});
     }
-    return lines;
+    return out;
 }
 
 }  // namespace
@@ -54,7 +51,7 @@ void Game::apply(const Hand& hand) {
     two_back_ = std::move(one_back_);
     one_back_ = rt::SaveCodec::encode(world());
     hand_before_last_ = last_;
-    for (const std::string& line : changes(last_, hand)) runner_->run_line(line, 0);
+    for (const input::TouchChange& change : changes(last_, hand)) input::apply(world(), change);
     runner_->run_line("step", 0);
     last_ = hand;
 }
@@ -86,7 +83,7 @@ void Game::write(std::ostream& out) const {
     input::Recorder recorder(out);
     Hand was{};
     for (const Hand& hand : hands_) {
-        for (const std::string& line : changes(was, hand)) recorder.command(line);
+        for (const input::TouchChange& change : changes(was, hand)) recorder.change(change);
         recorder.step();
         was = hand;
     }
@@ -94,11 +91,7 @@ void Game::write(std::ostream& out) const {
 }
 
 void step_copy(rt::World& world, Hand& was, const Hand& hand) {
-    for (int i = 0; i < rt::kTouchPoints; ++i) {
-        const Finger& f = hand[static_cast<size_t>(i)];
-        if (f == was[static_cast<size_t>(i)]) continue;
-        world.set_touch(i, f.down, f.gx, f.gy);
-    }
+    for (const input::TouchChange& change : changes(was, hand)) input::apply(world, change);
     world.step();
     was = hand;
 }

@@ -13,7 +13,7 @@ const STEP_MS = 1000 / 30;
 // it was instead of racing through the missed steps.
 const STALL_MS = 250;
 const MAX_STEPS_PER_FRAME = 2;
-const QUIT = 1, KEEP_AWAKE = 2;
+const QUIT = 1, KEEP_AWAKE = 2, NOTICE = 32;
 const LINKS = [[4, "messaging"], [8, "photos"], [16, "weblog"]];
 const FINGER = 0, MOUSE = 1;
 // Pictures painted finer than this cost more memory and start-up time than a
@@ -31,9 +31,10 @@ function fail(message) {
   document.body.append(div);
 }
 
-// The page's settings: the link addresses and the volumes. A missing or
-// unsafe address keeps its built-in one, a volume outside 0 to 100 its
-// built-in level, each with a one-line message.
+// The page's settings: the link addresses, the volumes and smooth motion. A
+// missing or unsafe address keeps its built-in one, a volume outside 0 to 100
+// its built-in level, smooth_motion other than true or false stays on, each
+// with a one-line message.
 function readSettings(mod) {
   let config = {};
   try {
@@ -52,7 +53,9 @@ function readSettings(mod) {
   if (!mod._web_volumes(volume("music_volume"), volume("effects_volume")) &&
       (config.music_volume !== undefined || config.effects_volume !== undefined))
     console.error("duskblade: music_volume and effects_volume must be whole numbers 0 to 100");
-  return links;
+  if (config.smooth_motion !== undefined && typeof config.smooth_motion !== "boolean")
+    console.error("duskblade: smooth_motion must be true or false");
+  return { links, smooth: config.smooth_motion !== false };
 }
 
 function openStore() {
@@ -74,7 +77,9 @@ async function main() {
     if (mod.ccall("web_save_put", "number", ["string"], [text]) === 1) break;
   if (mod.ccall("web_start", "number", ["string"], [""]) !== 0) return fail("no first room");
   timings.started = performance.now();
-  const links = readSettings(mod);
+  // With smooth motion every display frame is drawn, between the last two
+  // steps; without it a frame is drawn only when a step has run.
+  const { links, smooth } = readSettings(mod);
   let renderer = new Renderer(canvas);
   const audio = new GameAudio(mod);
   audio.makeSounds();
@@ -82,6 +87,8 @@ async function main() {
   let paused = false, dirty = true, last = performance.now(), backlog = 0;
   let firstTouch = true, wakeLock = null, keepAwake = false, firstFrameAt = 0;
   const frameMs = [];  // the script time of recent frames
+  const trace = [];  // each frame drawn while tracing: when, after which step, where the hero was
+  let traceLength = 0;
   const pointers = new Set();
 
   function pause(p) {
@@ -109,6 +116,7 @@ async function main() {
       keepAwake = true;
       requestWakeLock();
     }
+    if (flags & NOTICE) console.error(`duskblade: ${mod.UTF8ToString(mod._web_notice())}`);
     if (flags & QUIT) mod.ccall("web_start", "number", ["string"], [""]);  // a page cannot close: start again
     dirty = true;
   }
@@ -228,13 +236,16 @@ async function main() {
     }
     if (!scale || (want !== scale && performance.now() - resizedAt > 250)) paintPictures(want);
     const began = performance.now();
-    const batches = mod._web_frame(userPaused ? 1 : 0);
+    const batches = mod._web_frame(userPaused ? 1 : 0, smooth ? backlog / STEP_MS : 1);
     uploadPictures();
     const b = new Int32Array(mod.HEAP32.buffer, mod._web_frame_batches(), batches * 4);
     const vertexCount = batches ? b[b.length - 2] + b[b.length - 1] : 0;
     const composed = performance.now();
     renderer.draw(new Float32Array(mod.HEAPF32.buffer, mod._web_frame_vertices(), vertexCount * 8), b, box);
     dirty = false;
+    if (trace.length < traceLength)
+      trace.push({ ms: performance.now(), steps: mod._web_steps(), between: smooth ? backlog / STEP_MS : 1,
+        heroX: mod._web_hero_x() });
     return { compose: composed - began, gl: performance.now() - composed };
   }
 
@@ -250,7 +261,7 @@ async function main() {
       backlog -= STEP_MS;
     }
     backlog = Math.min(backlog, STEP_MS);
-    if (renderer.fit()) dirty = true;
+    if (renderer.fit() || (smooth && !paused)) dirty = true;
     let drawn = null;
     if (dirty) {
       const stepped = performance.now();
@@ -350,6 +361,12 @@ async function main() {
     timings: () => ({ ...timings, firstFrame: firstFrameAt }),
     frameMs: () => frameMs.slice(),
     clearFrameMs: () => { frameMs.length = 0; },
+    // Notes the next n frames drawn (frameTrace() gives them): frame pacing.
+    traceFrames(n) {
+      trace.length = 0;
+      traceLength = n;
+    },
+    frameTrace: () => trace.slice(),
     run(line) {
       const code = mod.ccall("web_run_line", "number", ["string"], [line]);
       dirty = true;
