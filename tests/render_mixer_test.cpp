@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
 #include <vector>
 
+#include "app/live.h"
 #include "app/session.h"
 #include "audio/cues.h"
 #include "audio/mixer.h"
@@ -200,12 +202,21 @@ TEST(RenderCues, TheGameOverTollsOnceAndOutsideTheGamesRecord) {
     cues.after_step("roomgameover", events);
     EXPECT_EQ(events.size(), 2u);  // a second game over tolls again
 
+    // Played live, the step that enters the game over hands its toll to the
+    // mixer; the game's own record never holds it.
     TempDir saves;
     app::Session session(saves.path().string());
     ASSERT_TRUE(session.start("arena"));
+    app::Live live(session);
     session.world().global("hp") = -1;
-    for (int step = 0; step < 200 && session.world().room().name != "roomgameover"; ++step) session.world().step();
+    int tolls = 0;
+    for (int step = 0; step < 200; ++step) {
+        const app::Stepped stepped = live.step();
+        for (const rt::SoundEvent& e : stepped.sounds)
+            tolls += std::string_view(rt::sound_def(e.sound).name) == "fellseda";
+        for (const rt::SoundPlay& p : session.world().sounds().plays())
+            EXPECT_STRNE(rt::sound_def(p.sound).name, "fellseda");
+    }
     EXPECT_EQ(session.world().room().name, "roomgameover");
-    for (const rt::SoundId sound : session.world().sounds().take_started())
-        EXPECT_STRNE(rt::sound_def(sound).name, "fellseda");
+    EXPECT_EQ(tolls, 1);
 }
