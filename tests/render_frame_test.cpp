@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "app/script.h"
 #include "app/session.h"
 #include "assets/art.h"
 #include "render/game_view.h"
@@ -255,6 +257,34 @@ TEST_F(RenderFrame, TheGameOverAndTheBoardsCarryTheirCaptions) {
         EXPECT_TRUE(drawn);
         EXPECT_EQ(std::find(seen.begin(), seen.end(), caption), seen.end());  // each its own words
         seen.push_back(caption);
+    }
+}
+
+// A locked slot shows what a cast of its skill takes from jado: pressed with
+// jado at 100 and left to run, each skill takes exactly the cost that its slot
+// shows once jado is below every threshold.
+TEST_F(RenderFrame, ALockedSlotShowsWhatItsSkillCosts) {
+    TempDir saves;
+    app::Session session(saves.path().string());
+    for (const char* sprite : {"jachaojados", "jaraads", "jazamins", "panjkobs", "savahs", "charcahrs"}) {
+        SCOPED_TRACE(sprite);
+        ASSERT_TRUE(session.start("arena"));
+        app::ScriptRunner runner(session.world(), std::cout, std::cerr);
+        rt::World& world = session.world();
+        world.step();
+        for (const std::string& line :
+             {"touch 0 @" + std::string(sprite), std::string("step 1"), std::string("lift 0"), std::string("step 40")})
+            ASSERT_EQ(runner.run_line(line, 0), 0) << line;
+        const double taken = 100 - world.global("jado");
+        world.global("jado") = -1;
+        world.step();
+        bool shown = false;
+        for (const render::Scene::LockedSlot& slot : render::scene_of(world).locked)
+            if (slot.sprite == rt::find_sprite(sprite)) {
+                EXPECT_EQ(slot.cost, taken);
+                shown = true;
+            }
+        EXPECT_TRUE(shown);
     }
 }
 
