@@ -178,6 +178,40 @@ TEST(FrontendSettings, SettingsFileLivesUnderTheConfigHome) {
     ::unsetenv("XDG_CONFIG_HOME");
 }
 
+// The settings page writes the buttons' keys into the settings file and keeps
+// its other lines; a file it cannot read is left alone.
+TEST(FrontendSettings, TheButtonsSettingsAreKeptInTheFileWithItsOtherLines) {
+    TempDir dir;
+    ::setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
+    std::string error;
+    ASSERT_TRUE(app::save_controls({120, 60, true}, error)) << error;  // no file yet: made
+    app::Volumes volumes;
+    input::ControlSettings read;
+    app::load_links(error, &volumes, nullptr, &read);
+    EXPECT_EQ(read, (input::ControlSettings{120, 60, true}));
+    const std::filesystem::path file = app::settings_path();
+    std::ofstream(file) << "# mine\nweblog = https://log.example/\nbutton_size = 90\nmusic_volume = 40\n";
+    ASSERT_TRUE(app::save_controls({150, 100, false}, error)) << error;
+    app::Links links = app::load_links(error, &volumes, nullptr, &read);
+    EXPECT_TRUE(error.empty()) << error;
+    EXPECT_EQ(links.weblog, "https://log.example/");
+    EXPECT_EQ(volumes.music, 40);
+    EXPECT_EQ(read, (input::ControlSettings{150, 100, false}));
+    auto text = [&] {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(text(),
+              "# mine\nweblog = https://log.example/\nmusic_volume = 40\nbutton_size = 150\n"
+              "button_opacity = 100\nleft_handed = no\n");
+    // A file too long to be a settings file is refused and left as it is.
+    const std::string huge(app::kMaxSettingsBytes + 1, '#');
+    std::ofstream(file) << huge;
+    EXPECT_FALSE(app::save_controls({100, 100, false}, error));
+    EXPECT_EQ(text().size(), huge.size());
+    ::unsetenv("XDG_CONFIG_HOME");
+}
+
 }  // namespace
 
 namespace {
@@ -205,6 +239,32 @@ TEST(FrontendSettings, VolumesAreWholePercentsBesideTheLinks) {
         EXPECT_EQ(volumes.music, c.music) << c.text;
         EXPECT_EQ(volumes.effects, c.effects) << c.text;
         EXPECT_EQ(error.empty(), c.ok) << c.text;
+    }
+}
+
+TEST(FrontendSettings, ControlsTakeBoundedSizeOpacityAndHand) {
+    const struct {
+        const char* text;
+        bool ok;
+        input::ControlSettings controls;
+    } cases[] = {
+        {"", true, {}},
+        {"button_size = 150\nbutton_opacity = 20\nleft_handed = yes\n", true, {150, 20, true}},
+        {"button_size = 80\nleft_handed = no\n", true, {80, 100, false}},
+        {"button_size = 79", false, {}},
+        {"button_size = 151", false, {}},
+        {"button_opacity = 19", false, {}},
+        {"button_opacity = 100.5", false, {}},
+        {"left_handed = 1", false, {}},
+        {"button_size = 120\nleft_handed = maybe", false, {}},  // a refused file keeps nothing of it
+    };
+    for (const auto& c : cases) {
+        app::Links links;
+        input::ControlSettings controls{99, 99, true};
+        std::string error;
+        EXPECT_EQ(app::parse_links(c.text, links, error, nullptr, nullptr, &controls), c.ok) << c.text;
+        EXPECT_EQ(controls, c.controls) << c.text;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/session.h"
 #include "frontend/sdl_draw.h"
+#include "input/layout.h"
 #include "render/game_view.h"
 #include "test_support.h"
 
@@ -310,6 +311,57 @@ TEST(FrontendWindow, PicturesPaintedAfterTheFirstUploadAreDrawnToo) {
     EXPECT_EQ(differ, 0);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
+}
+
+// On a screen wider than the view, nothing of the room reaches the bars: the
+// level-2 opening (whose hooded figure waits beyond the view's edge), a busy
+// fight of effects, and the controls moved out to the sides, which are the
+// only thing the bars show.
+TEST(FrontendWindow, TheBarsOfAWideScreenShowOnlyTheControls) {
+    TempDir saves;
+    app::Session session(saves.path().string());
+    ASSERT_TRUE(session.start("room2"));
+    rt::World& world = session.world();
+    for (int i = 0; i < 5; ++i) world.step();
+    const rt::Instance* hero = world.first("saia1o");
+    ASSERT_NE(hero, nullptr);
+    for (int kind = 0; kind < rt::kEffectKindCount; ++kind)
+        world.effect(static_cast<rt::EffectKind>(kind), rt::EffectSize::large, rt::EffectLayer::above,
+                     hero->x - 600 + kind * 110, hero->y - 100, {255, 160, 60});
+    world.step();
+    const int w = 1400, h = 700;  // bars of 200 pixels at either side
+    render::GameView view(1);
+    std::string error;
+    for (const bool with_controls : {false, true}) {
+        render::FrameList frame = view.compose(world);
+        std::size_t unclipped = frame.draws.size();
+        input::Layout layout(input::Screen{w, h, 1, 0, 0, 0, 0}, {}, session.registry(), world.view().width,
+                             world.view().height, input::shown_controls(world));
+        if (with_controls) {
+            view.pictures().paint({view.pictures().pause_button()});
+            unclipped = layout.place(frame, view.pictures());
+        }
+        render::Image shot;
+        ASSERT_TRUE(frontend::render_to_image(frame, view.pictures().atlas(), w, h, shot, error, unclipped)) << error;
+        int stray = 0, controls = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (layout.view().contains(x, y)) continue;
+                const bool on_control = [&] {
+                    for (const char* sprite :
+                         {"chaps", "rasts", "morabas", "mosalass", "dayeres", "zarbdars", "jachaojados", "jaraads",
+                          "jazamins", "panjkobs", "savahs", "charcahrs", "backs"})
+                        if (auto r = layout.place_of(sprite); r && r->contains(x, y)) return true;
+                    return layout.pause_place()->contains(x, y);
+                }();
+                if (shot.at(x, y) == render::opaque(0, 0, 0)) continue;
+                ++(with_controls && on_control ? controls : stray);
+            }
+        EXPECT_EQ(stray, 0) << (with_controls ? "with the controls" : "the room alone");
+        if (with_controls) {
+            EXPECT_GT(controls, 1000);
+        }
+    }
 }
 
 // --mute opens no audio device and says nothing about sound; without it the

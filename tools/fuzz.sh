@@ -33,6 +33,7 @@ rm -rf "$saves"
 printf '# links\nmessaging = https://a.example/x\nphotos=http://b.example\n' >"$seeds/settings/links.ini"
 printf '[links]\nweblog = https://log.example/\nmusic_volume = 40\neffects_volume = 100\n' >"$seeds/settings/volumes.ini"
 printf 'photos = javascript:alert(1)\n' >"$seeds/settings/refused.ini"
+printf 'button_size = 120\nbutton_opacity = 60\nleft_handed = yes\n' >"$seeds/settings/buttons.ini"
 
 for target in save script settings; do
     mkdir -p "build/fuzz/corpus/$target"

@@ -10,7 +10,7 @@ set -eu
 case "${1:-}" in
     "") packages="cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev libfmt-dev libfast-float-dev" ;;
     # A node that the machine already has (with its own npm) serves as it is.
-    web) packages="cmake make emscripten libfmt-dev libfast-float-dev"; command -v node >/dev/null || packages="$packages nodejs" ;;
+    web) packages="cmake make emscripten brotli libfmt-dev libfast-float-dev"; command -v node >/dev/null || packages="$packages nodejs" ;;
     browser) packages="chromium"; command -v npm >/dev/null || packages="$packages nodejs npm" ;;
     fuzz) packages="cmake make clang-14 libclang-rt-14-dev libfmt-dev libfast-float-dev" ;;
     package) packages="dpkg-dev file desktop-file-utils appstream lintian" ;;

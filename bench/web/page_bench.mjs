@@ -3,7 +3,7 @@
 // compressed; the time from the page's load to its first frame and to the end
 // of painting the other pictures ahead; and, in the
 // arena with every effect kind on screen, the steps per second and the page's
-// script time per frame.
+// script time per frame; in room7, the parts of the step's and the frame's cost.
 //   node bench/web/page_bench.mjs [WIDTHxHEIGHT[@DPR]]
 import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
@@ -71,6 +71,24 @@ try {
   if (a.length)
     console.log(`  sound: ${a.length} buffer fills of 2048 frames (46 ms each), median ` +
       `${a[a.length >> 1].toFixed(2)} ms, max ${a[a.length - 1].toFixed(2)} ms`);
+  // The overhead around the step, in room7 with every effect kind: the mean
+  // of many calls of each part (the page's clock is too coarse for one).
+  await page.evaluate(() => window.duskblade.run("room room7"));
+  const costs = await page.evaluate(() => {
+    const d = window.duskblade, out = [];
+    for (let i = 0; i < 7; ++i) {
+      d.showEveryEffect();
+      d.run("step");
+      d.run("step");
+      out.push(d.stepCost(100));
+    }
+    return out;
+  });
+  const mid = (f) => costs.map(f).sort((x, y) => x - y)[costs.length >> 1].toFixed(3);
+  console.log(`room7, every effect kind, ms per call (median of 7 means of 100): page's step ${mid((c) => c.page)} ` +
+    `(the module's step alone ${mid((c) => c.module)}); frame ${mid((c) => c.compose)} = list ` +
+    `${mid((c) => c.composeParts.list)} + controls ${mid((c) => c.composeParts.controls)} + quads ` +
+    `${mid((c) => c.composeParts.quads)} + crossing; WebGL calls ${mid((c) => c.draw)} (${costs[0].vertices} vertices)`);
   await page.close();
 } finally {
   await s.close();

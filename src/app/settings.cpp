@@ -1,6 +1,7 @@
 #include "app/settings.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string_view>
 
@@ -30,10 +31,12 @@ bool safe_web_address(const std::string& a) {
     return a.size() <= 2048;
 }
 
-bool parse_links(const std::string& text, Links& links, std::string& error, Volumes* volumes, Motion* motion) {
+bool parse_links(const std::string& text, Links& links, std::string& error, Volumes* volumes, Motion* motion,
+                 input::ControlSettings* controls) {
     Links parsed;
     Volumes levels;
     Motion drawn;
+    input::ControlSettings buttons;
     std::istringstream in(text);
     std::string line;
     int number = 0;
@@ -43,13 +46,12 @@ bool parse_links(const std::string& text, Links& links, std::string& error, Volu
         links = Links{};
         if (volumes) *volumes = Volumes{};
         if (motion) *motion = Motion{};
+        if (controls) *controls = {};
         return false;
     };
     if (text.size() > kMaxSettingsBytes) {
+        fail("");
         error = "settings file is longer than " + std::to_string(kMaxSettingsBytes) + " bytes";
-        links = Links{};
-        if (volumes) *volumes = Volumes{};
-        if (motion) *motion = Motion{};
         return false;
     }
     if (const size_t long_line = rt::first_long_line(text, kMaxSettingsLine)) {
@@ -63,17 +65,39 @@ bool parse_links(const std::string& text, Links& links, std::string& error, Volu
         const size_t eq = t.find('=');
         if (eq == std::string::npos) return fail("expected key = address");
         const std::string key = trim(t.substr(0, eq)), value = trim(t.substr(eq + 1));
-        if (key == "music_volume" || key == "effects_volume") {
+        // A whole number from lo to hi, else -1.
+        auto whole = [&](int lo, int hi) {
             const bool digits =
                 !value.empty() && value.size() <= 3 && value.find_first_not_of("0123456789") == std::string::npos;
-            const int level = digits ? std::stoi(value) : -1;
-            if (level < 0 || level > 100) return fail("'" + key + "' must be a whole number from 0 to 100");
+            const int n = digits ? std::stoi(value) : -1;
+            return n >= lo && n <= hi ? n : -1;
+        };
+        auto range = [&](int lo, int hi) {
+            return "'" + key + "' must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+        };
+        if (key == "music_volume" || key == "effects_volume") {
+            const int level = whole(0, 100);
+            if (level < 0) return fail(range(0, 100));
             (key == "music_volume" ? levels.music : levels.effects) = level;
+            continue;
+        }
+        if (key == "button_size" || key == "button_opacity") {
+            const bool size = key == "button_size";
+            const int lo = size ? input::kMinButtonSize : input::kMinButtonOpacity;
+            const int hi = size ? input::kMaxButtonSize : input::kMaxButtonOpacity;
+            const int n = whole(lo, hi);
+            if (n < 0) return fail(range(lo, hi));
+            (size ? buttons.size : buttons.opacity) = n;
             continue;
         }
         if (key == "smooth_motion") {
             if (value != "on" && value != "off") return fail("'smooth_motion' must be on or off");
             drawn.smooth = value == "on";
+            continue;
+        }
+        if (key == "left_handed") {
+            if (value != "yes" && value != "no") return fail("'left_handed' must be yes or no");
+            buttons.left_handed = value == "yes";
             continue;
         }
         std::string* slot = key == "messaging" ? &parsed.messaging
@@ -82,13 +106,65 @@ bool parse_links(const std::string& text, Links& links, std::string& error, Volu
                                                : nullptr;
         if (!slot)
             return fail("unknown key '" + key +
-                        "' (messaging, photos, weblog, music_volume, effects_volume, smooth_motion)");
+                        "' (messaging, photos, weblog, music_volume, effects_volume, smooth_motion, button_size, "
+                        "button_opacity, left_handed)");
         if (!safe_web_address(value)) return fail("'" + key + "' must be an http or https address");
         *slot = value;
     }
     links = parsed;
     if (volumes) *volumes = levels;
     if (motion) *motion = drawn;
+    if (controls) *controls = buttons;
+    return true;
+}
+
+std::string with_controls(const std::string& text, const input::ControlSettings& controls) {
+    std::istringstream in(text);
+    std::string line, out;
+    while (std::getline(in, line)) {
+        const std::string t = trim(line);
+        const std::string key = trim(t.substr(0, t.find('=')));
+        if (t.find('=') != std::string::npos &&
+            (key == "button_size" || key == "button_opacity" || key == "left_handed"))
+            continue;
+        out += line + '\n';
+    }
+    const input::ControlSettings c = input::bounded(controls);
+    out += "button_size = " + std::to_string(c.size) + "\nbutton_opacity = " + std::to_string(c.opacity) +
+           "\nleft_handed = " + (c.left_handed ? "yes" : "no") + "\n";
+    return out;
+}
+
+bool save_controls(const input::ControlSettings& controls, std::string& error) {
+    const std::filesystem::path path = settings_path();
+    std::string text;
+    const rt::TextRead read = rt::read_text_file(path, {kMaxSettingsBytes, kMaxSettingsLine});
+    if (!read.missing) {
+        if (!read.text) {
+            error = read.error;
+            return false;
+        }
+        text = *read.text;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    const std::filesystem::path fresh = path.string() + ".new";
+    {
+        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
+        out << with_controls(text, controls);
+        out.flush();
+        if (!out) {
+            error = "cannot write the settings file '" + rt::escaped(fresh.string()) + "'";
+            std::filesystem::remove(fresh, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(fresh, path, ec);
+    if (ec) {
+        error = "cannot replace the settings file '" + rt::escaped(path.string()) + "': " + ec.message();
+        std::filesystem::remove(fresh, ec);
+        return false;
+    }
     return true;
 }
 
@@ -105,7 +181,7 @@ std::filesystem::path settings_path() {
     return base / "duskblade" / "settings.ini";
 }
 
-Links load_links(std::string& error, Volumes* volumes, Motion* motion) {
+Links load_links(std::string& error, Volumes* volumes, Motion* motion, input::ControlSettings* controls) {
     Links links;
     const rt::TextRead read = rt::read_text_file(settings_path(), {kMaxSettingsBytes, kMaxSettingsLine});
     if (read.missing) return links;
@@ -113,7 +189,7 @@ Links load_links(std::string& error, Volumes* volumes, Motion* motion) {
         error = read.error;
         return links;
     }
-    parse_links(*read.text, links, error, volumes, motion);
+    parse_links(*read.text, links, error, volumes, motion, controls);
     return links;
 }
 

@@ -1,12 +1,15 @@
 // The game's settings: the three web addresses that the link buttons of the
-// screens open, the volumes of music and effects, and how motion is drawn.
-// Read from a small
+// screens open, the volumes of music and effects, how motion is drawn, and
+// the on-screen controls' size, opacity and hand (`button_size = 100`,
+// `button_opacity = 100`, `left_handed = no`). Read from a small
 // `key = value` file; anything missing keeps its built-in default.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
 #include <string>
+
+#include "input/layout.h"
 
 namespace app {
 
@@ -38,11 +41,19 @@ inline constexpr std::size_t kMaxSettingsLine = 4096;
 // defaults). Returns false with a one-line message in error for a malformed
 // file, and then leaves every setting at its default.
 bool parse_links(const std::string& text, Links& links, std::string& error, Volumes* volumes = nullptr,
-                 Motion* motion = nullptr);
+                 Motion* motion = nullptr, input::ControlSettings* controls = nullptr);
 // $XDG_CONFIG_HOME/duskblade/settings.ini, or ~/.config/duskblade/settings.ini.
 std::filesystem::path settings_path();
 // Reads the settings file; a missing file gives the defaults silently.
-Links load_links(std::string& error, Volumes* volumes = nullptr, Motion* motion = nullptr);
+Links load_links(std::string& error, Volumes* volumes = nullptr, Motion* motion = nullptr,
+                 input::ControlSettings* controls = nullptr);
+// Keeps the buttons' settings in the settings file: its other lines stay as
+// they are, the three keys are written anew at its end. The file is replaced
+// whole (a new file renamed over it), so a failed write leaves the old one.
+// False with a one-line message on failure.
+bool save_controls(const input::ControlSettings& controls, std::string& error);
+// The text of a settings file with the buttons' keys set to `controls`.
+std::string with_controls(const std::string& text, const input::ControlSettings& controls);
 // Only plain http and https addresses may be opened, and none with a
 // character that a shell would act on.
 bool safe_web_address(const std::string& address);

@@ -31,7 +31,9 @@
 #include "data/names.h"
 #include "frontend/png_file.h"
 #include "frontend/sdl_draw.h"
+#include "input/layout.h"
 #include "input/recorder.h"
+#include "input/settings_panel.h"
 #include "render/game_view.h"
 #include "runtime/text_file.h"
 #include "runtime/types.h"
@@ -208,7 +210,15 @@ private:
     static input::Source pad_source(SDL_JoystickID pad, int input) {
         return {input::Source::Kind::pad, static_cast<std::int64_t>(pad) * 64 + input};
     }
-    std::optional<input::TouchPlace> place_at(double wx, double wy, bool clamp) const;
+    // Where the game and its controls are in the window now, and what a
+    // point of the window (in window points) touches.
+    input::Layout layout();
+    input::Hit hit_at(double wx, double wy, bool moving);
+    void touch_down(input::Source s, double wx, double wy);
+    // The buttons' settings page, opened from the menu's cog: the game waits
+    // while it is open, and each change goes to the settings file.
+    void show_settings(bool open);
+    void settings_touch(double wx, double wy);
     void open_links(const std::vector<rt::WebLink>& links);
     bool repaint_pictures();
     // Draws the frame t of the way from the step before the last to the last.
@@ -218,7 +228,7 @@ private:
     // The player pauses with P or a pad's start button; losing the window's
     // focus pauses too, until it comes back.
     void pause(bool by_player, bool p);
-    bool paused() const { return paused_by_player_ || paused_by_focus_; }
+    bool paused() const { return paused_by_player_ || paused_by_focus_ || settings_open_; }
 
     const app::Options& options_;
     app::Session session_;
@@ -232,6 +242,8 @@ private:
     app::Links links_;
     app::Volumes volumes_;
     app::Motion motion_;
+    input::ControlSettings controls_;
+    render::FrameList frame_;  // the composed frame with the controls in their places
     std::vector<SDL_GameController*> pads_;
     std::map<SDL_JoystickID, std::array<bool, kPadInputs>> pad_held_;  // axes past their point
     SDL_Window* window_ = nullptr;
@@ -249,6 +261,7 @@ private:
     int quick_presents_ = 0;
     bool paused_by_player_ = false;
     bool paused_by_focus_ = false;
+    bool settings_open_ = false;
     bool quit_ = false;
     bool dirty_ = true;
     bool display_awake_ = false;
@@ -319,10 +332,60 @@ bool Desktop::repaint_pictures() {
     return true;
 }
 
-std::optional<input::TouchPlace> Desktop::place_at(double wx, double wy, bool clamp) const {
-    int w = 0, h = 0;
+input::Layout Desktop::layout() {
+    int w = 0, h = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    return place_in(letterbox(w, h), wx, wy, clamp);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    const input::Screen screen{static_cast<double>(pw), static_cast<double>(ph),
+                               w > 0 ? static_cast<double>(pw) / w : 1.0};
+    rt::World& world = session_.world();
+    return {
+        screen, controls_, session_.registry(), world.view().width, world.view().height, input::shown_controls(world)};
+}
+
+input::Hit Desktop::hit_at(double wx, double wy, bool moving) {
+    int w = 0, pw = 0, h = 0, ph = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    const double k = w > 0 ? static_cast<double>(pw) / w : 1.0;
+    return layout().hit(wx * k, wy * k, moving);
+}
+
+// The pause button pauses and goes on, also while paused; the rest only while
+// the game runs.
+void Desktop::touch_down(input::Source s, double wx, double wy) {
+    if (settings_open_) return settings_touch(wx, wy);
+    const input::Hit hit = hit_at(wx, wy, false);
+    if (hit.kind == input::Hit::Kind::pause) pause(true, !paused_by_player_);
+    if (hit.kind == input::Hit::Kind::settings) show_settings(true);
+    if (hit.kind == input::Hit::Kind::game && !paused()) live_.touches().down(s, hit.place);
+}
+
+void Desktop::show_settings(bool open) {
+    const bool before = paused();
+    settings_open_ = open;
+    if (paused() != before) {
+        if (paused()) live_.touches().release_all();
+        audio_.pause(paused());
+    }
+    dirty_ = true;
+}
+
+void Desktop::settings_touch(double wx, double wy) {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    const double k = w > 0 ? static_cast<double>(pw) / w : 1.0;
+    const input::Rect view = layout().view();
+    const input::PanelAction action = input::panel_hit((wx * k - view.x) / view.w * render::kScreenWidth,
+                                                       (wy * k - view.y) / view.h * render::kScreenHeight);
+    if (action == input::PanelAction::done) return show_settings(false);
+    const input::ControlSettings changed = input::panel_apply(controls_, action);
+    if (changed == controls_) return;
+    controls_ = changed;
+    dirty_ = true;
+    std::string error;
+    if (!app::save_controls(controls_, error)) std::cerr << "duskblade: " << error << '\n';
 }
 
 void Desktop::pause(bool by_player, bool p) {
@@ -358,13 +421,12 @@ void Desktop::handle(const SDL_Event& e) {
             pause(false, true);
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (paused()) break;
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            if (auto p = place_at(e.button.x, e.button.y, false)) live_.touches().down({Source::Kind::mouse, 0}, *p);
+            touch_down({Source::Kind::mouse, 0}, e.button.x, e.button.y);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            if (auto p = place_at(e.motion.x, e.motion.y, true)) live_.touches().move({Source::Kind::mouse, 0}, *p);
+            live_.touches().move({Source::Kind::mouse, 0}, hit_at(e.motion.x, e.motion.y, true).place);
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -377,10 +439,9 @@ void Desktop::handle(const SDL_Event& e) {
             SDL_GetWindowSize(window_, &w, &h);
             const Source s{Source::Kind::finger, static_cast<std::int64_t>(e.tfinger.fingerId) ^
                                                      (static_cast<std::int64_t>(e.tfinger.touchId) << 32)};
-            const auto p = place_at(static_cast<double>(e.tfinger.x) * w, static_cast<double>(e.tfinger.y) * h,
-                                    e.type != SDL_FINGERDOWN);
-            if (e.type == SDL_FINGERDOWN && p && !paused()) live_.touches().down(s, *p);
-            if (e.type == SDL_FINGERMOTION && p) live_.touches().move(s, *p);
+            const double x = static_cast<double>(e.tfinger.x) * w, y = static_cast<double>(e.tfinger.y) * h;
+            if (e.type == SDL_FINGERDOWN) touch_down(s, x, y);
+            if (e.type == SDL_FINGERMOTION) live_.touches().move(s, hit_at(x, y, true).place);
             if (e.type == SDL_FINGERUP) live_.touches().up(s);
             break;
         }
@@ -396,6 +457,10 @@ void Desktop::handle(const SDL_Event& e) {
             }
             if (down && key == SDLK_p) {
                 pause(true, !paused_by_player_);
+                break;
+            }
+            if (down && settings_open_ && key == SDLK_ESCAPE) {
+                show_settings(false);
                 break;
             }
             if (down && key == SDLK_m) {
@@ -505,14 +570,22 @@ bool Desktop::present(double t) {
     const rt::DrawList& list = live_.frame(t);
     std::string error;
     bool uploaded = true;
-    const render::FrameList& frame = view_->compose(list, render::scene_of(session_.world()), overlay, [&] {
-        uploaded = uploaded && drawer_.update(view_->pictures().atlas(), error, true);
-    });
-    if (!uploaded || !drawer_.update(view_->pictures().atlas(), error, true)) {
+    frame_ = view_->compose(list, render::scene_of(session_.world()), overlay,
+                            [&] { uploaded = uploaded && drawer_.update(view_->pictures().atlas(), error, true); });
+    // The controls go to their places, with the front end's own buttons and
+    // the settings page over them.
+    render::Pictures& pictures = view_->pictures();
+    pictures.paint({pictures.pause_button()});
+    const std::size_t unclipped = layout().place(frame_, pictures);
+    if (settings_open_) {
+        pictures.paint(input::panel_pictures(pictures));
+        input::draw_panel(controls_, pictures, frame_);
+    }
+    if (!uploaded || !drawer_.update(pictures.atlas(), error, true)) {
         std::cerr << "duskblade: " << error << '\n';
         return false;
     }
-    drawer_.draw(frame, view_->pictures().atlas(), letterbox(pw, ph));
+    drawer_.draw(frame_, pictures.atlas(), letterbox(pw, ph), unclipped);
     const Uint64 before = SDL_GetPerformanceCounter();
     SDL_RenderPresent(renderer_);
     if (vsync_) {
@@ -554,7 +627,7 @@ int Desktop::run() {
         return 2;
     }
     std::string settings_error;
-    links_ = app::load_links(settings_error, &volumes_, &motion_);
+    links_ = app::load_links(settings_error, &volumes_, &motion_, &controls_);
     if (!settings_error.empty()) std::cerr << "duskblade: " << settings_error << "; using the built-in addresses\n";
 
     // The same start as a replayed script: the first room, then --room as a script line.

@@ -76,16 +76,21 @@ void SdlFrame::release() {
     uploaded_ = 0;
 }
 
-void SdlFrame::draw(const render::FrameList& frame, const render::Atlas& atlas, const SDL_Rect& box) {
+void SdlFrame::draw(const render::FrameList& frame, const render::Atlas& atlas, const SDL_Rect& box,
+                    std::size_t unclipped) {
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    // Screen units into the letterbox: the viewport places it, the scale sizes it.
-    SDL_RenderSetViewport(renderer_, &box);
+    // Screen units into the letterbox's pixels; the room stays inside it by a
+    // clip, which not every renderer's viewport is.
     const float k = static_cast<float>(box.w / render::kScreenWidth);
-    SDL_RenderSetScale(renderer_, k, k);
-    for (const render::Draw& d : frame.draws) {
+    const float ox = static_cast<float>(box.x), oy = static_cast<float>(box.y);
+    SDL_RenderSetClipRect(renderer_, &box);
+    for (std::size_t i = 0; i < frame.draws.size(); ++i) {
+        const render::Draw& d = frame.draws[i];
+        if (i == unclipped) SDL_RenderSetClipRect(renderer_, nullptr);
         if (d.picture < 0 || static_cast<size_t>(d.picture) >= atlas.size()) continue;
         const render::Picture& p = atlas.picture(d.picture);
         if (p.page < 0 || static_cast<size_t>(p.page) >= pages_.size() || d.alpha <= 0) continue;
@@ -96,8 +101,8 @@ void SdlFrame::draw(const render::FrameList& frame, const render::Atlas& atlas, 
         const float ax = (d.sx < 0 ? p.width - p.anchor_x : p.anchor_x) * sx;
         const float ay = (d.sy < 0 ? p.height - p.anchor_y : p.anchor_y) * sy;
         const SDL_Rect src{p.x, p.y, p.w, p.h};
-        const SDL_FRect dst{d.x - ax, d.y - ay, p.width * sx, p.height * sy};
-        const SDL_FPoint centre{ax, ay};
+        const SDL_FRect dst{ox + (d.x - ax) * k, oy + (d.y - ay) * k, p.width * sx * k, p.height * sy * k};
+        const SDL_FPoint centre{ax * k, ay * k};
         const int flip = (d.sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (d.sy < 0 ? SDL_FLIP_VERTICAL : 0);
         const float alpha = std::clamp(d.alpha, 0.0f, 1.0f);
         if (premultiplied_) {  // the colour carries the alpha too
@@ -110,12 +115,11 @@ void SdlFrame::draw(const render::FrameList& frame, const render::Atlas& atlas, 
         SDL_SetTextureBlendMode(t, d.blend == render::Blend::add ? add_ : over_);
         SDL_RenderCopyExF(renderer_, t, &src, &dst, -d.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
     }
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 bool render_to_image(const render::FrameList& frame, const render::Atlas& atlas, int width, int height,
-                     render::Image& out, std::string& error) {
+                     render::Image& out, std::string& error, std::size_t unclipped) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
@@ -127,7 +131,7 @@ bool render_to_image(const render::FrameList& frame, const render::Atlas& atlas,
     {
         SdlFrame drawer;
         if (drawer.upload(renderer, const_cast<render::Atlas&>(atlas), error)) {
-            drawer.draw(frame, atlas, letterbox(width, height));
+            drawer.draw(frame, atlas, letterbox(width, height), unclipped);
             SDL_RenderPresent(renderer);
             out.resize(width, height);
             SDL_LockSurface(surface);

@@ -8,14 +8,16 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "input/touch_input.h"
 #include "render/atlas.h"
 #include "render/frame_list.h"
 #include "render/image.h"
-#include "input/touch_input.h"
 
 namespace frontend {
 
@@ -34,8 +36,11 @@ public:
     // Then the pages and pictures that were packed since.
     bool update(render::Atlas& atlas, std::string& error, bool release = false);
     void release();
-    // Clears the whole output to black and draws the frame into `box` (output pixels).
-    void draw(const render::FrameList& frame, const render::Atlas& atlas, const SDL_Rect& box);
+    // Clears the whole output to black and draws the frame into `box` (output
+    // pixels): the draws before `unclipped` inside the box only, the rest
+    // (the controls at the screen's sides) wherever they fall.
+    void draw(const render::FrameList& frame, const render::Atlas& atlas, const SDL_Rect& box,
+              std::size_t unclipped = SIZE_MAX);
 
 private:
     SDL_Renderer* renderer_ = nullptr;
@@ -57,6 +62,6 @@ std::optional<input::TouchPlace> place_in(const SDL_Rect& box, double x, double 
 // Draws one frame list on SDL's software renderer into an image of width by
 // height pixels: what a player would see in a window of that size.
 bool render_to_image(const render::FrameList& frame, const render::Atlas& atlas, int width, int height,
-                     render::Image& out, std::string& error);
+                     render::Image& out, std::string& error, std::size_t unclipped = SIZE_MAX);
 
 }  // namespace frontend

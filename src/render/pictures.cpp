@@ -22,24 +22,75 @@ constexpr int kPageSize = 1024;
 
 unsigned painting_threads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 8u); }
 
+// The front end's plaques: dark, with a thin gold rim and a soft shadow, like
+// the screens' own; `corner` is the shadow's corner radius.
+void plaque_back(Canvas& c, double w, double h, double corner, double opacity) {
+    c.rect(4, 6, w - 2, h - 1, rgb(0, 0, 0, 0.35), corner);
+    c.rect(2, 2, w - 4, h - 5, Fill(rgb(236, 200, 118), 0, 2, rgb(150, 104, 44), 0, h - 5), corner - 2);
+    c.rect(5, 5, w - 7, h - 8, Fill(rgb(44, 30, 52, opacity), 0, 5, rgb(16, 10, 22, opacity), 0, h - 8), corner - 5);
+}
+
 Painted label(const char* text) {
     const double s = 2, w = 420, h = 110;
     Image im(static_cast<int>(w * s), static_cast<int>(h * s));
     Canvas c(im, s);
-    // On a dark rimmed panel of its own, so that it reads over any button.
-    c.rect(4, 6, w - 2, h - 1, rgb(0, 0, 0, 0.35), 18);
-    c.rect(2, 2, w - 4, h - 5, Fill(rgb(236, 200, 118), 0, 2, rgb(150, 104, 44), 0, h - 5), 16);
-    c.rect(5, 5, w - 7, h - 8, Fill(rgb(44, 30, 52, 0.95), 0, 5, rgb(16, 10, 22, 0.95), 0, h - 8), 13);
+    // On a plaque of its own, so that it reads over any button.
+    plaque_back(c, w, h, 18, 0.95);
     paint_text(c, text, w / 2, h / 2, 70, rgb(255, 236, 200), rgb(20, 12, 24));
     return {std::move(im), w, h, w / 2, h / 2, Atlas::Edge::clear};
 }
 
-// The panel that notices and captions share: a dark body with a thin gold
-// rim and a soft shadow, like the screens' plaques.
-void panel(Canvas& c, double w, double h) {
-    c.rect(4, 6, w - 2, h - 1, rgb(0, 0, 0, 0.35), 16);
-    c.rect(2, 2, w - 4, h - 5, Fill(rgb(236, 200, 118), 0, 2, rgb(150, 104, 44), 0, h - 5), 14);
-    c.rect(5, 5, w - 7, h - 8, Fill(rgb(44, 30, 52, 0.94), 0, 5, rgb(16, 10, 22, 0.94), 0, h - 8), 11);
+// The front end's buttons: an icon on a tile like the back button's, two
+// bars to pause, a cog for the settings.
+constexpr double kTile = 60;
+constexpr double kTileScale = 2;
+const Colour kIcon = rgb(240, 230, 255);
+
+Painted front_tile(void (*icon)(Canvas&, double w, double h)) {
+    const double w = kTile, h = kTile;
+    Image im(static_cast<int>(w * kTileScale), static_cast<int>(h * kTileScale));
+    Canvas c(im, kTileScale);
+    c.rect(3, 5, w - 1, h - 1, rgb(0, 0, 0, 0.4), 14);
+    c.rect(2, 2, w - 4, h - 4, Fill(rgb(60, 48, 86), 0, 0, rgb(20, 14, 34), 0, h), 14);
+    c.line(14, 4.5, w - 18, 4.5, 2, rgb(200, 180, 240, 0.8));
+    icon(c, w, h);
+    return {std::move(im), w, h, 0, 0, Atlas::Edge::clear};
+}
+
+void pause_icon(Canvas& c, double w, double h) {
+    c.rect(w / 2 - 12, h / 2 - 14, w / 2 - 4, h / 2 + 12, kIcon, 2);
+    c.rect(w / 2 + 2, h / 2 - 14, w / 2 + 10, h / 2 + 12, kIcon, 2);
+}
+
+void cog_icon(Canvas& c, double w, double h) {
+    constexpr double kPi = 3.14159265358979323846;
+    const double cx = w / 2 - 1, cy = h / 2 - 1;
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * kPi / 4;
+        c.line(cx + std::cos(a) * 9, cy + std::sin(a) * 9, cx + std::cos(a) * 17, cy + std::sin(a) * 17, 6, kIcon);
+    }
+    c.ring(cx, cy, 11, 6, kIcon);
+}
+
+// The settings page's plaque and its texts: the names of its rows, the
+// hand's two answers and the numbers that the size and the opacity step
+// through.
+Painted plaque() {
+    const double s = 2, w = 600, h = 420;
+    Image im(static_cast<int>(w * s), static_cast<int>(h * s));
+    Canvas c(im, s);
+    plaque_back(c, w, h, 22, 0.97);
+    return {std::move(im), w, h, 0, 0, Atlas::Edge::clear};
+}
+constexpr const char* kSettingsTexts[] = {"BUTTONS", "SIZE", "OPACITY", "LEFT HANDED", "YES", "NO",  "DONE",
+                                          "20",      "30",   "40",      "50",          "60",  "70",  "80",
+                                          "90",      "100",  "110",     "120",         "130", "140", "150"};
+Painted settings_word(const char* text) {
+    const double s = 2, h = 44, w = 24 + 26.0 * static_cast<double>(std::string_view(text).size());
+    Image im(static_cast<int>(w * s), static_cast<int>(h * s));
+    Canvas c(im, s);
+    paint_text(c, text, w / 2, h / 2, 30, rgb(255, 236, 200), rgb(20, 12, 24));
+    return {std::move(im), w, h, w / 2, h / 2, Atlas::Edge::clear};
 }
 
 // What the window says when a save fails, by the reason's key, or when the
@@ -67,7 +118,7 @@ Painted notice(const NoticeText& text) {
     const double s = 2, w = 520, h = 130;
     Image im(static_cast<int>(w * s), static_cast<int>(h * s));
     Canvas c(im, s);
-    panel(c, w, h);
+    plaque_back(c, w, h, 16, 0.94);
     const Colour ink = rgb(255, 236, 200), outline = rgb(20, 12, 24);
     paint_text(c, text.title, w / 2, 30, 34, rgb(255, 150, 120), outline);
     if (*text.reason) paint_text(c, text.reason, w / 2, 70, 24, ink, outline);
@@ -114,7 +165,7 @@ Painted caption(const CaptionText& text) {
     const double s = 2, w = text.width, h = text.height;
     Image im(static_cast<int>(w * s), static_cast<int>(h * s));
     Canvas c(im, s);
-    panel(c, w, h);
+    plaque_back(c, w, h, 16, 0.94);
     const Colour ink = rgb(255, 236, 200), outline = rgb(20, 12, 24);
     const bool lines = *text.lines[0];
     const double title = lines ? 44 : 21;
@@ -139,6 +190,12 @@ Pictures::Caption Pictures::room_caption(std::string_view room) const {
     for (size_t i = 0; i < std::size(kCaptions) && i < captions_.size(); ++i)
         if (room == kCaptions[i].room) return {captions_[i], kCaptions[i].x, kCaptions[i].y};
     return {};
+}
+
+PictureId Pictures::settings_text(std::string_view text) const {
+    for (size_t i = 0; i < std::size(kSettingsTexts) && i < texts_.size(); ++i)
+        if (text == kSettingsTexts[i]) return texts_[i];
+    return kNoPicture;
 }
 
 PictureId Pictures::notice_label(std::string_view key) const {
@@ -204,6 +261,13 @@ void Pictures::prepare(double scale) {
     backdrops_.jobs(scale, jobs_);
     close_groups();
     jobs_.push_back({[] { return label("PAUSED"); }, &paused_});
+    jobs_.push_back({[] { return front_tile(pause_icon); }, &pause_button_});
+    jobs_.push_back({[] { return front_tile(cog_icon); }, &settings_button_});
+    close_groups();
+    jobs_.push_back({[] { return plaque(); }, &plaque_});
+    texts_.assign(std::size(kSettingsTexts), kNoPicture);
+    for (size_t i = 0; i < std::size(kSettingsTexts); ++i)
+        jobs_.push_back({[i] { return settings_word(kSettingsTexts[i]); }, &texts_[i]});
     close_groups();
     notices_.assign(std::size(kNotices), kNoPicture);
     for (size_t i = 0; i < std::size(kNotices); ++i)

@@ -56,6 +56,15 @@ public:
     const Shapes& shapes() const { return shapes_; }
     const Backdrops& backdrops() const { return backdrops_; }
     PictureId paused_label() const { return paused_; }
+    // The front end's pause and settings buttons, 60 units square, anchored
+    // at their top left.
+    PictureId pause_button() const { return pause_button_; }
+    PictureId settings_button() const { return settings_button_; }
+    // The settings page of a front end that draws its own: a plaque 600 by
+    // 420 units anchored at its top left, and its words and numbers, each
+    // anchored at its middle (kNoPicture for a text it does not have).
+    PictureId settings_plaque() const { return plaque_; }
+    PictureId settings_text(std::string_view text) const;
     // The notice for a failed save, by the key of its reason (rt::error_key);
     // kNoPicture for no notice.
     PictureId notice_label(std::string_view key) const;
@@ -86,6 +95,10 @@ private:
     Shapes shapes_;
     Backdrops backdrops_;
     PictureId paused_ = kNoPicture;
+    PictureId pause_button_ = kNoPicture;
+    PictureId settings_button_ = kNoPicture;
+    PictureId plaque_ = kNoPicture;
+    std::vector<PictureId> texts_;     // in the order of the settings page's texts
     std::vector<PictureId> notices_;   // in the order of the notice table
     std::vector<PictureId> costs_;     // in the order of the cost table
     std::vector<PictureId> captions_;  // in the order of the caption table

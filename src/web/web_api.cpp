@@ -25,6 +25,7 @@
 #include "audio/mixer.h"
 #include "audio/synth.h"
 #include "data/names.h"
+#include "input/layout.h"
 #include "input/touch_input.h"
 #include "render/game_view.h"
 #include "runtime/save.h"
@@ -46,20 +47,28 @@ enum StepFlag : int {
     kNotice = 32,  // a notice came (web_notice): a save that failed
 };
 
-// A frame as the page's WebGL draws it (see web_frame).
+// A frame as the page's WebGL draws it (see web_frame): the batches before
+// `clipped` are the view's.
 struct Quads {
     std::vector<float> vertices;
     std::vector<std::int32_t> batches;
+    std::int32_t clipped = 0;
 };
 
 // The draws of a frame list as quads, placed as the desktop's renderer places
 // them: the picture's anchor on the draw's position, mirrored about the anchor
 // by a negative scale, turned counterclockwise about it.
-void build_quads(const render::FrameList& frame, const render::Atlas& atlas, Quads& out) {
+void build_quads(const render::FrameList& frame, std::size_t unclipped, const render::Atlas& atlas, Quads& out) {
     out.vertices.clear();
     out.batches.clear();
+    out.clipped = -1;
     int page = -1, blend = -1;
-    for (const render::Draw& d : frame.draws) {
+    for (std::size_t i = 0; i < frame.draws.size(); ++i) {
+        const render::Draw& d = frame.draws[i];
+        if (i == unclipped) {  // a new batch begins where the clip ends
+            out.clipped = static_cast<std::int32_t>(out.batches.size() / 4);
+            page = -1;
+        }
         if (d.picture < 0 || static_cast<size_t>(d.picture) >= atlas.size() || d.alpha <= 0) continue;
         const render::Picture& p = atlas.picture(d.picture);
         if (p.page < 0 || static_cast<size_t>(p.page) >= atlas.pages().size()) continue;
@@ -75,8 +84,9 @@ void build_quads(const render::FrameList& frame, const render::Atlas& atlas, Qua
               v1 = static_cast<float>(p.y + p.h) / static_cast<float>(ph);
         if (d.sx < 0) std::swap(u0, u1);
         if (d.sy < 0) std::swap(v0, v1);
+        // Most draws are not turned, and the sine and cosine are a good share of a quad's cost.
         const float turn = d.rotation * std::numbers::pi_v<float> / 180;
-        const float c = std::cos(turn), s = std::sin(turn);
+        const float c = d.rotation == 0 ? 1.0f : std::cos(turn), s = d.rotation == 0 ? 0.0f : std::sin(turn);
         // Alpha in the 256 steps that a texture's alpha modulation has.
         const float a = std::round(std::clamp(d.alpha, 0.0f, 1.0f) * 255) / 255;
         const float r = d.r / 255.0f * a, g = d.g / 255.0f * a, b = d.b / 255.0f * a;
@@ -87,13 +97,18 @@ void build_quads(const render::FrameList& frame, const render::Atlas& atlas, Qua
             page = p.page, blend = blend_of;
             out.batches.insert(out.batches.end(), {page, blend, static_cast<std::int32_t>(out.vertices.size() / 8), 0});
         }
+        const size_t at = out.vertices.size();
+        out.vertices.resize(at + 6 * 8);
+        float* v = out.vertices.data() + at;
         for (int corner : {0, 1, 2, 2, 1, 3}) {
             // Counterclockwise on the screen, whose y grows downward.
             const float x = d.x + cx[corner] * c + cy[corner] * s, y = d.y - cx[corner] * s + cy[corner] * c;
-            out.vertices.insert(out.vertices.end(), {x, y, us[corner], vs[corner], r, g, b, a});
+            const float vertex[8] = {x, y, us[corner], vs[corner], r, g, b, a};
+            v = std::copy(std::begin(vertex), std::end(vertex), v);
         }
         out.batches.back() += 6;
     }
+    if (out.clipped < 0) out.clipped = static_cast<std::int32_t>(out.batches.size() / 4);
 }
 
 struct Game {
@@ -125,11 +140,36 @@ struct Sound {
 // The pictures outlive a game: a new run draws with the same textures.
 struct View {
     std::unique_ptr<render::GameView> pictures;
-    size_t tiles_taken = 0;  // the atlas's tiles handed to the page so far
-    size_t fresh_from = 0;   // the first of the last ones handed
+    size_t tiles_taken = 0;   // the atlas's tiles handed to the page so far
+    size_t fresh_from = 0;    // the first of the last ones handed
+    render::FrameList frame;  // the composed frame with the controls in their places
+    std::vector<render::PictureId> missing;
     Quads quads;
     double hero_x = 0;  // in the last frame
+    input::Screen screen;
+    input::ControlSettings controls;
 } view;
+double numbers_out[4];  // the last rectangle handed to the page
+// How long a frame may paint pictures before it waits for the next.
+// The first frame, which nothing shows yet, may take a little longer, below
+// the time at which a browser calls a task long.
+constexpr double kPaintBudgetMs = 8;
+constexpr double kFirstPaintBudgetMs = 40;
+bool frame_shown = false;
+double frame_parts[3];
+
+// Where the game and its controls are on the page's canvas now.
+input::Layout layout_now() {
+    rt::World& world = game->session.world();
+    return {view.screen,        view.controls,       game->session.registry(),
+            world.view().width, world.view().height, input::shown_controls(world)};
+}
+
+const double* rect_out(const input::Rect& r) {
+    numbers_out[0] = r.x, numbers_out[1] = r.y, numbers_out[2] = r.w, numbers_out[3] = r.h;
+    return numbers_out;
+}
+
 std::string text_out;    // the last string handed to the page
 audio::Pcm synthesized;  // the last sound that web_synth made
 
@@ -164,16 +204,53 @@ EMSCRIPTEN_KEEPALIVE int web_start(const char* room) {
     return game->session.start(room ? room : "") ? 0 : 2;
 }
 
-// A touch source: kind 0 a finger, 1 the mouse; phase 0 down, 1 move, 2 up.
-// (fx, fy) is the place across the game view, 0..1 each.
-EMSCRIPTEN_KEEPALIVE void web_touch(int kind, double id, int phase, double fx, double fy) {
-    if (!game) return;
-    input::TouchPlace place;
-    place.fx = fx, place.fy = fy;
+// The canvas in pixels, how many make a CSS pixel, and the safe area's
+// insets in pixels (left, top, right, bottom): where the view and the
+// controls go. Numbers that are not finite or out of bounds are refused.
+EMSCRIPTEN_KEEPALIVE void web_screen(double width, double height, double pixels_per_point, double left, double top,
+                                     double right, double bottom) {
+    const auto ok = [](double v, double hi) { return std::isfinite(v) && v >= 0 && v <= hi; };
+    if (!ok(width, 1e5) || !ok(height, 1e5) || !ok(pixels_per_point, 16) || pixels_per_point < 0.1) return;
+    const double d[4] = {left, top, right, bottom};
+    input::Screen s{width, height, pixels_per_point};
+    double* into[4] = {&s.safe_left, &s.safe_top, &s.safe_right, &s.safe_bottom};
+    for (int i = 0; i < 4; ++i) *into[i] = ok(d[i], width / 3) ? d[i] : 0;
+    view.screen = s;
+}
+
+// The on-screen controls' size and opacity in percent and their hand, as the
+// page's settings keep them; brought into their ranges.
+EMSCRIPTEN_KEEPALIVE void web_controls(int size, int opacity, int left_handed) {
+    view.controls = input::bounded({size, opacity, left_handed != 0});
+}
+
+// The 10:7 view on the canvas: x, y, width, height in pixels.
+EMSCRIPTEN_KEEPALIVE const double* web_view_box() {
+    return rect_out(input::letterbox(view.screen.width, view.screen.height));
+}
+
+// The page's own button at (x, y), in canvas pixels: 1 the pause button, 2
+// the settings button, else 0.
+EMSCRIPTEN_KEEPALIVE int web_page_button(double x, double y) {
+    if (!game || !std::isfinite(x) || !std::isfinite(y)) return 0;
+    const input::Hit::Kind kind = layout_now().hit(x, y, false).kind;
+    return kind == input::Hit::Kind::pause ? 1 : kind == input::Hit::Kind::settings ? 2 : 0;
+}
+
+// A touch source: kind 0 a finger, 1 the mouse; phase 0 down, 1 move, 2 up,
+// at (x, y) in canvas pixels. 1 when the game took it.
+EMSCRIPTEN_KEEPALIVE int web_touch(int kind, double id, int phase, double x, double y) {
+    if (!game || !std::isfinite(x) || !std::isfinite(y)) return 0;
     const input::Source source = source_of(kind, id);
-    if (phase == 0) game->live.touches().down(source, place);
-    if (phase == 1) game->live.touches().move(source, place);
-    if (phase == 2) game->live.touches().up(source);
+    if (phase == 2) {
+        game->live.touches().up(source);
+        return 1;
+    }
+    const input::Hit hit = layout_now().hit(x, y, phase == 1);
+    if (hit.kind != input::Hit::Kind::game) return 0;
+    if (phase == 0) return game->live.touches().down(source, hit.place) ? 1 : 0;
+    game->live.touches().move(source, hit.place);
+    return 1;
 }
 
 // A key by its SDL-like name ("A", "Left", "Space", "1", "Escape", "Tab",
@@ -368,23 +445,48 @@ EMSCRIPTEN_KEEPALIVE int web_group_painted(int group) {
 // triangles each, every vertex x, y in screen units (the view is 1000 by 700),
 // u, v in its page, and premultiplied r, g, b, a. Consecutive draws of one page
 // and blend form a batch of four numbers: page, blend (0 normal, 1 add), first
-// vertex and vertex count. Returns the number of batches. `paused` draws the
-// paused sign over the frame. `between` (0 to 1) is how far the frame lies
-// from the step before the last towards the last (1 for the last step as it
-// is; see render/in_between.h). Pictures shown for the first time are painted
-// first; the page uploads them (web_new_tiles) before it draws.
+// vertex and vertex count. Returns the number of batches, or -1 when the frame
+// is not ready yet (see below). `paused` draws the paused sign over the frame. `between` (0 to 1) is how far the frame
+// lies from the step before the last towards the last (1 for the last step as it is; see render/in_between.h). Pictures
+// shown for the first time are painted first; the page uploads them (web_new_tiles) before it draws.
 EMSCRIPTEN_KEEPALIVE int web_frame(int paused, double between) {
     if (!game || !view.pictures) return 0;
     // Shown as on the desktop, with the menu focus, held buttons and a notice.
     const render::Overlay overlay = game->live.overlay(paused != 0);
     const double t = std::isfinite(between) ? std::clamp(between, 0.0, 1.0) : 1.0;
-    const render::FrameList& frame =
-        view.pictures->compose(game->live.frame(t), render::scene_of(game->session.world()), overlay);
-    build_quads(frame, view.pictures->pictures().atlas(), view.quads);
+    const rt::DrawList& list = game->live.frame(t);
+    const render::Scene scene = render::scene_of(game->session.world());
+    // Pictures that the frame shows for the first time are painted a group at
+    // a time, for no longer than the frame's share of the page's time: when
+    // some are still missing the page keeps the last frame for now (-1), so
+    // that a new room never holds the page up in one long task.
+    render::Pictures& pictures = view.pictures->pictures();
+    const double began = emscripten_get_now();
+    const double until = began + (frame_shown ? kPaintBudgetMs : kFirstPaintBudgetMs);
+    render::compose(list, scene, overlay, pictures, view.frame);
+    view.missing.clear();
+    for (const render::Draw& d : view.frame.draws)
+        if (!pictures.painted(d.picture)) view.missing.push_back(d.picture);
+    if (!pictures.painted(pictures.pause_button())) view.missing.push_back(pictures.pause_button());
+    if (!view.missing.empty()) {
+        for (const render::PictureId id : view.missing) {
+            if (pictures.painted(id)) continue;
+            if (emscripten_get_now() > until) return -1;
+            pictures.paint({id});
+        }
+        render::compose(list, scene, overlay, pictures, view.frame);
+    }
+    frame_shown = true;
+    const double composed = emscripten_get_now();
+    const std::size_t unclipped = layout_now().place(view.frame, pictures);
+    const double placed = emscripten_get_now();
+    build_quads(view.frame, unclipped, pictures.atlas(), view.quads);
+    const double done = emscripten_get_now();
+    frame_parts[0] = composed - began, frame_parts[1] = placed - composed, frame_parts[2] = done - placed;
     // Where the hero was drawn, for the page's trace of frame pacing.
     view.hero_x = std::nan("");
     const rt::Instance* hero = game->session.world().first(data::kHero);
-    for (const rt::DrawCommand& c : game->live.frame(t).commands)
+    for (const rt::DrawCommand& c : list.commands)
         if (hero && c.instance == hero->id && c.layer == rt::DrawLayer::room) {
             view.hero_x = c.x;
             break;
@@ -396,16 +498,20 @@ EMSCRIPTEN_KEEPALIVE int web_frame(int paused, double between) {
 EMSCRIPTEN_KEEPALIVE double web_hero_x() { return view.hero_x; }
 EMSCRIPTEN_KEEPALIVE const float* web_frame_vertices() { return view.quads.vertices.data(); }
 EMSCRIPTEN_KEEPALIVE const std::int32_t* web_frame_batches() { return view.quads.batches.data(); }
+// How many of the batches are the view's, drawn inside it only; the rest are
+// the controls, drawn wherever they are.
+EMSCRIPTEN_KEEPALIVE int web_frame_clipped() { return view.quads.clipped; }
+// How long the last frame took in ms: composing, placing the controls and
+// making the quads (for the page's benchmark).
+EMSCRIPTEN_KEEPALIVE const double* web_frame_parts() { return frame_parts; }
 
-// The GUI centre of the button drawn with a sprite, as two numbers in a
-// buffer; nullptr when the button table has no such sprite.
-EMSCRIPTEN_KEEPALIVE const double* web_button_centre(const char* sprite) {
-    static double centre[2];
+// Where the button drawn with a sprite is on the canvas (x, y, width, height
+// in pixels), "pause" for the pause button; nullptr for none on the screen.
+EMSCRIPTEN_KEEPALIVE const double* web_button_place(const char* sprite) {
     if (!game) return nullptr;
-    const auto place = input::button_centre(game->session.registry(), sprite);
-    if (!place) return nullptr;
-    centre[0] = place->gx, centre[1] = place->gy;
-    return centre;
+    const input::Layout layout = layout_now();
+    const auto place = std::string(sprite) == "pause" ? layout.pause_place() : layout.place_of(sprite);
+    return place ? rect_out(*place) : nullptr;
 }
 
 // ---- the save slot

@@ -4,6 +4,7 @@ import { chromium } from "playwright-core";
 import { serve } from "./server.mjs";
 import { site } from "./paths.mjs";
 
+export { chromium };
 export const executablePath = process.env.CHROMIUM || "/usr/bin/chromium";
 
 export async function openSite(viewport = { width: 1000, height: 700 }) {

@@ -1,8 +1,9 @@
 // The page's plain modules under node: the save slot's two keys in a stand-in
-// for the browser's storage, and the letterbox that pointer positions go through.
+// for the browser's storage, the buttons' settings, and the keys' names.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { letterbox, placeIn, keyOf } from "../../src/web/site/letterbox.js";
+import { DEFAULTS, readControls, writeControls } from "../../src/web/site/controls.js";
+import { keyOf } from "../../src/web/site/keys.js";
 import { SlotStore } from "../../src/web/site/storage.js";
 
 class FakeStorage {
@@ -48,23 +49,29 @@ test("a save cut short or refused never costs the last good one", () => {
   assert.deepEqual(store.saves(), ["good"]);
 });
 
-test("the view is the largest 10:7 box, centred; points outside it start no touch", () => {
-  const boxes = [
-    [[1000, 700], { x: 0, y: 0, w: 1000, h: 700 }],
-    [[2000, 700], { x: 500, y: 0, w: 1000, h: 700 }],   // wide: bars left and right
-    [[1000, 1400], { x: 0, y: 350, w: 1000, h: 700 }],  // tall: bars above and below
-    [[844, 390], { x: 143, y: 0, w: 557, h: 390 }],     // a phone held sideways
-  ];
-  for (const [[w, h], want] of boxes) assert.deepEqual(letterbox(w, h), want, `${w}x${h}`);
-  const box = letterbox(2000, 700);
-  assert.deepEqual(placeIn(box, 1000, 350, false), { fx: 0.5, fy: 0.5 });
-  assert.equal(placeIn(box, 499, 350, false), null);
-  assert.deepEqual(placeIn(box, 499, 900, true), { fx: 0, fy: 1 });
-});
-
 test("keys name the buttons that the desktop's keys press", () => {
   assert.equal(keyOf("ArrowRight").name, "Right");
   assert.equal(keyOf("Digit6").name, "6");
   assert.notEqual(keyOf("KeyA").id, keyOf("KeyD").id);
   assert.equal(keyOf("KeyZ"), null);
+});
+
+test("the buttons' settings read back as written, and damaged or wild ones as the defaults", () => {
+  const storage = new FakeStorage();
+  assert.deepEqual(readControls(storage), DEFAULTS);
+  assert.ok(writeControls(storage, { size: 150, opacity: 20, leftHanded: true }));
+  assert.deepEqual(readControls(storage), { size: 150, opacity: 20, leftHanded: true });
+  const cases = [
+    ["not JSON", "{size: 1"],
+    ["out of range", JSON.stringify({ size: 300, opacity: 5, leftHanded: "yes" })],
+    ["not whole", JSON.stringify({ size: 99.5, opacity: 50.5 })],
+    ["a number", "7"],
+  ];
+  for (const [what, text] of cases) {
+    storage.items.set("duskblade-controls", text);
+    assert.deepEqual(readControls(storage), DEFAULTS, what);
+  }
+  storage.refuse = true;
+  assert.equal(writeControls(storage, DEFAULTS), false, "a full storage says so");
+  assert.deepEqual(readControls(null), DEFAULTS, "no storage at all");
 });

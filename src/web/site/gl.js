@@ -1,7 +1,8 @@
 // Drawing in the page with WebGL: the atlas pages become textures, each picture
 // is put into its page once it is painted, and a frame is the module's quads
 // (two triangles a draw, in screen units) drawn in batches by page and blend,
-// scaled into the letterboxed view; the rest of the canvas stays black.
+// scaled into the letterboxed view, which clips the room; the rest of the
+// canvas stays black but for the controls that the layout put there.
 // Colours are premultiplied, as the pages are.
 
 const VERTEX = `
@@ -98,8 +99,10 @@ export class Renderer {
   }
 
   // Draws a frame: vertices (Float32Array) and batches (Int32Array of page,
-  // blend, first vertex, count) into the box, in canvas pixels.
-  draw(vertices, batches, box) {
+  // blend, first vertex, count) into the box, in canvas pixels: the first
+  // `clipped` batches inside the box only, the rest (the controls at the
+  // screen's sides) wherever they fall.
+  draw(vertices, batches, box, clipped = batches.length / 4) {
     const gl = this.gl, cw = this.canvas.width, ch = this.canvas.height;
     gl.viewport(0, 0, cw, ch);
     gl.clearColor(0, 0, 0, 1);
@@ -108,7 +111,10 @@ export class Renderer {
     const k = box.w / SCREEN_WIDTH;
     gl.uniform4f(this.map, (2 * k) / cw, (-2 * k) / ch, (2 * box.x) / cw - 1, 1 - (2 * box.y) / ch);
     gl.bufferData(gl.ARRAY_BUFFER, vertices, gl.STREAM_DRAW);
+    gl.enable(gl.SCISSOR_TEST);
+    gl.scissor(box.x, ch - box.y - box.h, box.w, box.h);
     for (let i = 0; i < batches.length; i += 4) {
+      if (i === clipped * 4) gl.disable(gl.SCISSOR_TEST);
       const texture = this.pages[batches[i]];
       if (!texture) continue;
       gl.bindTexture(gl.TEXTURE_2D, texture);
@@ -116,6 +122,7 @@ export class Renderer {
       else gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
       gl.drawArrays(gl.TRIANGLES, batches[i + 2], batches[i + 3]);
     }
+    gl.disable(gl.SCISSOR_TEST);
   }
 
   // The canvas's pixels as RGBA rows from the top (for tests).

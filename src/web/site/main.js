@@ -5,7 +5,8 @@
 import createDuskblade from "./duskblade_web.mjs";
 import { GameAudio } from "./audio.js";
 import { Renderer } from "./gl.js";
-import { keyOf, letterbox, placeIn, VIEW_WIDTH } from "./letterbox.js";
+import { readControls, writeControls } from "./controls.js";
+import { keyOf } from "./keys.js";
 import { SlotStore } from "./storage.js";
 
 const STEP_MS = 1000 / 30;
@@ -19,6 +20,7 @@ const FINGER = 0, MOUSE = 1;
 // Pictures painted finer than this cost more memory and start-up time than a
 // phone's screen shows.
 const MAX_SCALE = 1.5;
+const VIEW_WIDTH = 1000;
 
 const canvas = document.getElementById("game");
 const portrait = window.matchMedia("(orientation: portrait) and (pointer: coarse)");
@@ -69,8 +71,44 @@ function openStore() {
 // Moments of the start-up, in ms since the page's load began.
 const timings = {};
 
+// The module is compiled as it downloads, and the page's loading bar shows how
+// much has come: of the size that the build wrote into the page (the bytes
+// that arrive may be compressed copies, so the response's length would not do).
+const progress = document.getElementById("progress");
+function showProgress(share) {
+  if (!progress) return;
+  progress.classList.add("known");
+  progress.style.width = `${Math.round(Math.min(1, share) * 100)}%`;
+  progress.parentElement.setAttribute("aria-valuenow", String(Math.round(Math.min(1, share) * 100)));
+}
+function instantiateWasm(imports, done) {
+  const expected = Number(progress?.dataset.bytes) || 0;
+  fetch(new URL("duskblade_web.wasm", import.meta.url))
+    .then((response) => {
+      if (!response.ok) throw new Error(`the game's module did not download (${response.status})`);
+      const total = expected || Number(response.headers.get("content-length")) || 0;
+      if (!response.body || !total) return WebAssembly.instantiateStreaming(response, imports);
+      const reader = response.body.getReader();
+      let got = 0;
+      const counted = new ReadableStream({
+        async pull(controller) {
+          const { done: end, value } = await reader.read();
+          if (end) return controller.close();
+          got += value.byteLength;
+          showProgress(got / total);
+          controller.enqueue(value);
+        },
+      });
+      return WebAssembly.instantiateStreaming(new Response(counted, { headers: { "content-type": "application/wasm" } }),
+        imports);
+    })
+    .then(({ instance, module }) => done(instance, module))
+    .catch((e) => fail(e.message || String(e)));
+  return {};
+}
+
 async function main() {
-  const mod = await createDuskblade();
+  const mod = await createDuskblade({ instantiateWasm });
   timings.module = performance.now();
   const store = openStore();
   for (const text of store ? store.saves() : [])
@@ -103,7 +141,7 @@ async function main() {
   }
   // P pauses and unpauses as on the desktop, with the paused sign shown.
   let userPaused = false;
-  const updatePause = () => pause(userPaused || document.hidden || portrait.matches);
+  const updatePause = () => pause(userPaused || settingsOpen || document.hidden || portrait.matches);
 
   function step() {
     const flags = mod._web_step();
@@ -227,8 +265,25 @@ async function main() {
     return performance.now() - start;
   }
 
+  // The view's place on the canvas, from the module, which lays out the view
+  // and the controls for the canvas's size and the screen's safe area.
+  const safeArea = document.getElementById("safe-area");
+  function fitScreen() {
+    const dpr = renderer.canvas.width / Math.max(1, canvas.clientWidth);
+    const inset = safeArea ? getComputedStyle(safeArea) : null;
+    const px = (side) => (inset ? parseFloat(inset[side]) || 0 : 0) * dpr;
+    mod._web_screen(renderer.canvas.width, renderer.canvas.height, dpr,
+      px("paddingLeft"), px("paddingTop"), px("paddingRight"), px("paddingBottom"));
+  }
+  function viewBox() {
+    const at = mod._web_view_box() >> 3;
+    const [x, y, w, h] = mod.HEAPF64.subarray(at, at + 4);
+    return { x, y, w, h };
+  }
+  fitScreen();
+
   function draw() {
-    const box = letterbox(renderer.canvas.width, renderer.canvas.height);
+    const box = viewBox();
     const want = scaleFor(box.w);
     if (want !== wantedScale) {
       wantedScale = want;
@@ -238,10 +293,12 @@ async function main() {
     const began = performance.now();
     const batches = mod._web_frame(userPaused ? 1 : 0, smooth ? backlog / STEP_MS : 1);
     uploadPictures();
+    if (batches < 0) return null;  // pictures still to paint: the last frame stays a little longer
     const b = new Int32Array(mod.HEAP32.buffer, mod._web_frame_batches(), batches * 4);
     const vertexCount = batches ? b[b.length - 2] + b[b.length - 1] : 0;
     const composed = performance.now();
-    renderer.draw(new Float32Array(mod.HEAPF32.buffer, mod._web_frame_vertices(), vertexCount * 8), b, box);
+    renderer.draw(new Float32Array(mod.HEAPF32.buffer, mod._web_frame_vertices(), vertexCount * 8), b, box,
+      mod._web_frame_clipped());
     dirty = false;
     if (trace.length < traceLength)
       trace.push({ ms: performance.now(), steps: mod._web_steps(), between: smooth ? backlog / STEP_MS : 1,
@@ -261,12 +318,20 @@ async function main() {
       backlog -= STEP_MS;
     }
     backlog = Math.min(backlog, STEP_MS);
-    if (renderer.fit() || (smooth && !paused)) dirty = true;
+    if (renderer.fit()) {
+      fitScreen();
+      dirty = true;
+    }
+    if (smooth && !paused) dirty = true;
     let drawn = null;
     if (dirty) {
       const stepped = performance.now();
       const parts = draw();
-      if (!firstFrameAt) firstFrameAt = performance.now();
+      if (!parts) return;
+      if (!firstFrameAt) {
+        firstFrameAt = performance.now();
+        document.getElementById("loading")?.classList.add("done");
+      }
       drawn = { step: stepped - began, ...parts };
     }
     const ahead = paintAhead(began);
@@ -276,11 +341,61 @@ async function main() {
     }
   }
 
-  // ---- input: fingers and the mouse's left button as touch sources
-  function placeOf(e, clamp) {
-    const r = canvas.getBoundingClientRect();
-    return placeIn(letterbox(r.width, r.height), e.clientX - r.left, e.clientY - r.top, clamp);
+  // ---- the settings page: the buttons' size, opacity and hand, applied as
+  // they change and kept in the browser's storage; the game waits meanwhile.
+  let settingsOpen = false;
+  const prefs = (() => {
+    try {
+      return window.localStorage;
+    } catch {
+      return null;  // storage turned off: the settings last as long as the page
+    }
+  })();
+  let controls = readControls(prefs);
+  const applyControls = () => {
+    mod._web_controls(controls.size, controls.opacity, controls.leftHanded ? 1 : 0);
+    dirty = true;
+  };
+  applyControls();
+  const dialog = document.getElementById("settings");
+  const field = (id) => document.getElementById(id);
+  function showControls() {
+    field("size").value = controls.size;
+    field("opacity").value = controls.opacity;
+    field("left-handed").checked = controls.leftHanded;
+    field("size-value").textContent = `${controls.size} %`;
+    field("opacity-value").textContent = `${controls.opacity} %`;
   }
+  function openSettings() {
+    if (!dialog || settingsOpen) return;
+    settingsOpen = true;
+    showControls();
+    updatePause();
+    dialog.showModal();
+  }
+  dialog?.addEventListener("input", () => {
+    controls = { size: Number(field("size").value), opacity: Number(field("opacity").value),
+      leftHanded: field("left-handed").checked };
+    showControls();
+    applyControls();
+    if (prefs && !writeControls(prefs, controls)) console.error("duskblade: the browser's storage refused the settings");
+  });
+  dialog?.addEventListener("close", () => {
+    settingsOpen = false;
+    updatePause();
+  });
+
+  // ---- input: fingers and the mouse's left button as touch sources, at
+  // their places in the canvas's pixels
+  function pixelsOf(e) {
+    const r = canvas.getBoundingClientRect(), k = renderer.canvas.width / Math.max(1, r.width);
+    return { x: (e.clientX - r.left) * k, y: (e.clientY - r.top) * k };
+  }
+  const togglePause = () => {
+    userPaused = !userPaused;
+    dirty = true;
+    updatePause();
+  };
   function onFirstTouch(e) {
     audio.start();
     if (!firstTouch || e.pointerType !== "touch") return;
@@ -294,17 +409,21 @@ async function main() {
   canvas.addEventListener("pointerdown", (e) => {
     e.preventDefault();
     onFirstTouch(e);
-    if (paused || (e.pointerType === "mouse" && e.button !== 0)) return;
-    const p = placeOf(e, false);
-    if (!p) return;
+    if (e.pointerType === "mouse" && e.button !== 0) return;
+    const p = pixelsOf(e);
+    // The pause button works while paused too; the game's touches only while it runs.
+    const own = mod._web_page_button(p.x, p.y);
+    if (own === 1) return togglePause();
+    if (own === 2) return openSettings();
+    if (paused) return;
+    if (!mod._web_touch(e.pointerType === "mouse" ? MOUSE : FINGER, e.pointerId, 0, p.x, p.y)) return;
     pointers.add(e.pointerId);
     canvas.setPointerCapture?.(e.pointerId);
-    mod._web_touch(e.pointerType === "mouse" ? MOUSE : FINGER, e.pointerId, 0, p.fx, p.fy);
   });
   canvas.addEventListener("pointermove", (e) => {
     if (!pointers.has(e.pointerId)) return;
-    const p = placeOf(e, true);
-    mod._web_touch(e.pointerType === "mouse" ? MOUSE : FINGER, e.pointerId, 1, p.fx, p.fy);
+    const p = pixelsOf(e);
+    mod._web_touch(e.pointerType === "mouse" ? MOUSE : FINGER, e.pointerId, 1, p.x, p.y);
   });
   const up = (e) => {
     if (!pointers.delete(e.pointerId)) return;
@@ -313,6 +432,9 @@ async function main() {
   canvas.addEventListener("pointerup", up);
   canvas.addEventListener("pointercancel", up);
   canvas.addEventListener("contextmenu", (e) => e.preventDefault());
+  // No pinch or double-tap zoom on the game itself (touch-action stops the rest).
+  canvas.addEventListener("dblclick", (e) => e.preventDefault());
+  for (const type of ["gesturestart", "gesturechange"]) document.addEventListener(type, (e) => e.preventDefault());
   // A phone may take the GPU's memory back while the page is away; once the
   // context returns, everything is set up and painted anew.
   canvas.addEventListener("webglcontextlost", (e) => e.preventDefault());
@@ -324,11 +446,7 @@ async function main() {
   const onKey = (down) => (e) => {
     if (e.repeat) return;
     if (down && e.code === "KeyM") return audio.toggleMute();
-    if (down && e.code === "KeyP") {
-      userPaused = !userPaused;
-      dirty = true;
-      return updatePause();
-    }
+    if (down && e.code === "KeyP") return togglePause();
     const key = keyOf(e.code);
     if (!key) return;
     e.preventDefault();
@@ -373,24 +491,55 @@ async function main() {
       return { code, output: mod.UTF8ToString(mod._web_output()) };
     },
     showEveryEffect: () => mod._web_show_every_effect(),
+    // The mean cost in ms of the page's step and the module's step alone over
+    // n steps, and of composing a frame and drawing it over n frames of the
+    // world as it is now (for the benchmark of the overhead around the step).
+    stepCost(n = 300) {
+      const mean = (f) => {
+        const t0 = performance.now();
+        for (let i = 0; i < n; ++i) f();
+        return (performance.now() - t0) / n;
+      };
+      const parts = [0, 0, 0];
+      const composeMs = mean(() => {
+        mod._web_frame(0);
+        const at = mod._web_frame_parts() >> 3;
+        for (let i = 0; i < 3; ++i) parts[i] += mod.HEAPF64[at + i] / n;
+      });
+      const box = viewBox();
+      const batches = mod._web_frame(0);
+      const b = new Int32Array(mod.HEAP32.buffer, mod._web_frame_batches(), batches * 4);
+      const vertexCount = batches ? b[b.length - 2] + b[b.length - 1] : 0;
+      const drawMs = mean(() => renderer.draw(new Float32Array(mod.HEAPF32.buffer, mod._web_frame_vertices(),
+        vertexCount * 8), b, box, mod._web_frame_clipped()));
+      renderer.readPixels();  // waits for the GPU's share
+      return { compose: composeMs, composeParts: { list: parts[0], controls: parts[1], quads: parts[2] }, draw: drawMs, vertices: vertexCount, page: mean(step), module: mean(() => mod._web_step()) };
+    },
     links: () => ({ ...links }),
     audio: () => ({ state: audio.context ? audio.context.state : "none", bankReady: audio.bankReady,
       peak: audio.peak, callbackMs: audio.callbackMs.slice() }),
-    // The page position (CSS pixels) of a point of the GUI.
-    pageOf(gx, gy) {
-      const view = this.run("print view").output.trim().split(/\s+/).slice(-4).map(Number);
-      const r = canvas.getBoundingClientRect(), box = letterbox(r.width, r.height);
-      return { x: r.left + box.x + (gx / view[2]) * box.w, y: r.top + box.y + (gy / view[3]) * box.h };
+    // Where a button (by its sprite, or "pause") is on the page, in CSS
+    // pixels: {x, y, w, h}, or null when it is not on the screen.
+    buttonPlace(sprite) {
+      const ptr = mod.ccall("web_button_place", "number", ["string"], [sprite]);
+      if (!ptr) return null;
+      const r = canvas.getBoundingClientRect(), k = r.width / renderer.canvas.width;
+      const [x, y, w, h] = mod.HEAPF64.subarray(ptr >> 3, (ptr >> 3) + 4);
+      return { x: r.left + x * k, y: r.top + y * k, w: w * k, h: h * k };
     },
     buttonCentre(sprite) {
-      const ptr = mod.ccall("web_button_centre", "number", ["string"], [sprite]);
-      if (!ptr) return null;
-      return this.pageOf(mod.HEAPF64[ptr >> 3], mod.HEAPF64[(ptr >> 3) + 1]);
+      const p = this.buttonPlace(sprite);
+      return p && { x: p.x + p.w / 2, y: p.y + p.h / 2 };
+    },
+    openSettings: () => openSettings(),
+    viewPlace() {
+      const r = canvas.getBoundingClientRect(), k = r.width / renderer.canvas.width, box = viewBox();
+      return { x: r.left + box.x * k, y: r.top + box.y * k, w: box.w * k, h: box.h * k };
     },
     // The canvas as drawn now, RGBA from the top row, base64.
     snapshot() {
-      renderer.fit();
-      draw();
+      if (renderer.fit()) fitScreen();
+      while (!draw());  // every picture of the frame painted
       const { width, height, data } = renderer.readPixels();
       let text = "";
       for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
