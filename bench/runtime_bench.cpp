@@ -28,11 +28,12 @@ struct Crowd {
         registry.add_room({"field", 8000, 3000});
         const char* kinds[] = {"box", "creature", "hero"};
         const char* sprites[] = {"chaosasars", "mars", "saiaists"};
-        for (int k = 0; k < 3; ++k) registry.object(kinds[k]).sprite = rt::find_sprite(sprites[k]);
+        for (int k = 0; k < 3; ++k) registry.define(kinds[k]).sprite = rt::find_sprite(sprites[k]);
         registry.on_contact("creature", "box", [](rt::World&, rt::Instance& a, rt::Instance&) { a.var("hits") += 1; });
         registry.on_contact("hero", "creature", [](rt::World&, rt::Instance& a, rt::Instance&) { a.var("hits") += 1; });
         for (int k = 0; k < 3; ++k)
             registry.object(kinds[k]).step = [](rt::World& w, rt::Instance& self) { w.wrap(self, true, true); };
+        registry.link();
         world = std::make_unique<rt::World>(registry);
         world->enter_room("field");
         world->set_brute_force_contacts(brute_force);
@@ -64,11 +65,12 @@ struct StressRoom {
         // Keep the density of the room the same at every size.
         const double side = 400 * std::sqrt(static_cast<double>(boxes + movers) / 2300.0) * 10;
         registry.add_room({"stress", side, side * 0.5});
-        registry.object("box").sprite = rt::find_sprite("chaosasars");
-        registry.object("mover").sprite = rt::find_sprite("mars");
+        registry.define("box").sprite = rt::find_sprite("chaosasars");
+        registry.define("mover").sprite = rt::find_sprite("mars");
         registry.object("mover").step = [](rt::World& w, rt::Instance& self) { w.wrap(self, true, true); };
         registry.on_contact("mover", "box",
                             [](rt::World&, rt::Instance& self, rt::Instance&) { self.var("hits") += 1; });
+        registry.link();
         world = std::make_unique<rt::World>(registry);
         world->enter_room("stress");
         world->set_brute_force_contacts(brute_force);

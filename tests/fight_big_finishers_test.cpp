@@ -77,7 +77,10 @@ TEST(BigFinishers, EndTheCreatureAsRemainsWithoutOrbs) {
         }
         int boxes = 0;
         for (const rt::Moment& m : world.registry().timeline_def(*world.registry().find_timeline(c.sequence)).moments)
-            for (const rt::Action& a : m.actions) boxes += a.op == rt::Action::Op::create && a.name == "chaosasar2o";
+            for (const rt::Action& a : m.actions) {
+                const auto* create = a.as<rt::op::Create>();
+                boxes += create && create->object.name == "chaosasar2o";
+            }
         EXPECT_EQ(boxes, c.boxes) << c.sequence;
         // The frame's closing has given everything back.
         EXPECT_TRUE(world.first("saia1o")->visible) << c.sequence;
@@ -163,8 +166,9 @@ TEST(BigFinishers, TheSpiderSpinTurnsBothWaysWithinItsRules) {
         const rt::Moment& m = def.moments[static_cast<size_t>(k)];
         int own_boxes = 0;
         for (const rt::Action& a : m.actions) {
-            if (a.op == rt::Action::Op::rotation) actor.push_back(a.value);
-            if (a.op == rt::Action::Op::create && a.name == "chaosasar2o") ++own_boxes;
+            if (const auto* rotation = a.as<rt::op::Rotation>()) actor.push_back(rotation->degrees);
+            if (const auto* create = a.as<rt::op::Create>(); create && create->object.name == "chaosasar2o")
+                ++own_boxes;
         }
         EXPECT_EQ(own_boxes, k == 38 || k == 41 ? 0 : 3) << "moment " << k;
     }

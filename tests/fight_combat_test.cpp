@@ -62,8 +62,8 @@ TEST(FightCombat, TheFinisherClearsItsBoxesBeforeTheyStrike) {
     for (size_t m = 0; m < def.moments.size(); ++m) {
         int after = -1;
         for (const rt::Action& a : def.moments[m].actions) {
-            if (a.op == rt::Action::Op::destroy_all && a.name == "chaosasar2o") after = 0;
-            if (after >= 0 && a.op == rt::Action::Op::create) ++after;
+            if (const auto* gone = a.as<rt::op::DestroyAll>(); gone && gone->object.name == "chaosasar2o") after = 0;
+            if (after >= 0 && a.as<rt::op::Create>()) ++after;
         }
         if (after >= 0) clearing[def.moments[m].at] = after;
     }

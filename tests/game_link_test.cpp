@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "app/session.h"
 #include "game/game.h"
 #include "runtime/registry.h"
 #include "runtime/world.h"
@@ -15,51 +16,53 @@
 namespace {
 
 // Every action that names something holds its id once the game is linked.
-void expect_resolved(const std::vector<rt::Action>& actions, const std::string& where) {
-    using Op = rt::Action::Op;
-    for (const rt::Action& a : actions) {
-        switch (a.op) {
-            case Op::sprite:
-            case Op::sprite_only:
-                EXPECT_NE(a.sprite_id, rt::kNoSprite) << where << ": " << a.name;
-                break;
-            case Op::play:
-            case Op::loop_sound:
-            case Op::stop_sound:
-                EXPECT_NE(a.sound, rt::kNoSound) << where << ": " << a.name;
-                break;
-            case Op::start_timeline:
-                EXPECT_NE(a.timeline, rt::kNoTimeline) << where << ": " << a.name2;
-                EXPECT_NE(a.twin, rt::kNoTimeline) << where << ": " << a.name2;
-                break;
-            case Op::create:
-            case Op::create_absolute:
-            case Op::as_first:
-            case Op::as_each:
-            case Op::if_faces:
-            case Op::face_as:
-            case Op::if_none:
-            case Op::view_follow:
-                EXPECT_GE(a.object, 0) << where << ": " << a.name;
-                break;
-            case Op::destroy_all:
-            case Op::vx:
-            case Op::show:
-            case Op::hide:
-                if (!a.name.empty()) {
-                    EXPECT_GE(a.object, 0) << where << ": " << a.name;
-                }
-                break;
-            default:
-                break;
-        }
-        expect_resolved(a.then, where);
+struct ExpectResolved {
+    const std::string& where;
+    void operator()(const rt::op::Sprite& a) const {
+        EXPECT_NE(a.sprite.id, rt::kNoSprite) << where << ": " << a.sprite.name;
     }
+    void operator()(const rt::op::SpriteOnly& a) const {
+        EXPECT_NE(a.sprite.id, rt::kNoSprite) << where << ": " << a.sprite.name;
+    }
+    void operator()(const rt::op::Play& a) const { sound(a.sound); }
+    void operator()(const rt::op::LoopSound& a) const { sound(a.sound); }
+    void operator()(const rt::op::StopSound& a) const { sound(a.sound); }
+    void operator()(const rt::op::StartTimeline& a) const {
+        EXPECT_NE(a.id, rt::kNoTimeline) << where << ": " << a.timeline;
+        EXPECT_NE(a.twin, rt::kNoTimeline) << where << ": " << a.timeline;
+        object(a.target, true);
+    }
+    void operator()(const rt::op::Create& a) const { object(a.object, false); }
+    void operator()(const rt::op::CreateAt& a) const { object(a.object, false); }
+    void operator()(const rt::op::ViewFollow& a) const { object(a.object, false); }
+    void operator()(const rt::op::FaceAs& a) const { object(a.object, false); }
+    void operator()(const rt::op::DestroyAll& a) const { object(a.object, true); }
+    void operator()(const rt::op::Vx& a) const { object(a.target, true); }
+    void operator()(const rt::op::Show& a) const { object(a.target, true); }
+    void operator()(const rt::op::Hide& a) const { object(a.target, true); }
+    template <class Group>
+    requires requires(Group g) { g.then; }
+    void operator()(const Group& a) const {
+        object(a.object, false);
+        for (const rt::Action& inner : a.then) std::visit(*this, inner.what);
+    }
+    template <class Plain>
+    void operator()(const Plain&) const {}
+
+    void sound(const rt::op::SoundRef& s) const { EXPECT_NE(s.id, rt::kNoSound) << where << ": " << s.name; }
+    void object(const rt::op::ObjectRef& o, bool self_allowed) const {
+        if (self_allowed && o.name.empty()) return;
+        EXPECT_GE(o.id, 0) << where << ": " << o.name;
+    }
+};
+
+void expect_resolved(const std::vector<rt::Action>& actions, const std::string& where) {
+    for (const rt::Action& a : actions) std::visit(ExpectResolved{where}, a.what);
 }
 
 TEST(Link, TheWholeGameLinksAndEveryActionHoldsIds) {
     rt::Registry registry;
-    game::register_game(registry);
+    app::register_program(registry);
     try {
         registry.link();
     } catch (const rt::LinkError& e) {
@@ -82,6 +85,25 @@ struct Plant {
     std::function<void(rt::Registry&)> plant;
     const char* line;
 };
+
+// A use of a name by one of the program's own tables.
+std::function<void(rt::Registry&)> name_plant(std::string kind, std::string name, std::string by) {
+    return [=](rt::Registry& r) { r.refer_name(kind, name, by); };
+}
+
+// A room outside the list, roomx, with these looks and placements.
+std::function<void(rt::Registry&)> room_plant(std::string palette, std::string backdrop,
+                                              std::vector<rt::Placement> placements = {}) {
+    return [=](rt::Registry& r) {
+        rt::RoomDef room;
+        room.name = "roomx";
+        room.in_list = false;
+        room.palette = palette;
+        room.backdrop = backdrop;
+        room.placements = placements;
+        r.add_room(room);
+    };
+}
 
 TEST(Link, AMisspeltNameStopsTheStartWithALineNamingIt) {
     using namespace rt::act;
@@ -106,20 +128,40 @@ TEST(Link, AMisspeltNameStopsTheStartWithALineNamingIt) {
              r.add_timeline({"groupt", {{0, {as_first("saia1o", {create("chaosasar9o", 0, 0)})}}}});
          },
          "timeline groupt: unknown object 'chaosasar9o'"},
-        {"an object that a room places",
-         [](rt::Registry& r) {
-             rt::RoomDef room;
-             room.name = "roomx";
-             room.in_list = false;
-             room.placements = {{"mar0", 100, 100}};
-             r.add_room(room);
-         },
+        {"an object that a room places", room_plant("dusk", "", {{"mar0", 100, 100}}),
          "room roomx: unknown object 'mar0'"},
         {"a button's sprite",
          [](rt::Registry& r) {
              r.add_button({"khabo", "bakcs", 0, 0, rt::TriggerMode::held, 0});
          },
          "button bakcs of khabo: unknown sprite 'bakcs'"},
+        {"a room's palette", room_plant("dsuk", ""), "room roomx: unknown palette 'dsuk'"},
+        {"a room's backdrop", room_plant("night", "rising mon"), "room roomx: unknown backdrop 'rising mon'"},
+        {"a button whose event nothing handles",
+         [](rt::Registry& r) {
+             r.add_button({"khabo", "backs", 0, 0, rt::TriggerMode::pressed, 9});
+         },
+         "button backs of khabo: user event 9 has no handler"},
+        {"a button whose event is past the last",
+         [](rt::Registry& r) {
+             r.add_button({"khabo", "backs", 0, 0, rt::TriggerMode::pressed, rt::kUserEventCount});
+         },
+         "button backs of khabo: no user event 16"},
+        // The program's own tables hand their names over as these do.
+        {"a key that presses a misspelt button", name_plant("button", "rsats", "key D"),
+         "key D: unknown button 'rsats'"},
+        {"a menu screen's button in the focus table", name_plant("object", "level4o", "menu focus of roomload"),
+         "menu focus of roomload: unknown object 'level4o'"},
+        {"a menu screen in the focus table", name_plant("room", "roommenu", "menu focus"),
+         "menu focus: unknown room 'roommenu'"},
+        {"a music style of a misspelt sound", name_plant("music", "barron", "music styles"),
+         "music styles: unknown music sound 'barron'"},
+        {"a painter row of a misspelt sprite", name_plant("sprite", "saiarah2s", "painters"),
+         "painters: unknown sprite 'saiarah2s'"},
+        {"a sound recipe of a misspelt sound", name_plant("sound", "zarbb1", "sound recipes"),
+         "sound recipes: unknown sound 'zarbb1'"},
+        {"a music style of a sound that is no music", name_plant("music", "zarb1", "music styles"),
+         "music styles: unknown music sound 'zarb1'"},
         {"a sound that a module names", [](rt::Registry& r) { r.sound("zarb11"); }, "unknown sound 'zarb11'"},
         {"a timeline that a module starts by name",
          [](rt::Registry& r) { r.refer_timeline("finchar3t", "creature maro"); },
@@ -190,7 +232,7 @@ TEST(Link, AMisspeltNameStopsTheStartWithALineNamingIt) {
     for (const Plant& p : plants) {
         SCOPED_TRACE(p.what);
         rt::Registry registry;
-        game::register_game(registry);
+        app::register_program(registry);
         p.plant(registry);
         try {
             registry.link();

@@ -42,23 +42,17 @@ TEST(RenderArt, EachStrikeFrameIsItsOwnPose) {
     }
 }
 
-TEST(RenderArt, BankTrimsFramesWithoutLosingPixels) {
-    assets::SpriteBank bank;
-    bank.paint_all(1);
-    const rt::SpriteId id = rt::find_sprite("mor1s");
-    const rt::SpriteDef& def = rt::sprite_def(id);
+TEST(RenderArt, TrimKeepsEveryPixel) {
+    const rt::SpriteDef& def = rt::sprite_def(rt::find_sprite("mor1s"));
     const render::Image full = assets::paint_sprite_frame(def, 2, 1);
-    const assets::Frame* f = bank.frame(id, 2);
-    ASSERT_NE(f, nullptr);
-    EXPECT_LT(f->image.pixels.size(), full.pixels.size());
+    const assets::Frame f = assets::trim(full);
+    EXPECT_LT(f.image.pixels.size(), full.pixels.size());
     for (int y = 0; y < full.height; ++y)
         for (int x = 0; x < full.width; ++x) {
-            const bool inside = x >= f->x && y >= f->y && x < f->x + f->image.width && y < f->y + f->image.height;
-            const std::uint32_t got = inside ? f->image.at(x - f->x, y - f->y) : 0u;
+            const bool inside = x >= f.x && y >= f.y && x < f.x + f.image.width && y < f.y + f.image.height;
+            const std::uint32_t got = inside ? f.image.at(x - f.x, y - f.y) : 0u;
             ASSERT_EQ(got, full.at(x, y)) << x << "," << y;
         }
-    EXPECT_EQ(bank.frame(id, def.frames), bank.frame(id, 0));  // frames wrap around
-    EXPECT_EQ(bank.frame(rt::kNoSprite, 0), nullptr);
 }
 
 // How much of the screen an effect's particles light, weighted by their alpha (room units squared).

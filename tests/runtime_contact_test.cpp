@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "runtime/world.h"
+#include "test_support.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ std::vector<std::string> run_crowd(bool brute_force) {
         b.x += 2;
     });
     registry.on_contact("box", "box", record);
-    World w(registry);
+    World w(linked(registry));
     w.enter_room("field");
     w.set_brute_force_contacts(brute_force);
     for (int i = 0; i < 400; ++i) {
@@ -103,7 +104,7 @@ TEST(Contacts, LaterPairsSeeWhereAHandlerMovedAnInstance) {
         int second_hits = 0;
         registry.on_contact("first", "target", [&](World&, Instance&, Instance& t) { t.x += c.shove; });
         registry.on_contact("second", "target", [&](World&, Instance&, Instance&) { ++second_hits; });
-        World w(registry);
+        World w(linked(registry));
         w.enter_room("field");
         w.create("first", 500, 500);
         w.create("target", 530, 500);  // 60-wide boxes: overlaps first at once

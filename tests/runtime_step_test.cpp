@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/world.h"
+#include "test_support.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST(Step, PhasesRunInTheDocumentedOrder) {
     f.kind("b");
     rt::TimelineDef t{"t", {{0, {rt::act::call([&](World&, Instance&, int) { f.log.push_back("a:timeline"); })}}}};
     f.registry.add_timeline(t);
-    World w(f.registry);
+    World w(linked(f.registry));
     ASSERT_TRUE(w.enter_room("testroom"));
     Instance* a = w.create("a", -500, 100);  // outside the room: leave event every step
     w.create("b", -500, 100);
@@ -64,7 +65,7 @@ TEST(Step, CreatedDuringAStepTakesPartInLaterTestPhasesOnly) {
     f.logs("child");
     rt::ObjectKind& parent = f.kind("parent");
     parent.step = [](World& w, Instance&) { w.create("child", -500, 0); };
-    World w(f.registry);
+    World w(linked(f.registry));
     w.enter_room("testroom");
     w.create("parent", 100, 100);
     w.step();
@@ -85,7 +86,7 @@ TEST(Step, AnAlarmSetAtCreationFiresExactlyThatManyStepsLater) {
     maker.step = [](World& w, Instance& self) {
         if (w.steps() == 4) w.create("box", self.x, self.y);
     };
-    World w(f.registry);
+    World w(linked(f.registry));
     w.enter_room("testroom");
     w.create("maker", 0, 0);
     for (int i = 0; i < 20; ++i) w.step();
@@ -106,7 +107,7 @@ TEST(Step, AnAlarmSetByAnotherAlarmHandlerCountsFromTheNextStep) {
         fired.push_back(static_cast<int>(w.steps()));
         self.alarm[0] = 10;
     };
-    World w(f.registry);
+    World w(linked(f.registry));
     w.enter_room("testroom");
     w.create("clock", 0, 0)->alarm[0] = 1;
     for (int i = 0; i < 40; ++i) w.step();
@@ -125,7 +126,7 @@ TEST(Step, ADestroyedInstanceIsTouchedByNothingLaterInThatStep) {
         w.destroy(box);
     });
     f.kind("creature").step = [&](World&, Instance&) {};
-    World w(f.registry);
+    World w(linked(f.registry));
     w.enter_room("testroom");
     w.create("creature", 100, 100);
     w.create("creature", 101, 100);
@@ -144,7 +145,7 @@ TEST(Step, AnInstanceThatDestroysItselfStopsTakingContacts) {
         ++calls;
         w.destroy(self);
     });
-    World w(f.registry);
+    World w(linked(f.registry));
     w.enter_room("testroom");
     w.create("a", 100, 100);
     for (int i = 0; i < 3; ++i) w.create("b", 100, 100);
@@ -161,7 +162,7 @@ TEST(Timeline, MomentsRunAtTheirOffsetsAndTheTimelineEndsUnlessLooping) {
             [&ran, moment](World& w, Instance&, int) { ran.emplace_back(static_cast<int>(w.steps()), moment); });
     };
     f.registry.add_timeline({"tl", {{0, {mark(0)}}, {0, {mark(1)}}, {2, {mark(2)}}, {5, {mark(3)}}}});
-    World w(f.registry);
+    World w(linked(f.registry));
     w.enter_room("testroom");
     Instance* a = w.create("actor", 0, 0);
     w.step();  // step 0: a is new
@@ -186,7 +187,7 @@ TEST(Timeline, RestartingEveryStepRunsOnlyTheMomentsAtOffsetZero) {
                              {{0, {rt::act::call([&](World&, Instance&, int) { ++first; })}},
                               {1, {rt::act::call([&](World&, Instance&, int) { ++later; })}}}});
     f.kind("actor").gui_draw = [](World& w, Instance& self) { w.start_timeline(self, "tl"); };
-    World w(f.registry);
+    World w(linked(f.registry));
     w.enter_room("testroom");
     w.create("actor", 0, 0);
     for (int i = 0; i < 10; ++i) w.step();
@@ -205,7 +206,7 @@ TEST(Timeline, TheMirroredTwinFlipsOffsetsFacingAndHorizontalSpeed) {
     f.registry.add_timeline({"nextt", {{0, {}}}});
     f.registry.add_mirror("walkct", "walkt");
     f.registry.add_mirror("nextct", "nextt");
-    World w(f.registry);
+    World w(linked(f.registry));
     w.enter_room("testroom");
     Instance* hero = w.create("hero", 500, 500);
     w.step();
@@ -224,7 +225,7 @@ TEST(Motion, DirectionsSpeedsPathsAndWrap) {
     Fixture f;
     f.kind("mover", "chaosasars");
     f.registry.add_path({"square", {{0, 0}, {100, 0}, {100, 100}}});
-    World w(f.registry);
+    World w(linked(f.registry));
     w.enter_room("testroom");
     Instance* m = w.create("mover", 1000, 500);
     m->set_motion(rt::dir::up_left, 10);
@@ -257,7 +258,7 @@ TEST(View, FollowsItsTargetInsideTheRoom) {
     f.kind("target");
     f.registry.add_room({"small", 800, 600, "target"});
     f.registry.add_room({"wide", 3000, 1000, "target", {{"target", 2900, 100}}});
-    World w(f.registry);
+    World w(linked(f.registry));
     w.enter_room("wide");
     EXPECT_EQ(w.view().x, 2000);  // clamped at the right edge
     EXPECT_EQ(w.view().y, 0);
@@ -276,7 +277,7 @@ TEST(View, FollowsItsTargetInsideTheRoom) {
 
 TEST(Sound, APlayLastsItsTableLengthAndOverlaps) {
     Fixture f;
-    World w(f.registry);
+    World w(linked(f.registry));
     w.enter_room("testroom");
     const rt::SoundId id = rt::find_sound("backseda");
     ASSERT_NE(id, rt::kNoSound);
@@ -326,7 +327,7 @@ TEST(RuntimeSound, ASoundCarriesTheRoomPositionOfItsPlayer) {
     maker.step = [](World& w, Instance& self) {
         if (self.get("done") == 0) w.create("roaro", self.x + 300, self.y), self.var("done") = 1;
     };
-    World world(f.registry);
+    World world(linked(f.registry));
     world.enter_room("testroom");
     world.create("roaro", 120, 340);
     world.create("buttono", 900, 900);

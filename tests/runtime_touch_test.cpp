@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "runtime/world.h"
+#include "test_support.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(TouchButton, TheRectangleIsOpen) {
     };
     for (const auto& c : cases) {
         Buttons b;
-        World w(b.registry);
+        World w(linked(b.registry));
         w.enter_room("screen");
         w.create("striker", 0, 0);
         w.set_touch(0, true, c.x, c.y);
@@ -53,7 +54,7 @@ TEST(TouchButton, TheRectangleIsOpen) {
 
 TEST(TouchButton, EveryQualifyingFingerRaisesTheEvent) {
     Buttons b;
-    World w(b.registry);
+    World w(linked(b.registry));
     w.enter_room("screen");
     w.create("striker", 0, 0);
     w.create("magic", 0, 0);
@@ -112,7 +113,7 @@ TEST(TouchButton, EachModeCountsItsOwnStateOfTheFinger) {
         registry.add_button({"button", "morabas", 775, 555, c.mode, 0});
         int raised = 0;
         registry.object("button").user[0] = [&raised](World&, Instance&) { ++raised; };
-        World w(registry);
+        World w(linked(registry));
         w.enter_room("screen");
         w.create("button", 0, 0);
         for (size_t i = 0; i < std::size(fingers); ++i) {
@@ -126,7 +127,7 @@ TEST(TouchButton, EachModeCountsItsOwnStateOfTheFinger) {
 
 TEST(TouchButton, AHiddenOwnerNeitherDrawsNorReacts) {
     Buttons b;
-    World w(b.registry);
+    World w(linked(b.registry));
     w.enter_room("screen");
     Instance* s = w.create("striker", 0, 0);
     s->visible = false;
@@ -138,7 +139,7 @@ TEST(TouchButton, AHiddenOwnerNeitherDrawsNorReacts) {
 
 TEST(TouchButton, BothWalkButtonsRaiseLeftFirstSoTheRightWins) {
     Buttons b;
-    World w(b.registry);
+    World w(linked(b.registry));
     w.enter_room("screen");
     Instance* walker = w.create("walker", 0, 0);
     w.set_touch(0, true, 160, 640);  // right
@@ -151,7 +152,7 @@ TEST(TouchButton, BothWalkButtonsRaiseLeftFirstSoTheRightWins) {
 TEST(TouchButton, AZoomedViewKeepsHitsOnTheDrawnImage) {
     Buttons b;
     b.registry.add_room({"big", 5000, 3000});
-    World w(b.registry);
+    World w(linked(b.registry));
     w.enter_room("big");
     w.view().x = 300;
     w.view().y = 200;
@@ -174,7 +175,7 @@ TEST(TouchButton, AZoomedViewKeepsHitsOnTheDrawnImage) {
 TEST(Touch, PressAndReleaseOnAnInstance) {
     Buttons b;
     b.registry.object("menu").sprite = rt::find_sprite("morabas");
-    World w(b.registry);
+    World w(linked(b.registry));
     w.enter_room("screen");
     Instance* m = w.create("menu", 400, 300);  // 70x70 from its top-left origin
     w.set_touch(4, true, 430, 330);

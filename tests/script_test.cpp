@@ -58,6 +58,30 @@ TEST(Script, PrintsExpressions) {
               "saia1o.timeline = none\nplaying runseda = 0\nkhono#2.x = 900\nsaia1o.visible = 0\n");
 }
 
+// Effects print with where they were made in placed_effects, and each of the
+// two lists counts from its own last print.
+TEST(Script, PlacedEffectsCountApartFromEffects) {
+    const ScriptResult r =
+        run("room arena\n"
+            "spawn khodao 2000 500\n"
+            "spawn test2o 2010.5 530.25\n"
+            "step 1\n"
+            "print placed_effects\n"
+            "print placed_effects\n"
+            "spawn test2o 1990 520\n"
+            "step 1\n"
+            "print effects\n"
+            "print placed_effects\n"
+            "print effects\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "placed_effects = firework:medium:above:255,255,255@2010.5,530.25\n"
+              "placed_effects = -\n"
+              "effects = firework:medium:above:255,255,255 firework:medium:above:255,255,255\n"
+              "placed_effects = firework:medium:above:255,255,255@1990,520\n"
+              "effects = -\n");
+}
+
 TEST(Script, ExitCodesAndMessagesNameTheLine) {
     const struct {
         const char* script;

@@ -11,7 +11,17 @@
 
 #include "app/session.h"
 #include "runtime/draw_list.h"
+#include "runtime/registry.h"
 #include "runtime/world.h"
+
+// Links a test's small registry, as a world needs: every object that the test
+// names is one of its own, plain unless the test gave it handlers.
+inline rt::Registry& linked(rt::Registry& registry) {
+    for (rt::ObjectId id = 0; id < registry.object_count(); ++id)
+        if (registry.definitions(id) == 0) registry.define(registry.kind(id).name);
+    registry.link();
+    return registry;
+}
 
 // A fresh directory under the system's temp directory, removed afterwards.
 class TempDir {
@@ -45,16 +55,14 @@ struct Arena {
     Arena() { EXPECT_TRUE(session.start("arena")); }
 };
 
-// The rectangles that the room layer's bars and rectangles fill, in drawing
-// order: a bar is its background over the whole rectangle, then its fill.
+// The rectangles that the room layer's bars fill, in drawing order: a bar is
+// its background over the whole rectangle, then its fill.
 inline std::vector<rt::DrawCommand> filled_rects(const rt::DrawList& list) {
     std::vector<rt::DrawCommand> out;
     for (const rt::DrawCommand& c : list.commands) {
         if (c.layer != rt::DrawLayer::room) continue;
-        if (c.type == rt::DrawCommand::Type::rect) out.push_back(c);
         if (c.type != rt::DrawCommand::Type::bar) continue;
         rt::DrawCommand back = c;
-        back.type = rt::DrawCommand::Type::rect;
         back.tint = c.back;
         out.push_back(back);
         if (c.progress <= 0) continue;

@@ -1,12 +1,11 @@
 // duskblade: the game in a window, or headless with --headless.
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/headless.h"
 #include "app/options.h"
-#include "app/session.h"
+#include "runtime/registry.h"
 #ifdef DUSKBLADE_DESKTOP
 #include "frontend/desktop.h"
 #endif
@@ -27,25 +26,25 @@ int main(int argc, char** argv) {
         std::cout << app::usage();
         return 0;
     }
-    // A game that names something it does not define does not start: one line
-    // for each such name.
-    if (const std::string problems = app::check_game(); !problems.empty()) {
-        std::istringstream lines(problems);
-        for (std::string line; std::getline(lines, line);) std::cerr << "duskblade: " << line << '\n';
-        return 2;
-    }
+    // A game that names something it does not define does not start: the
+    // session's link pass throws, with one line for each such name.
+    try {
 #ifdef DUSKBLADE_DESKTOP
-    if (!options->screenshot.empty()) return frontend::run_screenshot(*options);
-    if (!options->headless) return frontend::run_desktop(*options);
+        if (!options->screenshot.empty()) return frontend::run_screenshot(*options);
+        if (!options->headless) return frontend::run_desktop(*options);
 #else
-    if (!options->screenshot.empty()) {
-        std::cerr << "duskblade: --screenshot needs the SDL front end, which this build lacks\n";
-        return 2;
-    }
-    if (!options->headless) {
-        std::cerr << "duskblade: built without a window; use --headless\n";
-        return 2;
-    }
+        if (!options->screenshot.empty()) {
+            std::cerr << "duskblade: --screenshot needs the SDL front end, which this build lacks\n";
+            return 2;
+        }
+        if (!options->headless) {
+            std::cerr << "duskblade: built without a window; use --headless\n";
+            return 2;
+        }
 #endif
-    return app::run_headless(*options);
+        return app::run_headless(*options);
+    } catch (const rt::LinkError& e) {
+        for (const std::string& line : e.faults) std::cerr << "duskblade: " << line << '\n';
+        return 2;
+    }
 }

@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 #include "data/names.h"
 #include "input/touch_change.h"
@@ -117,13 +118,17 @@ bool ScriptRunner::evaluate(const std::vector<std::string>& expr, std::string& v
         value = list.empty() ? "-" : list;
         return true;
     }
-    if (expr.size() == 1 && head == "effects") {
+    if (expr.size() == 1 && (head == "effects" || head == "placed_effects")) {
+        // kind:size:layer:R,G,B, and for placed effects @X,Y where it was made.
+        collect_effects();
+        const bool placed = head == "placed_effects";
         std::string list;
-        for (const rt::Effect& e : world_.take_new_effects()) {
+        for (const rt::Effect& e : std::exchange(placed ? unprinted_placed_ : unprinted_effects_, {})) {
             if (!list.empty()) list += ' ';
             list += std::string(rt::effect_kind_name(e.kind)) + ':' + rt::effect_size_name(e.size) + ':' +
                     rt::effect_layer_name(e.layer) + ':' + std::to_string(e.colour.r) + ',' +
                     std::to_string(e.colour.g) + ',' + std::to_string(e.colour.b);
+            if (placed) list += '@' + rt::format_number(e.x) + ',' + rt::format_number(e.y);
         }
         value = list.empty() ? "-" : list;
         return true;
@@ -185,6 +190,12 @@ bool ScriptRunner::evaluate(const std::vector<std::string>& expr, std::string& v
     return false;
 }
 
+void ScriptRunner::collect_effects() {
+    const std::vector<rt::Effect> made = world_.take_new_effects();
+    unprinted_effects_.insert(unprinted_effects_.end(), made.begin(), made.end());
+    unprinted_placed_.insert(unprinted_placed_.end(), made.begin(), made.end());
+}
+
 int ScriptRunner::run_line(const std::string& line, int number) {
     const auto t = input::words_of(line);
     if (t.empty()) return kScriptOk;
@@ -201,6 +212,8 @@ int ScriptRunner::run_line(const std::string& line, int number) {
         if (steps_ == 0 && !left_opening_room_) {
             world_.sounds().take_started();
             world_.take_new_effects();
+            unprinted_effects_.clear();
+            unprinted_placed_.clear();
         }
         left_opening_room_ = true;
         if (!world_.enter_room(t[1])) return bad(number, "unknown room '" + t[1] + "'");

@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/world.h"
 
@@ -44,6 +45,9 @@ private:
     int bad(int number, const std::string& message);
     // Prints the world's notices that this runner has not printed yet.
     void report_notices(int number);
+    // Moves the effects that the world made since the last call into both of
+    // the lists that `effects` and `placed_effects` print, each with its own count.
+    void collect_effects();
     rt::World& world_;
     std::ostream& out_;
     std::ostream& err_;
@@ -51,6 +55,8 @@ private:
     bool left_opening_room_ = false;  // a room command has run
     long step_limit_ = -1;
     std::string pending_sounds_;
+    std::vector<rt::Effect> unprinted_effects_;  // since the last `print effects`
+    std::vector<rt::Effect> unprinted_placed_;   // since the last `print placed_effects`
     std::uint64_t notices_seen_ = 0;
 };
 

@@ -1,25 +1,28 @@
 #include "app/session.h"
 
+#include "assets/painters.h"
+#include "audio/synth.h"
 #include "data/names.h"
 #include "game/game.h"
+#include "input/menu_focus.h"
+#include "input/touch_input.h"
+#include "render/backdrop.h"
 
 namespace app {
 
-std::string check_game() {
-    rt::Registry registry;
+void register_program(rt::Registry& registry) {
     game::register_game(registry);
-    try {
-        registry.link();
-    } catch (const rt::LinkError& e) {
-        return e.what();
-    }
-    return "";
+    render::register_looks(registry);
+    assets::refer_art(registry);
+    input::refer_keys(registry);
+    input::refer_menu_screens(registry);
+    audio::refer_music_styles(registry);
 }
 
 Session::Session(const std::string& save_dir)
     : registry_(std::make_unique<rt::Registry>()),
       store_(save_dir.empty() ? rt::SaveStore::default_directory() : std::filesystem::path(save_dir)) {
-    game::register_game(*registry_);
+    register_program(*registry_);
     // Every name is checked here, once: a fault stops the start with LinkError.
     registry_->link();
     world_ = std::make_unique<rt::World>(*registry_);

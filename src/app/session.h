@@ -10,9 +10,10 @@
 
 namespace app {
 
-// The start-up check of the whole game, its link pass: "" when every name
-// that it uses is defined, else one line for each fault.
-std::string check_game();
+// Fills registry with the game and with the names that the program's other
+// tables use (the looks of rooms, keys, pad and menu focus, the music's voices),
+// all of which its link pass checks.
+void register_program(rt::Registry& registry);
 
 class Session {
 public:

@@ -1,9 +1,8 @@
 #include "assets/art.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
+#include <numbers>
 #include <utility>
 
 #include "assets/painters.h"
@@ -11,7 +10,7 @@
 namespace assets {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 }
 
 std::vector<PainterRow> unseen_sprites() {
@@ -84,45 +83,6 @@ Frame trim(render::Image image) {
     f.x = x0, f.y = y0;
     for (int y = y0; y <= y1; ++y) std::copy(image.row(y) + x0, image.row(y) + x1 + 1, f.image.row(y - y0));
     return f;
-}
-
-void SpriteBank::paint_all(double scale) {
-    scale_ = scale;
-    const auto& table = rt::sprite_table();
-    sprites_.assign(table.size(), {});
-    for (size_t i = 0; i < table.size(); ++i) sprites_[i].resize(static_cast<size_t>(std::max(1, table[i].frames)));
-    // Frames are independent: paint them on every core, each thread taking the next frame.
-    std::vector<std::pair<size_t, int>> jobs;
-    for (size_t i = 0; i < table.size(); ++i)
-        if (!invisible_in_play(table[i].name))
-            for (int f = 0; f < std::max(1, table[i].frames); ++f) jobs.emplace_back(i, f);
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t j = next++; j < jobs.size(); j = next++) {
-            const auto [i, f] = jobs[j];
-            sprites_[i][static_cast<size_t>(f)] = trim(paint_sprite_frame(table[i], f, scale));
-        }
-    };
-    const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> threads;
-    for (unsigned t = 1; t < n; ++t) threads.emplace_back(work);
-    work();
-    for (std::thread& t : threads) t.join();
-}
-
-size_t SpriteBank::bytes() const {
-    size_t n = 0;
-    for (const auto& frames : sprites_)
-        for (const Frame& f : frames) n += f.image.pixels.size() * sizeof(std::uint32_t);
-    return n;
-}
-
-const Frame* SpriteBank::frame(rt::SpriteId sprite, int frame) const {
-    if (sprite < 0 || static_cast<size_t>(sprite) >= sprites_.size()) return nullptr;
-    const auto& frames = sprites_[static_cast<size_t>(sprite)];
-    if (frames.empty()) return nullptr;
-    const int n = static_cast<int>(frames.size());
-    return &frames[static_cast<size_t>(((frame % n) + n) % n)];
 }
 
 }  // namespace assets

@@ -41,23 +41,6 @@ struct Frame {
     int x = 0, y = 0;
 };
 
-// Every frame of every sprite, painted once at a given scale.
-class SpriteBank {
-public:
-    void paint_all(double scale);
-    double scale() const { return scale_; }
-    // nullptr for an unknown sprite; the frame wraps around the sprite's count.
-    const Frame* frame(rt::SpriteId sprite, int frame) const;
-    size_t sprite_count() const { return sprites_.size(); }
-    size_t bytes() const;
-    // Hands over every painted frame, by sprite and frame; the bank is empty after.
-    std::vector<std::vector<Frame>> release() { return std::move(sprites_); }
-
-private:
-    double scale_ = 1;
-    std::vector<std::vector<Frame>> sprites_;
-};
-
 // Cuts an image down to the box of its non-transparent pixels.
 Frame trim(render::Image image);
 

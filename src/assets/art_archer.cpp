@@ -4,6 +4,7 @@
 // hunches with the bow lifted. Stunned he kneels with the bow dropped, his
 // face dark. All his poses stand on a ground line 120 below the origin.
 #include <cmath>
+#include <numbers>
 
 #include "assets/art.h"
 #include "assets/art_parts.h"
@@ -15,7 +16,7 @@ namespace assets {
 using namespace audio;  // the voices beside the pictures
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 
 const Colour kCloak = rgb(64, 92, 48);
 const Colour kHood = rgb(46, 70, 36);

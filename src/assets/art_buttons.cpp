@@ -1,6 +1,7 @@
 // The on-screen buttons: round badges for the strikes, tiles for the magic,
 // pads for walking, each with an icon that says what it does.
 #include <cmath>
+#include <numbers>
 #include <string_view>
 
 #include "assets/art.h"
@@ -10,7 +11,7 @@
 namespace assets {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 
 void badge(Canvas& c, double w, double h, const Colour& accent) {
     const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 2;

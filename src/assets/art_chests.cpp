@@ -6,6 +6,7 @@
 // glowing heart or drop, and the hero's figure kneels to lift the lid.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "assets/art.h"
 #include "assets/art_parts.h"
@@ -17,7 +18,7 @@ namespace assets {
 using namespace audio;  // the voices beside the pictures
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 
 const Colour kClay = rgb(150, 84, 30);
 const Colour kGlaze = rgb(150, 150, 240);
@@ -98,7 +99,7 @@ void paint_sajab2s(Canvas& c, const rt::SpriteDef& d, int frame) {
     paint_hero_figure(c, d.origin_x, d.origin_y, 0.9, false);
     // The light from the open lid breathes over the figure's eight frames,
     // which run at the runtime's own animation speed.
-    const double breath = std::sin(2 * 3.14159265358979323846 * frame / std::max(1, d.frames));
+    const double breath = std::sin(2 * kPi * frame / std::max(1, d.frames));
     c.glow(d.origin_x - 40, d.origin_y + 20, 43 + 3 * breath, rgb(255, 240, 170, 0.5));
 }
 

@@ -5,6 +5,7 @@
 // and the fallen body that the finisher throws.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +17,7 @@ namespace assets {
 using namespace audio;  // the voices beside the pictures
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 
 const Colour kSkin = rgb(122, 134, 160);
 const Colour kSkinDark = rgb(64, 70, 96);

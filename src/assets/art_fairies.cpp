@@ -5,6 +5,7 @@
 // Stunned, she hangs limp with folded wings and greyed colours. Birds are dark
 // crows with orange beaks, beating their wings; the second kind is slate blue.
 #include <cmath>
+#include <numbers>
 
 #include "assets/art.h"
 #include "assets/art_parts.h"
@@ -16,7 +17,7 @@ namespace assets {
 using namespace audio;  // the voices beside the pictures
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 
 const Colour kSkin = rgb(250, 214, 236);
 const Colour kDress = rgb(214, 90, 190);

@@ -4,6 +4,7 @@
 // wings, drawn small so that many read as a cloud. Each glows faintly and is
 // rimmed with moonlight, so that it reads on every sky.
 #include <cmath>
+#include <numbers>
 
 #include "assets/art.h"
 #include "assets/art_parts.h"
@@ -15,7 +16,7 @@ namespace assets {
 using namespace audio;  // the voices beside the pictures
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 
 struct Fly {
     Colour body;

@@ -6,6 +6,7 @@
 // finger, the palm, the thumb) spin in the air and settle as rubble. All
 // stand on a ground line 90 below the origin.
 #include <cmath>
+#include <numbers>
 
 #include "assets/art.h"
 #include "assets/art_parts.h"
@@ -17,7 +18,7 @@ namespace assets {
 using namespace audio;  // the voices beside the pictures
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 
 const Colour kSkin = rgb(176, 120, 112);
 const Colour kNail = rgb(236, 206, 196);

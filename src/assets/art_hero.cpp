@@ -3,6 +3,7 @@
 // strike shows a distinct moment of the swing.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +13,7 @@
 namespace assets {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 
 // Angles in degrees: 0 points down, 90 forward (the way he faces), 180 up.
 struct Pose {
@@ -372,8 +373,7 @@ void posed(Canvas& c, const rt::SpriteDef& def, int frame) {
 }  // namespace
 
 std::vector<PainterRow> hero_painters() {
-    std::vector<PainterRow> rows = {
-        {"saiaists", idle}, {"saiarahs", running}, {"saiarah2s", running}, {"samargs", fallen}};
+    std::vector<PainterRow> rows = {{"saiaists", idle}, {"saiarahs", running}, {"samargs", fallen}};
     for (const char* name : {"mor1s", "mor2s", "mos1s", "mos2s", "grefts", "defas", "zarbsaias", "sachar2s", "sagards",
                              "sagerchas", "sajamkobs", "sajams", "sakeshs", "saupers", "saatoms"})
         rows.push_back({name, posed});

@@ -5,6 +5,7 @@
 // soldier's falling body.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +17,7 @@ namespace assets {
 using namespace audio;  // the voices beside the pictures
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 const Colour kInk = rgb(22, 18, 24);
 const Colour kBlood = rgb(150, 14, 20);
 const Colour kMoon = rgb(200, 220, 255);  // the night's light on steel

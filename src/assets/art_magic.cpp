@@ -2,6 +2,7 @@
 // Each is drawn to read at a glance from across the screen: a hot core, a
 // bright edge and a glow of the skill's colour.
 #include <cmath>
+#include <numbers>
 #include <string_view>
 #include <vector>
 
@@ -11,7 +12,7 @@
 namespace assets {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 
 // A fireball flying right: a churning core with tongues of flame trailing back.
 void fireball(Canvas& c, const rt::SpriteDef& d, int frame) {

@@ -1,6 +1,7 @@
 // Pickups, missiles, markers that are seen, gore, the strike target and the block.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 
 #include "assets/art.h"
@@ -10,7 +11,7 @@
 namespace assets {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 
 void orb(Canvas& c, const rt::SpriteDef& d, int frame, const Colour& col) {
     const double w = d.width, h = d.height, cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.34;

@@ -4,6 +4,7 @@
 // speech, the hero's stand-in, the tutorial panel, and the weather.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -19,7 +20,7 @@ using namespace audio;  // the voices beside the pictures
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 
 const Colour kGold = rgb(236, 200, 118);
 const Colour kGoldDark = rgb(150, 104, 44);

@@ -3,6 +3,7 @@
 // gold rim, an icon and a short stroked label, so they read as buttons.
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +13,7 @@
 namespace assets {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 
 // Glyphs on a 4 by 6 grid, y down; each is a list of strokes.
 using Stroke = std::vector<Point>;

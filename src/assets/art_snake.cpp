@@ -1,6 +1,7 @@
 // The snake's pictures (gliding left, rearing to strike, dazed when stunned,
 // its remains on the ground) and its voice.
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "assets/art_parts.h"
@@ -12,7 +13,7 @@ namespace assets {
 using namespace audio;  // the voices beside the pictures
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 
 // A snake gliding left; striking, it rears and opens its jaws.
 void snake(Canvas& c, const rt::SpriteDef& d, int frame, bool strike, bool down) {

@@ -5,6 +5,7 @@
 // finisher, and the boulder that breaks it. Every part faces left.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +17,7 @@ namespace assets {
 using namespace audio;  // the voices beside the pictures
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 const Colour kInk = rgb(16, 10, 20);
 
 struct Palette {

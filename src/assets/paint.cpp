@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace assets {
@@ -11,7 +12,7 @@ using render::pack;
 
 namespace {
 inline double len(double x, double y) { return std::sqrt(x * x + y * y); }
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 
 double clamp01(double v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
 

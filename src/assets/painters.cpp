@@ -95,4 +95,13 @@ const Recipe* find_recipe(std::string_view sound) {
     return it == index.end() ? nullptr : &it->second->voices;
 }
 
+void refer_art(rt::Registry& registry) {
+    for (const ArtFile& file : kArtFiles) {
+        if (file.painters)
+            for (const PainterRow& row : file.painters()) registry.refer_name("sprite", row.sprite, "painters");
+        if (file.recipes)
+            for (const RecipeRow& row : file.recipes()) registry.refer_name("sound", row.sound, "sound recipes");
+    }
+}
+
 }  // namespace assets

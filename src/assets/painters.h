@@ -10,6 +10,7 @@
 
 #include "assets/paint.h"
 #include "audio/synth.h"
+#include "runtime/registry.h"
 #include "runtime/sprites.h"
 
 namespace assets {
@@ -26,5 +27,8 @@ struct PainterRow {
 const PainterRow* find_painter(std::string_view sprite);
 // The recipe of a sound, from the art files' rows, or nullptr.
 const audio::Recipe* find_recipe(std::string_view sound);
+// Hands the sprites and sounds that the rows name to the registry's link
+// pass: a row for a misspelt name would otherwise paint or voice nothing.
+void refer_art(rt::Registry& registry);
 
 }  // namespace assets

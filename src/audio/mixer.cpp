@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace audio {
 
 namespace {
 constexpr int kFadeSamples = kSampleRate / 200;  // 5 ms
-constexpr double kPi = 3.14159265358979323846;
 // Past the view's edge by half a view, a sound is at a quarter of its strength.
 constexpr double kFalloff = 6;
 constexpr double kMostSoftened = 0.85;
@@ -20,7 +20,7 @@ Placement place_sound(const rt::SoundSource& source, const Listener& l) {
     const double dx = (source.x - (l.x + half_w)) / half_w, dy = (source.y - (l.y + half_h)) / half_h;
     const double pan = std::clamp(dx, -1.0, 1.0) * kPanWidth;
     // Equal power, with the middle at full strength on both sides.
-    const double a = (pan + 1) * kPi / 4;
+    const double a = (pan + 1) * std::numbers::pi / 4;
     p.left = std::cos(a) * std::sqrt(2.0), p.right = std::sin(a) * std::sqrt(2.0);
     // How far past the view's edge, in half views.
     const double out = std::hypot(std::max(0.0, std::fabs(dx) - 1), std::max(0.0, std::fabs(dy) - 1));

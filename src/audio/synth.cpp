@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 #include <unordered_map>
 
@@ -15,8 +16,7 @@ using assets::ArtRandom;
 using assets::hash_name;
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kTau = 2 * kPi;
+constexpr double kTau = 2 * std::numbers::pi;
 
 struct Noise {
     std::uint32_t s;
@@ -199,20 +199,35 @@ std::vector<RecipeRow> shared_recipes() {
     };
 }
 
+namespace {
+struct StyleRow {
+    const char* sound;
+    MusicStyle style;
+};
+constexpr StyleRow kMusicStyles[] = {
+    {"bad", MusicStyle::drone},  // the ambient drone of the playing rooms
+    {"baron", MusicStyle::rain},
+    {"levelporseda", MusicStyle::climb},  // the level board's gauge filling
+};
+}  // namespace
+
 MusicStyle music_style(std::string_view name) {
-    if (name == "bad") return MusicStyle::drone;  // the ambient drone of the playing rooms
-    if (name == "baron") return MusicStyle::rain;
-    if (name == "levelporseda") return MusicStyle::climb;  // the level board's gauge filling
+    for (const StyleRow& row : kMusicStyles)
+        if (name == row.sound) return row.style;
     return MusicStyle::tune;
+}
+
+void refer_music_styles(rt::Registry& registry) {
+    for (const StyleRow& row : kMusicStyles) registry.refer_name("music", row.sound, "music styles");
 }
 
 Pcm synthesize(rt::SoundId sound, int rate) {
     const rt::SoundDef& def = rt::sound_def(sound);
-    const double seconds = def.length_steps / 30.0;
+    const double seconds = def.length_steps / double{rt::kStepsPerSecond};
     Pcm pcm;
     std::vector<float> mix;  // float: a long track's mix costs half as much while it is made
     if (def.kind == rt::SoundKind::music) {
-        mix.assign(static_cast<size_t>(def.length_steps) * static_cast<size_t>(rate) / 30, 0.0f);
+        mix.assign(static_cast<size_t>(def.length_steps) * static_cast<size_t>(rate) / rt::kStepsPerSecond, 0.0f);
         render_music(mix, def.name, rate);
         pcm.loopable = true;
     } else {

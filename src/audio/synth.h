@@ -9,12 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/registry.h"
 #include "runtime/sounds.h"
+#include "runtime/types.h"
 
 namespace audio {
 
 inline constexpr int kSampleRate = 44100;
-inline constexpr int kSamplesPerStep = kSampleRate / 30;
+inline constexpr int kSamplesPerStep = kSampleRate / rt::kStepsPerSecond;
 
 struct Pcm {
     std::vector<std::int16_t> samples;  // mono
@@ -47,6 +49,9 @@ struct RecipeRow {
 // Music is a tune, unless its name is given another style.
 enum class MusicStyle { tune, drone, rain, climb };
 MusicStyle music_style(std::string_view name);
+// Hands the sounds that the music styles name to the registry's link pass:
+// each must be a music sound.
+void refer_music_styles(rt::Registry& registry);
 
 // Makes one sound of the table.
 Pcm synthesize(rt::SoundId sound, int sample_rate = kSampleRate);

@@ -1,6 +1,7 @@
 // The shared timeline helpers.
 #include "data/moments.h"
 
+#include "data/names.h"
 #include "runtime/world.h"
 
 namespace data {
@@ -61,7 +62,8 @@ Actions show(std::initializer_list<const char*> objects) {
 }
 
 Actions create_buttons(std::initializer_list<const char*> objects) {
-    return for_each_object(objects, [](const char* object) { return rt::act::create_absolute(object, 200, 200); });
+    return for_each_object(
+        objects, [](const char* object) { return rt::act::create_absolute(object, kGuiOwnersX, kGuiOwnersY); });
 }
 
 Actions effect_below(rt::EffectKind kind, rt::EffectSize size, double dx, double dy, rt::Rgb colour) {

@@ -49,7 +49,7 @@ Actions destroy(std::initializer_list<const char*> objects);
 Actions hide(std::initializer_list<const char*> objects);
 Actions show(std::initializer_list<const char*> objects);
 // Button owners draw on the GUI layer, so where they stand in the room is of
-// no account: they are made at absolute (200, 200).
+// no account: they are made where the screen's owners stand (kGuiOwnersX, kGuiOwnersY).
 Actions create_buttons(std::initializer_list<const char*> objects);
 // An effect drawn below instances, at (dx, dy) from the acting instance.
 Actions effect_below(rt::EffectKind kind, rt::EffectSize size, double dx, double dy, rt::Rgb colour);

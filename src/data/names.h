@@ -15,6 +15,13 @@ inline constexpr std::array<const char*, 4> kGroup = {kHero, kCamera, kLeftFollo
 
 inline constexpr const char* kSaveSlot = "zur";
 
+// Where the screen's owners (the bars, the buttons, the speech frames) stand
+// in the room. They draw on the view, so the place does not matter; they all
+// take this one.
+inline constexpr double kGuiOwnersX = 200, kGuiOwnersY = 200;
+// Where the zoom controller `zoomo` stands: zoom markers are made there.
+inline constexpr double kZoomX = 40, kZoomY = 40;
+
 // The hero's health and magic points.
 inline constexpr const char* kHp = "hp";
 inline constexpr const char* kJado = "jado";

@@ -12,7 +12,7 @@ namespace {
 
 using data::operator+;
 constexpr rt::Rgb kDust{26, 26, 26};
-constexpr rt::Rgb kRed{255, 0, 0};
+using rt::kRed;
 }  // namespace
 
 // The pawing moments come three steps apart; the charge lasts 4 steps at 16,

@@ -16,7 +16,7 @@ namespace {
 
 using data::operator+;
 
-constexpr rt::Rgb kRed{255, 0, 0};
+using rt::kRed;
 
 // The spin, moments 29 to 72 (38 and 41 lay no boxes): the actor's rotation
 // falls by 40 to 170 degrees a moment down to at most -400, then starts again

@@ -5,16 +5,14 @@
 #include <string>
 
 #include "data/moments.h"
+#include "data/names.h"
 #include "runtime/world.h"
 
 namespace finishers {
 
-// Zoom markers act where the zoom controller `zoomo` stands, at absolute
-// (40, 40), wherever the actor is.
-inline constexpr double kZoomMarkerX = 40, kZoomMarkerY = 40;
-
+// Zoom markers act where the zoom controller `zoomo` stands, wherever the actor is.
 inline data::Actions make_zoom_marker(const std::string& marker) {
-    return {rt::act::create_absolute(marker, kZoomMarkerX, kZoomMarkerY)};
+    return {rt::act::create_absolute(marker, data::kZoomX, data::kZoomY)};
 }
 
 inline data::Actions view_follows(const std::string& object) { return {rt::act::view_follow(object)}; }

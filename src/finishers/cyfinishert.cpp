@@ -4,6 +4,7 @@
 // and the screen shakes as it hits the ground. The actor walks back to where
 // the hero stood.
 #include "data/moments.h"
+#include "data/names.h"
 #include "finishers/finisher.h"
 #include "finishers/openings.h"
 #include "finishers/sequences.h"
@@ -13,7 +14,7 @@ namespace finishers {
 namespace {
 
 using data::operator+;
-constexpr rt::Rgb kGrey{128, 128, 128};
+using rt::kGrey;
 }  // namespace
 
 // The fall takes two steps a moment; the shake alternates its zoom markers
@@ -47,12 +48,13 @@ rt::TimelineDef cyfinishert() {
                               data::effect_below(EffectKind::smokeup, EffectSize::medium, -100, 0, kGrey),
                               data::effect_below(EffectKind::cloud, EffectSize::medium, 0, 0, kGrey),
                               data::effect_below(EffectKind::cloud, EffectSize::medium, 0, 0, kGrey)}));
-    m.push_back({52, landing + Actions{data::create_in_room("zominsario", 40, 40), sprite("mos2s", 2, 0)}});
+    m.push_back(
+        {52, landing + Actions{data::create_in_room("zominsario", data::kZoomX, data::kZoomY), sprite("mos2s", 2, 0)}});
     // Moments 25 to 33, the shake.
     for (int k = 25; k <= 33; ++k) {
         const bool out = k % 2;
         Actions a = {destroy_all(out ? "zominsario" : "zoomoutsario"),
-                     data::create_in_room(out ? "zoomoutsario" : "zominsario", 40, 40)};
+                     data::create_in_room(out ? "zoomoutsario" : "zominsario", data::kZoomX, data::kZoomY)};
         if (k == 27) a.push_back(sprite("mos2s", 1, 0));
         if (k == 31) a.push_back(sprite("mos2s", 0, 0));
         if (k == 32) a.push_back(play("mon2", 2));

@@ -19,7 +19,7 @@ using data::Offset;
 using data::operator+;
 using rt::act::rotation;
 
-constexpr rt::Rgb kGrey{128, 128, 128};
+using rt::kGrey;
 
 Actions boxes(const std::vector<Offset>& at) { return create_at("chaosasar2o", at); }
 Actions boxes(const Ray& ray) { return ray_boxes(ray); }

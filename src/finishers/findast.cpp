@@ -16,7 +16,7 @@ using data::operator+;
 
 using data::Actions;
 
-constexpr rt::Rgb kRed{255, 0, 0};
+using rt::kRed;
 
 // Actions on every finisher actor, as the actor.
 Actions on_actor(Actions actions) { return {rt::act::as_each("safinishero", std::move(actions))}; }

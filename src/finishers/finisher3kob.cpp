@@ -17,9 +17,9 @@ using data::operator+;
 using data::Actions;
 using data::Offset;
 
-constexpr rt::Rgb kGreen{0, 255, 0};
-constexpr rt::Rgb kCyan{0, 255, 255};
-constexpr rt::Rgb kGrey{128, 128, 128};
+using rt::kCyan;
+using rt::kGreen;
+using rt::kGrey;
 
 // The heavy strike's medium boxes by frame of `mos2s`, from the actor.
 Actions heavy_boxes(int frame) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/names.h"
 #include "flow/flow.h"
 #include "runtime/world.h"
 
@@ -47,7 +48,6 @@ namespace act = rt::act;
 
 constexpr double kSlideIn = 15, kSlideAway = 19;
 constexpr double kNeedleRise = 17;
-constexpr double kZoomAt = 40;
 constexpr double kSkipX = 632, kSkipY = 516;
 constexpr int kSegments = 8;
 
@@ -61,7 +61,7 @@ constexpr const char* kMet = "met";
 constexpr int kAway = 0, kGauge = 25, kSegmentBeat = 12, kNumber = 20, kPulse = 10, kHold = 2, kCaption = 17,
               kSkip = 20;
 
-constexpr rt::Rgb kCyan{0, 255, 255};
+using rt::kCyan;
 
 // How the four sequences differ. nullopt: the number or caption keeps its frame.
 struct Sequence {
@@ -149,11 +149,11 @@ rt::TimelineDef sequence(const Sequence& s) {
             act::effect(EffectKind::firework, EffectSize::medium, EffectLayer::below, 0, -20, kCyan),
             act::effect(EffectKind::cloud, EffectSize::large, EffectLayer::below, 0, -20, {0, 128, 192}),
             act::effect(EffectKind::cloud, EffectSize::large, EffectLayer::below, 0, 20, {0, 128, 255}),
-            create_at("zoomino", kZoomAt, kZoomAt)});
+            create_at("zoomino", data::kZoomX, data::kZoomY)});
     at += kPulse;
     moment({act::destroy_all("zoomino")});
     at += kHold;
-    moment({create_at("zoomouto", kZoomAt, kZoomAt)});
+    moment({create_at("zoomouto", data::kZoomX, data::kZoomY)});
     at += kPulse;
     moment({act::destroy_all("zoomouto")});
     at += kCaption;

@@ -71,7 +71,6 @@ constexpr std::array kPages = {Page{"trigger1o", 1}, Page{"test2o", 2}, Page{"te
 constexpr int kPanelDepth = 100;
 
 // Zoom markers are made where `zoomo` stands.
-constexpr double kZoomAt = 40;
 
 // `harft`: a line of speech held long enough to read.
 constexpr int kLineShown = 0, kLineGone = 75;
@@ -92,26 +91,27 @@ rt::TimelineDef harft() {
 
 rt::TimelineDef shorot() {
     return data::timeline(
-        "shorot", {
-                      {kCloseIn,
-                       {act::show("dajapao"), act::hide("saia1o"), act::show("jasaiao"),
-                        create_at("zoomino", kZoomAt, kZoomAt), act::hide("jakhono"), act::hide("khabo")}},
-                      {kOpenOut,
-                       {act::show("jakhono"), act::destroy_all("zoomino"), create_at("zoomouto", kZoomAt, kZoomAt),
-                        act::destroy_all("dajapao"), act::show("khabo"), act::play("saghar")}},
-                      {kFirstLine,
-                       {act::destroy_all("zoomouto"), act::play("zarbsord"), act::show("jaharfo"), act::show("s1o"),
-                        act::hide("jakhono")}},
-                      {kPanStarts, {act::motion(rt::dir::left, 3)}},
-                      {kSecondLine, {act::call_with([](rt::Registry& registry) -> rt::Action::Fn {
-                           return [lines = registry.object_id("s1o")](rt::World& world, rt::Instance&, int) {
-                               world.each(lines, [](rt::Instance& line) { line.frame = 1; });
-                           };
-                       })}},
-                      {kLastWords,
-                       {act::play("bee"), act::hide("jaharfo"), act::hide("s1o"), act::show("jakhono"),
-                        act::motion(rt::dir::left, 9), act::play("ghalaf")}},
-                  });
+        "shorot",
+        {
+            {kCloseIn,
+             {act::show("dajapao"), act::hide("saia1o"), act::show("jasaiao"),
+              create_at("zoomino", data::kZoomX, data::kZoomY), act::hide("jakhono"), act::hide("khabo")}},
+            {kOpenOut,
+             {act::show("jakhono"), act::destroy_all("zoomino"), create_at("zoomouto", data::kZoomX, data::kZoomY),
+              act::destroy_all("dajapao"), act::show("khabo"), act::play("saghar")}},
+            {kFirstLine,
+             {act::destroy_all("zoomouto"), act::play("zarbsord"), act::show("jaharfo"), act::show("s1o"),
+              act::hide("jakhono")}},
+            {kPanStarts, {act::motion(rt::dir::left, 3)}},
+            {kSecondLine, {act::call_with([](rt::Registry& registry) -> rt::Action::Fn {
+                 return [lines = registry.object_id("s1o")](rt::World& world, rt::Instance&, int) {
+                     world.each(lines, [](rt::Instance& line) { line.frame = 1; });
+                 };
+             })}},
+            {kLastWords,
+             {act::play("bee"), act::hide("jaharfo"), act::hide("s1o"), act::show("jakhono"),
+              act::motion(rt::dir::left, 9), act::play("ghalaf")}},
+        });
 }
 
 using ButtonSet = std::array<rt::ObjectId, kButtonSet.size()>;

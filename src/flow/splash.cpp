@@ -41,7 +41,7 @@ const rt::SoundRows kSounds("splash", {
 using Actions = std::vector<rt::Action>;
 namespace act = rt::act;
 
-constexpr rt::Rgb kGreen{0, 255, 0};
+using rt::kGreen;
 constexpr rt::Rgb kSpring{0, 255, 64};
 
 constexpr double kRise = 15, kDrop = 18, kSlide = 20;

@@ -28,7 +28,7 @@ constexpr std::array<ZoomMarker, 6> kZoomMarkers = {{
     {"zoomoutsario", 0.1},
 }};
 
-constexpr rt::Rgb kGreen{0, 255, 0};
+using rt::kGreen;
 constexpr rt::Rgb kSilver{192, 192, 192};
 constexpr rt::Rgb kWhite{255, 255, 255};
 

@@ -1,4 +1,5 @@
 #include "game/game.h"
+
 #include "levels/builders.h"
 
 namespace game {
@@ -12,16 +13,6 @@ void register_game(rt::Registry& registry) {
     props::register_objects(registry);
     flow::register_objects(registry);
     levels::register_rooms(registry);
-}
-
-std::string check_rooms(const rt::Registry& registry) {
-    for (const rt::RoomDef& room : registry.rooms())
-        for (const rt::Placement& p : room.placements) {
-            const auto id = registry.find_object(p.object);
-            if (!id || registry.definitions(*id) == 0)
-                return "room '" + room.name + "' places unknown object '" + p.object + "'";
-        }
-    return "";
 }
 
 std::string start_room(const rt::Registry& registry) {

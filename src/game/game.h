@@ -13,13 +13,6 @@ void register_game(rt::Registry& registry);
 // The room a new run of the program starts in.
 std::string start_room(const rt::Registry& registry);
 
-// The rooms' part of the start-up check: every object that a room places must
-// be one that the game defines, not a name that only the room mentions.
-// Returns one line naming the room and the object of the first fault, or ""
-// when all is well. The link pass (rt::Registry::link) checks this and every
-// other name.
-std::string check_rooms(const rt::Registry& registry);
-
 }  // namespace game
 
 // Each subsystem's registration, defined in its own folder.

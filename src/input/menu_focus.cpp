@@ -29,6 +29,14 @@ bool check_menu_screens(const rt::Registry& registry, std::string& error) {
     return true;
 }
 
+void refer_menu_screens(rt::Registry& registry) {
+    for (const MenuScreen& s : menu_screens()) {
+        registry.refer_name("room", s.room, "menu focus");
+        for (const char* object : s.buttons)
+            registry.refer_name("object", object, std::string("menu focus of ") + s.room);
+    }
+}
+
 std::vector<rt::Instance*> MenuFocus::buttons(rt::World& world) const {
     std::vector<rt::Instance*> out;
     for (const MenuScreen& s : menu_screens()) {

@@ -112,6 +112,11 @@ std::span<const KeyButton> pad_buttons() { return kPadButtons; }
 std::string button_sprite_for_key(std::string_view key) { return sprite_in(kKeys, key); }
 std::string button_sprite_for_pad(std::string_view button) { return sprite_in(kPadButtons, button); }
 
+void refer_keys(rt::Registry& registry) {
+    for (const KeyButton& k : kKeys) registry.refer_name("button", k.sprite, std::string("key ") + k.key);
+    for (const KeyButton& k : kPadButtons) registry.refer_name("button", k.sprite, std::string("pad button ") + k.key);
+}
+
 std::optional<TouchPlace> button_centre(const rt::Registry& registry, const std::string& sprite) {
     const rt::ButtonDef* b = registry.find_button_by_sprite(sprite);
     const rt::SpriteId id = rt::find_sprite(sprite);

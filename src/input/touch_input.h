@@ -72,5 +72,8 @@ std::string button_sprite_for_key(std::string_view key);
 std::string button_sprite_for_pad(std::string_view button);
 // The GUI centre of the button drawn with sprite, from the registry's button table.
 std::optional<TouchPlace> button_centre(const rt::Registry& registry, const std::string& sprite);
+// Hands the button sprites of the key and pad tables to the registry's link
+// pass: a key that names no button of the table stops the start.
+void refer_keys(rt::Registry& registry);
 
 }  // namespace input

@@ -29,7 +29,8 @@ void add_hud(rt::RoomDef& room, bool opening_gives) {
     const auto zoom = [&room] { room.placements.push_back({"zoomo", kZoomX, kZoomY}); };
     for (size_t i = 0; i < std::size(data::kHud); ++i) {
         if (i == data::kZoomAfterParts && !opening_gives) zoom();
-        if (!opening_gives || data::kHud[i].opening == 0) room.placements.push_back({data::kHud[i].object, 200, 200});
+        if (!opening_gives || data::kHud[i].opening == 0)
+            room.placements.push_back({data::kHud[i].object, data::kGuiOwnersX, data::kGuiOwnersY});
     }
     if (opening_gives) zoom();
 }
@@ -65,7 +66,8 @@ rt::RoomDef screen(const char* name, std::vector<rt::Placement> objects, const c
 
 // The portrait frame over the bars, the speech frame and the line of speech.
 void add_speech(rt::RoomDef& room) {
-    for (const char* object : {"jakhono", "jaharfo", "s1o"}) room.placements.push_back({object, 200, 200});
+    for (const char* object : {"jakhono", "jaharfo", "s1o"})
+        room.placements.push_back({object, data::kGuiOwnersX, data::kGuiOwnersY});
 }
 
 rt::RoomDef playing(const std::string& name, const PlayRoom& def, const Level& level) {

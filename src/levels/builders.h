@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/names.h"
 #include "runtime/registry.h"
 
 namespace levels {
@@ -15,8 +16,8 @@ namespace levels {
 inline constexpr double kFollowerSpread = 250;
 
 // Where `zoomo` stands: over the point where zoom markers are created.
-inline constexpr double kZoomX = 40;
-inline constexpr double kZoomY = 40;
+using data::kZoomX;
+using data::kZoomY;
 
 // Where the two paths of the patrolling flies begin, in room positions: a fly
 // waits there for the marker that sends it round (trial_rooms.cpp draws the

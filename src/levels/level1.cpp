@@ -42,9 +42,9 @@ Level level1() {
                  snake(5000),
                  snake(5500),
                  stopper(6000),
-                 {"chaosrageo", 200, 200},
-                 {"khonezo", 200, 200},
-                 {"jadoezo", 200, 200},
+                 {"chaosrageo", data::kGuiOwnersX, data::kGuiOwnersY},
+                 {"khonezo", data::kGuiOwnersX, data::kGuiOwnersY},
+                 {"jadoezo", data::kGuiOwnersX, data::kGuiOwnersY},
              }},
             // room3. Two snakes far apart, woken at once: the second waits its
             // turn in place.

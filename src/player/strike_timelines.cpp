@@ -31,9 +31,9 @@ using rt::EffectKind;
 using rt::EffectSize;
 namespace act = rt::act;
 
-constexpr rt::Rgb kGrey{128, 128, 128};
-constexpr rt::Rgb kGreen{0, 255, 0};
-constexpr rt::Rgb kCyan{0, 255, 255};
+using rt::kCyan;
+using rt::kGreen;
+using rt::kGrey;
 
 // The camera target's push towards his facing at the start of a strike.
 constexpr double kLead = 16;

@@ -35,9 +35,9 @@ const rt::SpriteRows kSprites("chests", {
 });
 // clang-format on
 
-constexpr rt::Rgb kGreen{0, 255, 0};
-constexpr rt::Rgb kCyan{0, 255, 255};
-constexpr rt::Rgb kBlue{0, 0, 255};
+using rt::kBlue;
+using rt::kCyan;
+using rt::kGreen;
 
 // The two chests: the chest, its opening, its indicator with its refill, and
 // where the refill makes the new trigger (a room position).

@@ -6,7 +6,7 @@
 namespace props {
 
 namespace {
-constexpr rt::Rgb kRed{255, 0, 0};
+using rt::kRed;
 }
 
 void register_stage_props(rt::Registry& registry) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "assets/art.h"
 
@@ -10,7 +11,6 @@ namespace render {
 using namespace assets;
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kTile = 1600;       // width of a strip and of the grass, units
 constexpr double kGroundFade = 260;  // the ground darkens over this depth, room units
 constexpr double kHorizon = 0.86;    // where the strips' feet meet at the far distance, of the height
@@ -173,9 +173,9 @@ Painted strip(const StripStyle& style, int layer, double s) {
     Canvas c(im, s);
     ArtRandom rr(100 + static_cast<std::uint64_t>(layer) * 31);
     double ph[4];
-    for (double& v : ph) v = rr.range(0, 2 * kPi);
+    for (double& v : ph) v = rr.range(0, 2 * std::numbers::pi);
     auto ridge = [&](double x) {
-        const double t = 2 * kPi * x / tw;
+        const double t = 2 * std::numbers::pi * x / tw;
         const double y = 0.5 * std::sin(2 * t + ph[0]) + 0.3 * std::sin(5 * t + ph[1]) +
                          0.15 * std::sin(11 * t + ph[2]) + 0.07 * std::sin(23 * t + ph[3]);
         return style.height * (0.55 - 0.35 * y * style.amp);
@@ -325,6 +325,14 @@ void Backdrops::draw(const Scene& scene, double view_x, double view_y, double vi
     picture(l.ground, 0, ground, 1, k);
     band(ground + kGroundFade * k, l.ground_low);
     tiles(l.grass, -view_x * k, ground - kGrassAbove * k, k);
+}
+
+void register_looks(rt::Registry& registry) {
+    registry.add_names("palette", {kPaletteNames.begin(), kPaletteNames.end()});
+    // A plain sky, a playing room's landscape, or a screen's scenery.
+    std::vector<std::string> backdrops = {"", "landscape"};
+    backdrops.insert(backdrops.end(), std::begin(kSceneries), std::end(kSceneries));
+    registry.add_names("backdrop", backdrops);
 }
 
 }  // namespace render

@@ -13,11 +13,14 @@
 #include "render/atlas.h"
 #include "render/frame_list.h"
 #include "render/particles.h"
+#include "runtime/registry.h"
 #include "runtime/sprites.h"
 
 namespace render {
 
-inline constexpr int kPalettes = 3;  // 0 dusk, 1 night, 2 ember
+inline constexpr int kPalettes = 3;
+// The palettes by the names that rooms give them, in the order of their landscapes.
+inline constexpr std::array<const char*, kPalettes> kPaletteNames = {"dusk", "night", "ember"};
 
 // What the backdrop needs to know about the room beyond the draw list.
 struct Scene {
@@ -27,7 +30,7 @@ struct Scene {
     std::string backdrop;    // the room's backdrop by name
     bool landscape = false;  // a playing room with ground and sky; else a screen
     double ground_y = 600;   // where feet stand, in room units
-    int palette = 0;         // 0 dusk, 1 night, 2 ember
+    int palette = 0;         // into kPaletteNames
     // The HUD (bars, their frame, the buttons) shows whole or not at all: not
     // while an opening or a line of speech holds the screen.
     bool hud = true;
@@ -91,5 +94,9 @@ struct Backdrops {
     void draw(const Scene& scene, double view_x, double view_y, double view_w, const Shapes& shapes,
               FrameList& out) const;
 };
+
+// Hands the names of the palettes and backdrops that rooms may give to the
+// registry's link pass: a room that names another one stops the start.
+void register_looks(rt::Registry& registry);
 
 }  // namespace render

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <numbers>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -181,14 +182,13 @@ struct Builder {
     // rectangle's edges: round-capped strokes along the sides and round the
     // corners, drawn opaque so that their overlaps do not show.
     void rounded_outline(double x0, double y0, double x1, double y1, double r, double w, rt::Rgb colour, bool gui) {
-        constexpr double kPi = 3.14159265358979323846;
         constexpr int kCornerSteps = 5;
         r = std::clamp(r, 0.0, std::min(x1 - x0, y1 - y0) / 2);
         const double cx[] = {x1 - r, x1 - r, x0 + r, x0 + r}, cy[] = {y0 + r, y1 - r, y1 - r, y0 + r};
         std::vector<std::pair<double, double>> path;  // clockwise from the top right
         for (int corner = 0; corner < 4; ++corner)
             for (int i = 0; i <= kCornerSteps; ++i) {
-                const double a = (corner + static_cast<double>(i) / kCornerSteps) * kPi / 2;
+                const double a = (corner + static_cast<double>(i) / kCornerSteps) * std::numbers::pi / 2;
                 path.push_back({cx[corner] + r * std::sin(a), cy[corner] - r * std::cos(a)});
             }
         Particle p;
@@ -359,7 +359,8 @@ Scene scene_of(const rt::World& world) {
         s.backdrop = room->backdrop;
         s.landscape = room->backdrop == "landscape";
         s.ground_y = room->ground_y;
-        s.palette = room->palette == "night" ? 1 : room->palette == "ember" ? 2 : 0;
+        for (int p = 0; p < kPalettes; ++p)
+            if (room->palette == kPaletteNames[static_cast<size_t>(p)]) s.palette = p;
     }
     // An opening hides the hero behind a stand-in: the HUD waits for him. A
     // line of speech while he plays hides the bars' frame: the HUD stays whole.
@@ -413,7 +414,7 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
         const PictureId id = pictures.sprite(c.sprite, c.frame);
         if (id == kNoPicture || !pictures.painted(id)) return lifted;
         const Picture& pic = pictures.atlas().picture(id);
-        const double a = c.rotation * 3.14159265358979323846 / 180, sn = std::sin(a), cs = std::cos(a);
+        const double a = c.rotation * std::numbers::pi / 180, sn = std::sin(a), cs = std::cos(a);
         double lowest = -1e9;
         for (const double px : {-pic.anchor_x, pic.width - pic.anchor_x})
             for (const double py : {-pic.anchor_y, pic.height - pic.anchor_y})
@@ -445,9 +446,6 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
                 }
                 break;
             }
-            case rt::DrawCommand::Type::rect:
-                b.rect((c.x - ox) * k, (c.y - oy) * k, (c.x2 - ox) * k, (c.y2 - oy) * k, c.tint, 1, gui);
-                break;
             case rt::DrawCommand::Type::bar:
                 b.bar(c, k, ox, oy, gui, c.instance && c.instance == scene.magic_bar ? kMagicStyle : kHealthStyle,
                       !scene.bars_framed);

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace render {
 
 using namespace assets;
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kBarLength = 4;  // the bar picture: four units long, one thick
 
 Colour colour_of(rt::Rgb c) { return rgb(c.r, c.g, c.b); }
@@ -90,7 +90,7 @@ void Shapes::jobs(std::vector<PaintJob>& out) {
                        return shape(128, 1, 1, [](Canvas& c) {
                            std::vector<Point> p;
                            for (int i = 0; i < 10; ++i) {
-                               const double a = i * 36 * kPi / 180, r = i % 2 ? 0.5 * 0.42 : 0.5;
+                               const double a = i * 36 * std::numbers::pi / 180, r = i % 2 ? 0.5 * 0.42 : 0.5;
                                p.push_back({0.5 + std::cos(a) * r, 0.5 + std::sin(a) * r});
                            }
                            c.polygon(p, rgb(255, 255, 255));
@@ -146,7 +146,7 @@ void draw_particle(const Particle& p, const Shapes& shapes, double cx, double cy
             d.x = static_cast<float>(cx + (p.x + p.x2) / 2 * k), d.y = static_cast<float>(cy + (p.y + p.y2) / 2 * k);
             d.sx = static_cast<float>((len + p.width) / kBarLength * k);
             d.sy = static_cast<float>(p.width * k);
-            d.rotation = static_cast<float>(-std::atan2(dy, dx) * 180 / kPi);
+            d.rotation = static_cast<float>(-std::atan2(dy, dx) * 180 / std::numbers::pi);
             out.draws.push_back(d);
             return;
         }
@@ -171,7 +171,7 @@ void effect_particles(rt::EffectKind kind, rt::EffectSize size, double t, rt::Rg
             c.disc(0, 0, R, with_alpha(col, 0.75 * fade));
             c.disc(0, 0, R * 0.6 * fade, with_alpha(hot, 0.9 * fade));
             for (int i = 0; i < 12; ++i) {
-                const double a = r.range(0, 2 * kPi), d = r.range(0.6, 1.4) * R * 1.5;
+                const double a = r.range(0, 2 * std::numbers::pi), d = r.range(0.6, 1.4) * R * 1.5;
                 c.disc(std::cos(a) * d, std::sin(a) * d + 20 * t * t * S, (2 + 2 * r.next()) * S * fade,
                        with_alpha(darken(col, 0.3), fade));
             }
@@ -195,7 +195,7 @@ void effect_particles(rt::EffectKind kind, rt::EffectSize size, double t, rt::Rg
             const int n = 26;
             c.glow(0, 0, 24 * S * fade, with_alpha(hot, fade));
             for (int i = 0; i < n; ++i) {
-                const double a = 2 * kPi * (i + r.range(-0.3, 0.3)) / n, v = r.range(0.7, 1.0) * 70 * S;
+                const double a = 2 * std::numbers::pi * (i + r.range(-0.3, 0.3)) / n, v = r.range(0.7, 1.0) * 70 * S;
                 const double d = v * ease_out(t), drop = 30 * S * t * t;
                 const double ex = std::cos(a) * d, ey = std::sin(a) * d + drop;
                 const double tail = v * 0.25 * fade;
@@ -211,7 +211,7 @@ void effect_particles(rt::EffectKind kind, rt::EffectSize size, double t, rt::Rg
             const bool up = kind == rt::EffectKind::smokeup;
             const bool cloud = kind == rt::EffectKind::cloud;
             const int n = cloud ? 9 : 7;
-            const double life = cloud ? std::sin(t * kPi) : fade;
+            const double life = cloud ? std::sin(t * std::numbers::pi) : fade;
             for (int i = 0; i < n; ++i) {
                 const double dx = r.range(-1, 1) * (cloud ? 50 : 22) * S, dy = r.range(-1, 1) * (cloud ? 18 : 14) * S;
                 const double rise = up ? -90 * S * ease_out(t) * r.range(0.7, 1.3) : -10 * S * t;
@@ -225,14 +225,14 @@ void effect_particles(rt::EffectKind kind, rt::EffectSize size, double t, rt::Rg
             break;
         }
         case rt::EffectKind::star: {
-            const double R = 28 * S * std::sin(std::min(1.0, t * 1.2) * kPi), spin = t * 120;
+            const double R = 28 * S * std::sin(std::min(1.0, t * 1.2) * std::numbers::pi), spin = t * 120;
             c.glow(0, 0, R * 1.6, with_alpha(col, 0.5 * fade));
             c.star(R, -spin, with_alpha(hot, 0.95));
             break;
         }
         case rt::EffectKind::spark: {
             for (int i = 0; i < 10; ++i) {
-                const double a = r.range(0, 2 * kPi), v = r.range(30, 80) * S;
+                const double a = r.range(0, 2 * std::numbers::pi), v = r.range(30, 80) * S;
                 const double d = v * ease_out(t);
                 c.line(std::cos(a) * d * 0.6, std::sin(a) * d * 0.6, std::cos(a) * d, std::sin(a) * d,
                        1.6 * S * fade + 0.3, with_alpha(hot, fade), Blend::add);
@@ -241,7 +241,7 @@ void effect_particles(rt::EffectKind kind, rt::EffectSize size, double t, rt::Rg
             break;
         }
         case rt::EffectKind::flare: {
-            const double R = 40 * S * (0.4 + 0.6 * std::sin(t * kPi));
+            const double R = 40 * S * (0.4 + 0.6 * std::sin(t * std::numbers::pi));
             c.glow(0, 0, R * 1.5, with_alpha(col, 0.7 * fade));
             c.glow(0, 0, R * 0.5, with_alpha(rgb(255, 255, 255), 0.9 * fade));
             c.line(-R * 1.6, 0, R * 1.6, 0, 3 * S * fade + 0.5, with_alpha(hot, 0.7 * fade), Blend::add);

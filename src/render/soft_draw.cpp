@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace render {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // A premultiplied sample between pixels; outside the tile, clear.
 std::uint32_t bilinear(const Image& im, double fx, double fy) {
@@ -30,7 +29,7 @@ std::uint32_t bilinear(const Image& im, double fx, double fy) {
 
 void draw_one(const Draw& d, const Picture& p, const Image& tile, double k, Image& out) {
     if (d.sx == 0 || d.sy == 0 || p.w == 0 || p.h == 0) return;
-    const double th = std::fmod(d.rotation, 360.0) * kPi / 180, c = std::cos(th), s = std::sin(th);
+    const double th = std::fmod(d.rotation, 360.0) * std::numbers::pi / 180, c = std::cos(th), s = std::sin(th);
     // Picture units to screen units, and back.
     auto to_screen = [&](double u, double v) {
         const double a = (u - p.anchor_x) * d.sx, b = (v - p.anchor_y) * d.sy;

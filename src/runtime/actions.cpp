@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
 #include "runtime/world.h"
 
@@ -77,138 +78,93 @@ void World::run_actions(const std::vector<Action>& actions, Instance& self, int 
     }
 }
 
-// A linked action holds ids; one that the link pass never saw finds its names
-// as it runs.
+// Every action that runs is of a linked registry, so its names are ids.
 void World::run_action(const Action& a, Instance& self, int sign) {
-    using Op = Action::Op;
-    const bool linked = a.linked;
-    const auto object = [&] {
-        if (linked) return a.object;
-        auto id = registry_->find_object(a.name);
-        return id ? *id : ObjectId{-1};
-    };
-    const auto sound = [&] { return linked ? a.sound : find_sound(a.name); };
-    const auto sprite = [&] { return linked ? a.sprite_id : find_sprite(a.name); };
-    auto targets = [&](const std::function<void(Instance&)>& f) {
-        if (a.name.empty())
+    // The instances an operation acts on: every instance of target, or self.
+    auto targets = [&](const op::ObjectRef& target, const std::function<void(Instance&)>& f) {
+        if (target.name.empty())
             f(self);
         else
-            each(object(), f);
+            each(target.id, f);
     };
-    switch (a.op) {
-        case Op::sprite:
-            set_sprite(self, sprite());
-            if (a.value2 >= 0) self.frame = a.value2;
-            self.anim_speed = a.value;
-            break;
-        case Op::sprite_only:
-            set_sprite(self, sprite());
-            break;
-        case Op::frame:
-            self.frame = a.value;
-            break;
-        case Op::anim_speed:
-            self.anim_speed = a.value;
-            break;
-        case Op::facing:
-            self.facing = static_cast<int>(a.value) * sign;
-            break;
-        case Op::rotation:
-            self.rotation = a.value;
-            break;
-        case Op::create:
-            create(object(), self.x + a.x * sign, self.y + a.y);
-            break;
-        case Op::create_absolute:
-            create(object(), a.x, a.y);
-            break;
-        case Op::destroy_all:
-            if (a.name.empty())
-                destroy(self);
-            else
-                each(object(), [&](Instance& inst) { destroy(inst); });
-            break;
-        case Op::play: {
-            Acting acting(*this, self);
-            play(sound(), std::max(1, static_cast<int>(a.value)));
-            break;
-        }
-        case Op::loop_sound: {
-            Acting acting(*this, self);
-            sounds_.play(sound(), true, sound_source());
-            break;
-        }
-        case Op::stop_sound:
-            sounds_.stop(sound());
-            break;
-        case Op::effect:
-            effect(a.effect, a.size, a.layer, self.x + a.x * sign, self.y + a.y, a.colour);
-            break;
-        case Op::vx:
-            targets([&](Instance& i) { i.set_vx(a.value * sign); });
-            break;
-        case Op::motion: {
-            double d = sign < 0 ? 180 - a.value2 : a.value2;
-            d = std::fmod(d, 360.0);
-            if (d < 0) d += 360;
-            self.set_motion(d, a.value);
-            break;
-        }
-        case Op::stop_motion:
-            self.stop();
-            break;
-        case Op::show:
-            targets([](Instance& i) { i.visible = true; });
-            break;
-        case Op::hide:
-            targets([](Instance& i) { i.visible = false; });
-            break;
-        case Op::start_timeline: {
-            // A mirrored timeline starts the mirrored twin of the one it names.
-            TimelineId timeline = kNoTimeline;
-            if (linked) {
-                timeline = sign < 0 ? a.twin : a.timeline;
-            } else if (auto id = registry_->find_timeline(a.name2)) {
-                timeline = *id;
-                if (sign < 0) timeline = registry_->mirror_of(*id).value_or(*id);
-            }
-            targets([&](Instance& i) { start_timeline(i, timeline, a.value != 0); });
-            break;
-        }
-        case Op::goto_room:
-            goto_room(a.name);
-            break;
-        case Op::next_room:
-            next_room();
-            break;
-        case Op::view_follow:
-            view_follow(a.name);
-            break;
-        case Op::as_first:
-            if (Instance* as = nth(object(), 0)) run_actions(a.then, *as, sign);
-            break;
-        case Op::as_each:
-            each(object(), [&](Instance& as) { run_actions(a.then, as, sign); });
-            break;
-        case Op::if_faces:
-            if (const Instance* other = nth(object(), 0))
-                if (other->facing == static_cast<int>(a.value)) run_actions(a.then, self, sign);
-            break;
-        case Op::face_as:
-            if (const Instance* other = nth(object(), 0)) self.facing = other->facing < 0 ? -1 : 1;
-            break;
-        case Op::if_none:
-            if (!nth(object(), 0)) run_actions(a.then, self, sign);
-            break;
-        case Op::call:
-            // A call made from a registry runs only as part of a registered timeline or list.
-            if (a.make && !a.fn) throw std::logic_error("a call that names things ran without being registered");
-            if (a.fn) {
+    std::visit(
+        [&](const auto& o) {
+            using Op = std::decay_t<decltype(o)>;
+            if constexpr (std::is_same_v<Op, op::Sprite>) {
+                set_sprite(self, o.sprite.id);
+                if (o.frame >= 0) self.frame = o.frame;
+                self.anim_speed = o.anim_speed;
+            } else if constexpr (std::is_same_v<Op, op::SpriteOnly>) {
+                set_sprite(self, o.sprite.id);
+            } else if constexpr (std::is_same_v<Op, op::Frame>) {
+                self.frame = o.frame;
+            } else if constexpr (std::is_same_v<Op, op::AnimSpeed>) {
+                self.anim_speed = o.speed;
+            } else if constexpr (std::is_same_v<Op, op::Facing>) {
+                self.facing = o.facing * sign;
+            } else if constexpr (std::is_same_v<Op, op::Rotation>) {
+                self.rotation = o.degrees;
+            } else if constexpr (std::is_same_v<Op, op::Create>) {
+                create(o.object.id, self.x + o.dx * sign, self.y + o.dy);
+            } else if constexpr (std::is_same_v<Op, op::CreateAt>) {
+                create(o.object.id, o.x, o.y);
+            } else if constexpr (std::is_same_v<Op, op::DestroyAll>) {
+                targets(o.object, [&](Instance& inst) { destroy(inst); });
+            } else if constexpr (std::is_same_v<Op, op::Play>) {
                 Acting acting(*this, self);
-                a.fn(*this, self, sign);
+                play(o.sound.id, std::max(1, o.times));
+            } else if constexpr (std::is_same_v<Op, op::LoopSound>) {
+                Acting acting(*this, self);
+                sounds_.play(o.sound.id, true, sound_source());
+            } else if constexpr (std::is_same_v<Op, op::StopSound>) {
+                sounds_.stop(o.sound.id);
+            } else if constexpr (std::is_same_v<Op, op::MakeEffect>) {
+                effect(o.kind, o.size, o.layer, self.x + o.dx * sign, self.y + o.dy, o.colour);
+            } else if constexpr (std::is_same_v<Op, op::Vx>) {
+                targets(o.target, [&](Instance& i) { i.set_vx(o.speed * sign); });
+            } else if constexpr (std::is_same_v<Op, op::Motion>) {
+                double d = sign < 0 ? 180 - o.direction : o.direction;
+                d = std::fmod(d, 360.0);
+                if (d < 0) d += 360;
+                self.set_motion(d, o.speed);
+            } else if constexpr (std::is_same_v<Op, op::StopMotion>) {
+                self.stop();
+            } else if constexpr (std::is_same_v<Op, op::Show>) {
+                targets(o.target, [](Instance& i) { i.visible = true; });
+            } else if constexpr (std::is_same_v<Op, op::Hide>) {
+                targets(o.target, [](Instance& i) { i.visible = false; });
+            } else if constexpr (std::is_same_v<Op, op::StartTimeline>) {
+                // A mirrored timeline starts the mirrored twin of the one it names.
+                const TimelineId timeline = sign < 0 ? o.twin : o.id;
+                targets(o.target, [&](Instance& i) { start_timeline(i, timeline, o.loop); });
+            } else if constexpr (std::is_same_v<Op, op::GotoRoom>) {
+                goto_room(o.room);
+            } else if constexpr (std::is_same_v<Op, op::NextRoom>) {
+                next_room();
+            } else if constexpr (std::is_same_v<Op, op::ViewFollow>) {
+                view_follow(o.object.id);
+            } else if constexpr (std::is_same_v<Op, op::AsFirst>) {
+                if (Instance* as = nth(o.object.id, 0)) run_actions(o.then, *as, sign);
+            } else if constexpr (std::is_same_v<Op, op::AsEach>) {
+                each(o.object.id, [&](Instance& as) { run_actions(o.then, as, sign); });
+            } else if constexpr (std::is_same_v<Op, op::IfFaces>) {
+                if (const Instance* other = nth(o.object.id, 0))
+                    if (other->facing == o.facing) run_actions(o.then, self, sign);
+            } else if constexpr (std::is_same_v<Op, op::FaceAs>) {
+                if (const Instance* other = nth(o.object.id, 0)) self.facing = other->facing < 0 ? -1 : 1;
+            } else if constexpr (std::is_same_v<Op, op::IfNone>) {
+                if (!nth(o.object.id, 0)) run_actions(o.then, self, sign);
+            } else {
+                static_assert(std::is_same_v<Op, op::Call>);
+                // A call made from a registry runs only as part of a registered timeline or list.
+                if (o.make && !o.fn) throw std::logic_error("a call that names things ran without being registered");
+                if (o.fn) {
+                    Acting acting(*this, self);
+                    o.fn(*this, self, sign);
+                }
             }
-            break;
-    }
+        },
+        a.what);
 }
 
 }  // namespace rt

@@ -13,7 +13,7 @@ namespace rt {
 enum class DrawLayer { room, gui };
 
 struct DrawCommand {
-    enum class Type { sprite, rect, bar, effect } type = Type::sprite;
+    enum class Type { sprite, bar, effect } type = Type::sprite;
     DrawLayer layer = DrawLayer::room;
     std::uint32_t instance = 0;  // the instance that drew it; 0 for none
     // sprite: the image and how it is placed (x, y is where its origin lands)
@@ -28,8 +28,8 @@ struct DrawCommand {
     double alpha = 1;
     bool flash = false;    // a creature just hit: drawn lit up for a moment
     bool pressed = false;  // a touch button that a touch point holds
-    // rect: filled rectangle from (x, y) to (x2, y2) in the layer's units, in tint
-    // bar: the same rectangle in `back`, filled from its left end by `progress`
+    // bar: the rectangle from (x, y) to (x2, y2) in the layer's units, in `back`,
+    // filled from its left end by `progress`
     // (0 to 1) in tint
     double x2 = 0;
     double y2 = 0;

@@ -2,6 +2,7 @@
 // link pass that checks every name once, at start.
 #include "runtime/registry.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -51,10 +52,33 @@ std::string Registry::refer_room(std::string_view name, std::string_view by) {
     return std::string(name);
 }
 
+namespace {
+// The actions that a group runs, if the action is a group.
+std::vector<Action>* group_of(Action& a) {
+    return std::visit(
+        [](auto& op) -> std::vector<Action>* {
+            if constexpr (requires { op.then; })
+                return &op.then;
+            else
+                return nullptr;
+        },
+        a.what);
+}
+}  // namespace
+
+void Registry::add_names(std::string_view kind, const std::vector<std::string>& names) {
+    auto& known = names_[std::string(kind)];
+    known.insert(known.end(), names.begin(), names.end());
+}
+
+void Registry::refer_name(std::string_view kind, std::string_view name, std::string_view by) {
+    name_refs_.push_back({std::string(kind), std::string(name), std::string(by)});
+}
+
 void Registry::make_calls(std::vector<Action>& actions) {
     for (Action& a : actions) {
-        if (a.make) a.fn = a.make(*this);
-        make_calls(a.then);
+        if (auto* call = a.as<op::Call>(); call && call->make) call->fn = call->make(*this);
+        if (auto* then = group_of(a)) make_calls(*then);
     }
 }
 
@@ -207,128 +231,50 @@ const ButtonDef* Registry::find_button_by_sprite(std::string_view sprite) const 
 }
 
 namespace act {
-namespace {
-Action make(Action::Op op, std::string name = {}) {
-    Action a;
-    a.op = op;
-    a.name = std::move(name);
-    return a;
-}
-}  // namespace
-
 Action sprite(std::string name, int frame, double anim_speed) {
-    Action a = make(Action::Op::sprite, std::move(name));
-    a.value2 = frame;
-    a.value = anim_speed;
-    return a;
+    return {op::Sprite{{std::move(name)}, frame, anim_speed}};
 }
-Action frame(int frame) {
-    Action a = make(Action::Op::frame);
-    a.value = frame;
-    return a;
-}
-Action anim_speed(double speed) {
-    Action a = make(Action::Op::anim_speed);
-    a.value = speed;
-    return a;
-}
-Action facing(int facing) {
-    Action a = make(Action::Op::facing);
-    a.value = facing;
-    return a;
-}
-Action rotation(double degrees) {
-    Action a = make(Action::Op::rotation);
-    a.value = degrees;
-    return a;
-}
-Action create(std::string object, double dx, double dy) {
-    Action a = make(Action::Op::create, std::move(object));
-    a.x = dx;
-    a.y = dy;
-    return a;
-}
-Action destroy_all(std::string object) { return make(Action::Op::destroy_all, std::move(object)); }
-Action destroy_self() { return make(Action::Op::destroy_all); }
-Action play(std::string sound, int times) {
-    Action a = make(Action::Op::play, std::move(sound));
-    a.value = times;
-    return a;
-}
-Action loop_sound(std::string sound) { return make(Action::Op::loop_sound, std::move(sound)); }
-Action stop_sound(std::string sound) { return make(Action::Op::stop_sound, std::move(sound)); }
+Action frame(int frame) { return {op::Frame{static_cast<double>(frame)}}; }
+Action anim_speed(double speed) { return {op::AnimSpeed{speed}}; }
+Action facing(int facing) { return {op::Facing{facing}}; }
+Action rotation(double degrees) { return {op::Rotation{degrees}}; }
+Action create(std::string object, double dx, double dy) { return {op::Create{{std::move(object)}, dx, dy}}; }
+Action destroy_all(std::string object) { return {op::DestroyAll{{std::move(object)}}}; }
+Action destroy_self() { return {op::DestroyAll{}}; }
+Action play(std::string sound, int times) { return {op::Play{{std::move(sound)}, times}}; }
+Action loop_sound(std::string sound) { return {op::LoopSound{{std::move(sound)}}}; }
+Action stop_sound(std::string sound) { return {op::StopSound{{std::move(sound)}}}; }
 Action effect(EffectKind kind, EffectSize size, EffectLayer layer, double dx, double dy, Rgb colour) {
-    Action a = make(Action::Op::effect);
-    a.effect = kind;
-    a.size = size;
-    a.layer = layer;
-    a.x = dx;
-    a.y = dy;
-    a.colour = colour;
-    return a;
+    return {op::MakeEffect{kind, size, layer, dx, dy, colour}};
 }
-Action vx(std::string object, double speed) {
-    Action a = make(Action::Op::vx, std::move(object));
-    a.value = speed;
-    return a;
-}
-Action motion(double direction, double speed) {
-    Action a = make(Action::Op::motion);
-    a.value = speed;
-    a.value2 = direction;
-    return a;
-}
-Action stop_motion() { return make(Action::Op::stop_motion); }
-Action show(std::string object) { return make(Action::Op::show, std::move(object)); }
-Action hide(std::string object) { return make(Action::Op::hide, std::move(object)); }
+Action vx(std::string object, double speed) { return {op::Vx{{std::move(object)}, speed}}; }
+Action motion(double direction, double speed) { return {op::Motion{direction, speed}}; }
+Action stop_motion() { return {op::StopMotion{}}; }
+Action show(std::string object) { return {op::Show{{std::move(object)}}}; }
+Action hide(std::string object) { return {op::Hide{{std::move(object)}}}; }
 Action start_timeline(std::string object, std::string timeline, bool loop) {
-    Action a = make(Action::Op::start_timeline, std::move(object));
-    a.name2 = std::move(timeline);
-    a.value = loop ? 1 : 0;
-    return a;
+    return {op::StartTimeline{{std::move(object)}, std::move(timeline), loop}};
 }
-Action goto_room(std::string room) { return make(Action::Op::goto_room, std::move(room)); }
-Action next_room() { return make(Action::Op::next_room); }
-Action create_absolute(std::string object, double x, double y) {
-    Action a = make(Action::Op::create_absolute, std::move(object));
-    a.x = x;
-    a.y = y;
-    return a;
-}
-Action sprite_only(std::string name) { return make(Action::Op::sprite_only, std::move(name)); }
-Action view_follow(std::string object) { return make(Action::Op::view_follow, std::move(object)); }
+Action goto_room(std::string room) { return {op::GotoRoom{std::move(room)}}; }
+Action next_room() { return {op::NextRoom{}}; }
+Action create_absolute(std::string object, double x, double y) { return {op::CreateAt{{std::move(object)}, x, y}}; }
+Action sprite_only(std::string name) { return {op::SpriteOnly{{std::move(name)}}}; }
+Action view_follow(std::string object) { return {op::ViewFollow{{std::move(object)}}}; }
 Action as_first(std::string object, std::vector<Action> then) {
-    Action a = make(Action::Op::as_first, std::move(object));
-    a.then = std::move(then);
-    return a;
+    return {op::AsFirst{{std::move(object)}, std::move(then)}};
 }
 Action as_each(std::string object, std::vector<Action> then) {
-    Action a = make(Action::Op::as_each, std::move(object));
-    a.then = std::move(then);
-    return a;
+    return {op::AsEach{{std::move(object)}, std::move(then)}};
 }
 Action if_faces(std::string object, int facing, std::vector<Action> then) {
-    Action a = make(Action::Op::if_faces, std::move(object));
-    a.value = facing;
-    a.then = std::move(then);
-    return a;
+    return {op::IfFaces{{std::move(object)}, facing, std::move(then)}};
 }
-Action face_as(std::string object) { return make(Action::Op::face_as, std::move(object)); }
+Action face_as(std::string object) { return {op::FaceAs{{std::move(object)}}}; }
 Action if_none(std::string object, std::vector<Action> then) {
-    Action a = make(Action::Op::if_none, std::move(object));
-    a.then = std::move(then);
-    return a;
+    return {op::IfNone{{std::move(object)}, std::move(then)}};
 }
-Action call(std::function<void(World&, Instance&, int sign)> fn) {
-    Action a = make(Action::Op::call);
-    a.fn = std::move(fn);
-    return a;
-}
-Action call_with(std::function<Action::Fn(Registry&)> maker) {
-    Action a = make(Action::Op::call);
-    a.make = std::move(maker);
-    return a;
-}
+Action call(std::function<void(World&, Instance&, int sign)> fn) { return {op::Call{std::move(fn), {}}}; }
+Action call_with(std::function<Action::Fn(Registry&)> maker) { return {op::Call{{}, std::move(maker)}}; }
 }  // namespace act
 
 }  // namespace rt
@@ -359,53 +305,58 @@ public:
         return *id;
     }
 
+    // An object that an action names; "" (self) where the operation allows it.
+    void resolve(op::ObjectRef& ref, const std::string& where, bool self_allowed) {
+        if (self_allowed && ref.name.empty()) return;
+        ref.id = object(ref.name, where);
+    }
+
     void actions(std::vector<Action>& list, const std::string& where) {
-        using Op = Action::Op;
-        for (Action& a : list) {
-            a.linked = true;
-            switch (a.op) {
-                case Op::sprite:
-                case Op::sprite_only:
-                    a.sprite_id = find_sprite(a.name);
-                    if (a.sprite_id == kNoSprite) fault(where, "sprite", a.name);
-                    break;
-                case Op::play:
-                case Op::loop_sound:
-                case Op::stop_sound:
-                    a.sound = find_sound(a.name);
-                    if (a.sound == kNoSound) fault(where, "sound", a.name);
-                    break;
-                case Op::start_timeline:
-                    if (!a.name.empty()) a.object = object(a.name, where);
-                    if (auto id = r_.find_timeline(a.name2)) {
-                        a.timeline = *id;
-                        a.twin = r_.mirror_of(*id).value_or(*id);
-                    } else {
-                        fault(where, "timeline", a.name2);
-                    }
-                    break;
-                case Op::goto_room:
-                    if (!r_.find_room(a.name)) fault(where, "room", a.name);
-                    break;
-                case Op::create:
-                case Op::create_absolute:
-                case Op::destroy_all:
-                case Op::vx:
-                case Op::show:
-                case Op::hide:
-                case Op::view_follow:
-                case Op::as_first:
-                case Op::as_each:
-                case Op::if_faces:
-                case Op::face_as:
-                case Op::if_none:
-                    if (!a.name.empty()) a.object = object(a.name, where);
-                    break;
-                default:
-                    break;
-            }
-            actions(a.then, where);
+        for (Action& a : list) std::visit([&](auto& op) { resolve(op, where); }, a.what);
+    }
+
+    void resolve(op::Sprite& a, const std::string& where) { sprite(a.sprite, where); }
+    void resolve(op::SpriteOnly& a, const std::string& where) { sprite(a.sprite, where); }
+    void resolve(op::Create& a, const std::string& where) { resolve(a.object, where, false); }
+    void resolve(op::CreateAt& a, const std::string& where) { resolve(a.object, where, false); }
+    void resolve(op::DestroyAll& a, const std::string& where) { resolve(a.object, where, true); }
+    void resolve(op::Play& a, const std::string& where) { sound(a.sound, where); }
+    void resolve(op::LoopSound& a, const std::string& where) { sound(a.sound, where); }
+    void resolve(op::StopSound& a, const std::string& where) { sound(a.sound, where); }
+    void resolve(op::Vx& a, const std::string& where) { resolve(a.target, where, true); }
+    void resolve(op::Show& a, const std::string& where) { resolve(a.target, where, true); }
+    void resolve(op::Hide& a, const std::string& where) { resolve(a.target, where, true); }
+    void resolve(op::StartTimeline& a, const std::string& where) {
+        resolve(a.target, where, true);
+        if (auto id = r_.find_timeline(a.timeline)) {
+            a.id = *id;
+            a.twin = r_.mirror_of(*id).value_or(*id);
+        } else {
+            fault(where, "timeline", a.timeline);
         }
+    }
+    void resolve(op::GotoRoom& a, const std::string& where) {
+        if (!r_.find_room(a.room)) fault(where, "room", a.room);
+    }
+    void resolve(op::ViewFollow& a, const std::string& where) { resolve(a.object, where, false); }
+    void resolve(op::FaceAs& a, const std::string& where) { resolve(a.object, where, false); }
+    template <class Group>
+    requires requires(Group g) { g.then; }
+    void resolve(Group& a, const std::string& where) {
+        resolve(a.object, where, false);
+        actions(a.then, where);
+    }
+    // Operations that name nothing.
+    template <class Plain>
+    void resolve(Plain&, const std::string&) {}
+
+    void sprite(op::SpriteRef& ref, const std::string& where) {
+        ref.id = find_sprite(ref.name);
+        if (ref.id == kNoSprite) fault(where, "sprite", ref.name);
+    }
+    void sound(op::SoundRef& ref, const std::string& where) {
+        ref.id = find_sound(ref.name);
+        if (ref.id == kNoSound) fault(where, "sound", ref.name);
     }
 
     void fault(const std::string& where, const char* what, const std::string& name) {
@@ -441,16 +392,48 @@ void Registry::link() {
         if (!find_path(name)) link.fault(by, "path", name);
     for (const auto& [name, by] : room_refs_)
         if (!find_room(name)) link.fault(by, "room", name);
+    const auto known = [&](const std::string& kind, const std::string& name) {
+        const auto it = names_.find(kind);
+        return it != names_.end() && std::find(it->second.begin(), it->second.end(), name) != it->second.end();
+    };
     for (const RoomDef& room : rooms_) {
         const std::string where = "room " + room.name;
         for (const Placement& p : room.placements) link.object(p.object, where);
         if (!room.view_follow.empty()) link.object(room.view_follow, where);
         if (!room.next.empty() && !find_room(room.next)) link.fault(where, "room", room.next);
+        for (const auto& [kind, name] : {std::pair{"palette", &room.palette}, std::pair{"backdrop", &room.backdrop}})
+            if (names_.count(kind) && !known(kind, *name)) link.fault(where, kind, *name);
     }
     for (const ButtonDef& b : buttons_) {
         const std::string where = "button " + b.sprite + " of " + b.owner;
-        link.object(b.owner, where);
+        const ObjectId owner = link.object(b.owner, where);
         if (find_sprite(b.sprite) == kNoSprite) link.fault(where, "sprite", b.sprite);
+        // A button raises its event on its owner: the owner must handle it.
+        if (b.event < 0 || b.event >= kUserEventCount)
+            link.fault(where + ": no user event " + std::to_string(b.event));
+        else if (owner >= 0 && !kind(owner).user[static_cast<size_t>(b.event)])
+            link.fault(where + ": user event " + std::to_string(b.event) + " has no handler");
+    }
+    for (const NameRef& ref : name_refs_) {
+        bool found;
+        if (ref.kind == "object") {
+            const auto id = find_object(ref.name);
+            found = id && definitions(*id) > 0;
+        } else if (ref.kind == "room") {
+            found = find_room(ref.name) != nullptr;
+        } else if (ref.kind == "sprite") {
+            found = find_sprite(ref.name) != kNoSprite;
+        } else if (ref.kind == "sound") {
+            found = find_sound(ref.name) != kNoSound;
+        } else if (ref.kind == "music") {
+            const SoundId id = find_sound(ref.name);
+            found = id != kNoSound && sound_def(id).kind == SoundKind::music;
+        } else if (ref.kind == "button") {
+            found = find_button_by_sprite(ref.name) != nullptr;
+        } else {
+            found = known(ref.kind, ref.name);
+        }
+        if (!found) link.fault(ref.by, ref.kind == "music" ? "music sound" : ref.kind.c_str(), ref.name);
     }
     for (size_t id = 0; id < objects_.size(); ++id) {
         const std::string& name = objects_[id]->name;

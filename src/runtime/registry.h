@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 #include "runtime/instance.h"
@@ -48,65 +49,156 @@ struct ObjectKind {
 // ---- Timelines ------------------------------------------------------------
 
 // A timeline action runs as the instance that the timeline runs on. sign is +1,
-// or -1 for a left-facing twin: x offsets, facings and horizontal speeds are
-// multiplied by it.
-struct Action {
-    enum class Op {
-        sprite,          // name; frame (value2 < 0 keeps it); image speed (value)
-        frame,           // value
-        anim_speed,      // value
-        facing,          // value (mirrored)
-        rotation,        // value
-        create,          // name at (x, y) from self (x mirrored)
-        destroy_all,     // name ("" = self)
-        play,            // name, value = how many plays at once
-        loop_sound,      // name
-        stop_sound,      // name
-        effect,          // kind/size/layer/colour at (x, y) from self (x mirrored)
-        vx,              // target (name or self) horizontal speed = value (mirrored)
-        motion,          // self moves in direction value2 at speed value (mirrored)
-        stop_motion,     // self
-        show,            // name ("" = self)
-        hide,            // name ("" = self)
-        start_timeline,  // on target (name or self) timeline name2, loop if value != 0
-        goto_room,       // name
-        next_room,
-        create_absolute,  // name at absolute (x, y)
-        sprite_only,      // name; frame and animation speed as they are
-        view_follow,      // the view follows name
-        as_first,         // the actions `then` run as the first instance of name (none: nothing)
-        as_each,          // the actions `then` run as every instance of name, in creation order
-        if_faces,         // the actions `then` run as self if the first instance of name faces value
-        face_as,          // self takes the facing of the first instance of name, if there is one
-        if_none,          // the actions `then` run as self if there is no instance of name
-        call              // fn (made by make, if given, when the registry takes the action)
-    };
-    Op op = Op::call;
+// or -1 for a left-facing twin: x offsets, facings, horizontal speeds and
+// directions are multiplied by it. Each operation has a payload of its own;
+// the names in it are resolved to ids by the link pass, and a World only runs
+// actions of a linked registry.
+struct Action;
+
+namespace op {
+// A name that an action refers to, with the id the link pass gives it.
+struct ObjectRef {
+    std::string name;  // "" for self, where an operation allows it
+    ObjectId id = -1;
+};
+struct SpriteRef {
     std::string name;
-    std::string name2;
-    double x = 0, y = 0;
-    double value = 0;
-    double value2 = -1;
-    EffectKind effect = EffectKind::smoke;
-    EffectSize size = EffectSize::small;
-    EffectLayer layer = EffectLayer::below;
-    Rgb colour = kWhite;
+    SpriteId id = kNoSprite;
+};
+struct SoundRef {
+    std::string name;
+    SoundId id = kNoSound;
+};
+
+struct Sprite {
+    SpriteRef sprite;
+    int frame = -1;  // -1 keeps the frame (by the rule of sprite changes)
+    double anim_speed = 0;
+};
+struct SpriteOnly {  // the frame and the animation speed stay as they are
+    SpriteRef sprite;
+};
+struct Frame {
+    double frame;
+};
+struct AnimSpeed {
+    double speed;
+};
+struct Facing {  // mirrored
+    int facing;
+};
+struct Rotation {
+    double degrees;
+};
+struct Create {  // at (dx, dy) from self, dx mirrored
+    ObjectRef object;
+    double dx, dy;
+};
+struct CreateAt {  // at the room position (x, y)
+    ObjectRef object;
+    double x, y;
+};
+struct DestroyAll {  // every instance of object; self for ""
+    ObjectRef object;
+};
+struct Play {
+    SoundRef sound;
+    int times;  // plays at once
+};
+struct LoopSound {
+    SoundRef sound;
+};
+struct StopSound {
+    SoundRef sound;
+};
+struct MakeEffect {  // at (dx, dy) from self, dx mirrored
+    EffectKind kind;
+    EffectSize size;
+    EffectLayer layer;
+    double dx, dy;
+    Rgb colour;
+};
+struct Vx {  // of every instance of target, or of self for ""; mirrored
+    ObjectRef target;
+    double speed;
+};
+struct Motion {  // self moves in direction at speed; mirrored
+    double direction;
+    double speed;
+};
+struct StopMotion {};
+struct Show {  // every instance of target, or self for ""
+    ObjectRef target;
+};
+struct Hide {
+    ObjectRef target;
+};
+struct StartTimeline {  // on every instance of target, or on self for ""
+    ObjectRef target;
+    std::string timeline;
+    bool loop;
+    TimelineId id = kNoTimeline;
+    TimelineId twin = kNoTimeline;  // what a left-facing run starts: the twin, or the timeline itself
+};
+struct GotoRoom {
+    std::string room;
+};
+struct NextRoom {};
+struct ViewFollow {
+    ObjectRef object;
+};
+// The actions `then`, run as the first instance of object (none: nothing).
+struct AsFirst {
+    ObjectRef object;
+    std::vector<Action> then;
+};
+// The actions `then`, run as every instance of object, in creation order.
+struct AsEach {
+    ObjectRef object;
+    std::vector<Action> then;
+};
+// The actions `then`, run as self if the first instance of object faces `facing`.
+struct IfFaces {
+    ObjectRef object;
+    int facing;
+    std::vector<Action> then;
+};
+// Self takes the facing of the first instance of object, if there is one.
+struct FaceAs {
+    ObjectRef object;
+};
+// The actions `then`, run as self if there is no instance of object.
+struct IfNone {
+    ObjectRef object;
+    std::vector<Action> then;
+};
+struct Call {
     using Fn = std::function<void(World&, Instance& self, int sign)>;
     Fn fn;
     // A call that names things: the registry that takes the timeline or list
     // makes fn with it, so that fn holds the ids of the names it uses.
     std::function<Fn(Registry&)> make;
-    std::vector<Action> then;
+};
+}  // namespace op
 
-    // What the link pass resolved the names to. An action that the pass never
-    // saw (one made while the game runs, or in a registry never linked) finds
-    // its names as it runs.
-    bool linked = false;
-    ObjectId object = -1;
-    TimelineId timeline = kNoTimeline;
-    TimelineId twin = kNoTimeline;  // the timeline a left-facing run starts: its twin, or itself
-    SoundId sound = kNoSound;
-    SpriteId sprite_id = kNoSprite;
+struct Action {
+    using Fn = op::Call::Fn;
+    using Payload =
+        std::variant<op::Sprite, op::SpriteOnly, op::Frame, op::AnimSpeed, op::Facing, op::Rotation, op::Create,
+                     op::CreateAt, op::DestroyAll, op::Play, op::LoopSound, op::StopSound, op::MakeEffect, op::Vx,
+                     op::Motion, op::StopMotion, op::Show, op::Hide, op::StartTimeline, op::GotoRoom, op::NextRoom,
+                     op::ViewFollow, op::AsFirst, op::AsEach, op::IfFaces, op::FaceAs, op::IfNone, op::Call>;
+    Payload what;
+
+    // The payload if the action is of that operation, else nullptr.
+    template <class Op>
+    const Op* as() const {
+        return std::get_if<Op>(&what);
+    }
+    template <class Op>
+    Op* as() {
+        return std::get_if<Op>(&what);
+    }
 };
 
 // One moment of a timeline: its step offset from the timeline's start beside
@@ -220,6 +312,17 @@ public:
     // A room that a module goes to by name; the link pass reports an unknown one.
     std::string refer_room(std::string_view name, std::string_view by);
 
+    // The tables of the program outside the game (the looks of rooms, the
+    // keys and the pad, the music's voices) hand their names to the link
+    // pass too. add_names gives the names that a table defines, by kind
+    // ("palette", "backdrop"); a room's palette and backdrop are checked
+    // against them once a renderer has given them. refer_name is a table's
+    // use of a name: of a kind given by add_names, or one of the registry's
+    // own kinds "object", "room", "sprite", "sound", "music" (a sound of the music kind) and
+    // "button" (the sprite of a button of the button table).
+    void add_names(std::string_view kind, const std::vector<std::string>& names);
+    void refer_name(std::string_view kind, std::string_view name, std::string_view by);
+
     ActionListId add_actions(std::string owner, std::vector<Action> actions);
     const std::vector<Action>& actions(ActionListId id) const { return action_lists_[static_cast<size_t>(id)].second; }
 
@@ -287,8 +390,13 @@ private:
     std::vector<int> definitions_;  // by object: how many times it was defined
     std::vector<std::pair<std::string, std::vector<Action>>> action_lists_;
     std::vector<std::string> unknown_;  // sprites and sounds named but not in their tables
-    std::vector<std::pair<std::string, std::string>> timeline_refs_;  // (timeline, by)
-    std::vector<std::pair<std::string, std::string>> room_refs_;      // (room, by)
+    std::vector<std::pair<std::string, std::string>> timeline_refs_;   // (timeline, by)
+    std::vector<std::pair<std::string, std::string>> room_refs_;       // (room, by)
+    std::unordered_map<std::string, std::vector<std::string>> names_;  // by kind
+    struct NameRef {
+        std::string kind, name, by;
+    };
+    std::vector<NameRef> name_refs_;
     bool linked_ = false;
 };
 

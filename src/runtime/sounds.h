@@ -16,7 +16,7 @@ enum class SoundKind { effect, music };
 
 struct SoundDef {
     const char* name;
-    int length_steps;  // how long one play lasts, at 30 steps a second
+    int length_steps;  // how long one play lasts, in steps
     SoundKind kind;
 };
 
@@ -74,8 +74,6 @@ public:
 
     const std::vector<SoundPlay>& plays() const { return plays_; }
     std::vector<SoundPlay>& plays() { return plays_; }
-    std::uint32_t next_play_id() const { return next_id_; }
-    void set_next_play_id(std::uint32_t id) { next_id_ = id; }
 
     // Sounds started since the last call, in order (for scripts).
     std::vector<SoundId> take_started();

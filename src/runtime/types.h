@@ -8,6 +8,9 @@
 
 namespace rt {
 
+// The game's pace: a step is one thirtieth of a second, whatever the display.
+inline constexpr int kStepsPerSecond = 30;
+
 struct Rgb {
     int r = 255;
     int g = 255;
@@ -16,6 +19,13 @@ struct Rgb {
 };
 
 inline constexpr Rgb kWhite{255, 255, 255};
+// The plain colours that effects and tints are made in, named once.
+inline constexpr Rgb kRed{255, 0, 0};
+inline constexpr Rgb kGreen{0, 255, 0};
+inline constexpr Rgb kBlue{0, 0, 255};
+inline constexpr Rgb kCyan{0, 255, 255};
+inline constexpr Rgb kYellow{255, 255, 0};
+inline constexpr Rgb kGrey{128, 128, 128};
 
 enum class EffectKind { explosion, ring, ellipse, firework, smoke, smokeup, star, spark, flare, cloud, rain, snow };
 inline constexpr int kEffectKindCount = 12;

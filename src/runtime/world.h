@@ -55,11 +55,12 @@ struct View {
     std::string follow;  // object whose first instance the view centres on
 };
 
-// Objects, timelines, paths, sprites and sounds are taken by id or by name.
-// Game code holds the ids that its registration got from the registry, so the
-// link pass checks every name it uses once, at start. The forms by name are
-// for outside input (scenario scripts, the bot, tests, the web page): they look
-// the name up as they run, and an unknown name does nothing.
+// A world runs on a linked registry. Objects, timelines, paths, sprites and
+// sounds are taken by id or by name. Game code holds the ids that its
+// registration got from the registry, so the link pass checks every name it
+// uses once, at start. The forms by name are for outside input (scenario
+// scripts, the bot, tests, the web page): they look the name up as they run,
+// and an unknown name does nothing.
 class World {
 public:
     explicit World(const Registry& registry);
@@ -153,8 +154,6 @@ public:
     void set_touch(int point, bool down, double gx, double gy);
     const std::array<TouchPoint, kTouchPoints>& touches() const { return touches_; }
     bool any_touch_released() const;
-    double touch_room_x(int point) const { return view_.x + touches_[static_cast<size_t>(point)].gx; }
-    double touch_room_y(int point) const { return view_.y + touches_[static_cast<size_t>(point)].gy; }
     // The touch-button pattern, for an owner's GUI draw: draws the sprite at GUI
     // (gx, gy) and raises user event `event` once for every touch point in the
     // mode's state that lies strictly inside the sprite's rectangle.
@@ -187,7 +186,6 @@ public:
     // ---- drawing, for draw handlers
     void draw_sprite_of(const Instance& inst);
     void draw_sprite(SpriteId sprite, int frame, double x, double y, const Instance* like = nullptr);
-    void draw_rect(DrawLayer layer, double x1, double y1, double x2, double y2, Rgb colour);
     // A bar: the rectangle in `background`, filled from its left end by value
     // (clamped to 0..100) percent in the blend from at_empty to at_full.
     void draw_bar(DrawLayer layer, double x1, double y1, double x2, double y2, double value, Rgb background,

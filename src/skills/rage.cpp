@@ -28,7 +28,7 @@ constexpr SingleUseButton kButton = {"chaosrageo", "rages", 37, 97};
 constexpr int kRageStepsApart = 2;
 
 constexpr int kRageMoments = 82;
-constexpr rt::Rgb kRed{255, 0, 0};
+using rt::kRed;
 
 constexpr int kHealOne[] = {0,  2,  3,  4,  5,  6,  7,  9,  10, 11, 17, 18, 23, 28,
                             32, 39, 44, 51, 55, 61, 62, 66, 68, 72, 73, 76, 77, 80};

@@ -81,9 +81,9 @@ std::map<rt::ObjectId, Foe> foes_of(const rt::Registry& registry) {
     // What a stunned form's death creates, if that is another creature.
     auto rises_as = [&](const enemies::Creature& c) -> const enemies::Creature* {
         for (const rt::Action& a : c.stunned.death)
-            if (a.op == rt::Action::Op::create)
+            if (const auto* create = a.as<rt::op::Create>())
                 for (const enemies::Creature& other : table)
-                    if (&other != &c && other.normal.object == a.name) return &other;
+                    if (&other != &c && other.normal.object == create->object.name) return &other;
         return nullptr;
     };
     for (const enemies::Creature& c : table) {

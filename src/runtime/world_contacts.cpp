@@ -1,0 +1,76 @@
+// The contact phase: every contact handler, once for each overlapping pair,
+// found through the contact grid (or by testing all pairs, for checks of it).
+#include <algorithm>
+
+#include "runtime/world.h"
+
+namespace rt {
+
+void World::run_contacts() {
+    const size_t n = instances_.size();
+    const auto& targets = registry_->contact_targets();
+    // Each box is computed once, here; after a handler runs, the boxes of its
+    // two instances are computed again, as it may have moved them.
+    grid_.begin(room_.width, room_.height, registry_->object_count(), n);
+    contact_selves_.clear();
+    contact_lookers_.resize(static_cast<size_t>(registry_->object_count()));
+    for (ObjectId k = 0; k < registry_->object_count(); ++k)
+        contact_lookers_[static_cast<size_t>(k)] = !registry_->kind(k).contacts.empty();
+    for (size_t i = 0; i < n; ++i) {
+        const Instance& inst = *instances_[i];
+        if (!inst.alive) continue;
+        const bool target = targets[static_cast<size_t>(inst.object)];
+        const bool looks = contact_lookers_[static_cast<size_t>(inst.object)];
+        if (!target && !looks) continue;
+        grid_.add(static_cast<std::uint32_t>(i), inst.object, collision_box(inst), target && !brute_force_contacts_);
+        if (looks) contact_selves_.push_back(static_cast<std::uint32_t>(i));
+    }
+    grid_.finish();
+    std::vector<std::uint32_t>& candidates = contact_candidates_;
+    for (std::uint32_t i : contact_selves_) {
+        Instance& self = *instances_[i];
+        const ObjectKind& kind = kind_of(self);
+        for (const ObjectKind::Contact& contact : kind.contacts) {
+            if (!self.alive) break;
+            const Box start = grid_.body(i).box;
+            if (start.empty) continue;
+            candidates.clear();
+            // Those that overlap now; once a handler moves self, all within the
+            // margin of where it began, as they may overlap where it went.
+            bool wide = brute_force_contacts_;
+            if (brute_force_contacts_) {
+                for (std::uint32_t j = 0; j < n; ++j) {
+                    const ContactGrid::Body& body = grid_.body(j);
+                    if (body.live && body.kind == contact.other) candidates.push_back(j);
+                }
+            } else {
+                grid_.query(contact.other, start, 0, candidates);
+                std::sort(candidates.begin(), candidates.end());
+            }
+            for (size_t k = 0; k < candidates.size() && self.alive; ++k) {
+                const std::uint32_t slot = candidates[k];
+                // The packed boxes first: most candidates end there, unread.
+                if (slot == i || !boxes_overlap(grid_.body(i).box, grid_.body(slot).box)) continue;
+                Instance& other = *instances_[slot];
+                if (!other.alive) continue;
+                ++contact_calls_;
+                {
+                    Acting acting(*this, self);
+                    contact.handler(*this, self, other);
+                }
+                grid_.refresh(slot, collision_box(other));
+                if (grid_.refresh(i, collision_box(self)) && !wide) {
+                    wide = true;
+                    std::vector<std::uint32_t> rest;
+                    grid_.query(contact.other, start, ContactGrid::kMargin, rest);
+                    std::erase_if(rest, [slot](std::uint32_t s) { return s <= slot; });
+                    std::sort(rest.begin(), rest.end());
+                    candidates.erase(candidates.begin() + static_cast<long>(k) + 1, candidates.end());
+                    candidates.insert(candidates.end(), rest.begin(), rest.end());
+                }
+            }
+        }
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,67 @@
+// Saving and loading: the save slot through the save store, notices of what
+// failed, and a loaded state taken over at the end of the step.
+#include "runtime/text_file.h"
+#include "runtime/world.h"
+
+namespace rt {
+
+// ---- saving and loading -------------------------------------------------------------
+
+bool World::save_slot(std::string_view slot) {
+    // A failed save keeps the old one and tells the player why.
+    std::string text;
+    int error_number = 0;
+    bool ok = false;
+    if (!store_)
+        save_error_ = "no save directory";
+    else
+        ok = SaveCodec::encode(*this, text, save_error_) && store_->write(slot, text, save_error_, &error_number);
+    if (!ok) outbox_.notify({"cannot save: " + save_error_, error_key(error_number), step_count_});
+    return ok;
+}
+
+bool World::load_slot(std::string_view slot) {
+    if (!store_) {
+        save_error_ = "no save directory";
+        return false;
+    }
+    bool missing = false;
+    auto text = store_->read(slot, save_error_, &missing);
+    if (text && load_text(*text)) return true;
+    // An empty slot is no fault, only shown; a damaged one the player is told of.
+    if (missing)
+        outbox_.show({"", "empty", step_count_});
+    else
+        outbox_.notify({"cannot load: " + save_error_, "load", step_count_});
+    return false;
+}
+
+bool World::load_text(std::string_view text) {
+    auto state = std::make_unique<World>(*registry_);
+    if (!SaveCodec::decode(text, *state, save_error_)) return false;
+    if (in_step_)
+        pending_state_ = std::move(state);
+    else
+        adopt_state(*state);
+    return true;
+}
+
+void World::adopt_state(World& other) {
+    instances_ = std::move(other.instances_);
+    by_kind_ = std::move(other.by_kind_);
+    next_id_ = other.next_id_;
+    flashes_.clear();
+    globals_ = std::move(other.globals_);
+    room_.name = std::move(other.room_.name);
+    room_.width = other.room_.width;
+    room_.height = other.room_.height;
+    view_ = std::move(other.view_);
+    sounds_.stop_all();
+    for (const SoundPlay& p : other.sounds_.plays()) sounds_.resume(p);
+    effects_ = std::move(other.effects_);
+    rng_ = other.rng_;
+    pending_room_.clear();
+    ++scene_;
+}
+
+}  // namespace rt
