@@ -1,12 +1,14 @@
 // Benchmarks of the picture side: painting every picture, painting what the
 // first frame of a room shows, the cost of each group painted when first
-// shown, and composing one frame of the arena with every effect kind on screen. The frame
-// list does not depend on the window's size: the GPU scales it.
+// shown, composing one frame of the arena with every effect kind on screen, and
+// the list of a frame between two steps. The frame list does not depend on the
+// window's size: the GPU scales it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 
+#include "app/live.h"
 #include "app/session.h"
 #include "render/game_view.h"
 
@@ -77,5 +79,19 @@ void BM_ComposeArenaAllEffects(benchmark::State& state) {
     state.counters["draws"] = static_cast<double>(draws);
 }
 BENCHMARK(BM_ComposeArenaAllEffects)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// What smooth motion adds to a frame: the list between the last two steps of
+// level 2's first room, the hero walking in it.
+void BM_InBetweenFrame(benchmark::State& state) {
+    app::Session session("/tmp/duskblade-bench");
+    session.start("room8");
+    app::Live live(session);
+    live.key({input::Source::Kind::key, 1}, "D", true);
+    for (int i = 0; i < 60; ++i) live.step();
+    size_t commands = 0;
+    for (auto _ : state) commands = live.frame(0.5).commands.size();
+    state.counters["commands"] = static_cast<double>(commands);
+}
+BENCHMARK(BM_InBetweenFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

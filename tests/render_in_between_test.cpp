@@ -86,6 +86,19 @@ TEST(InBetween, EachInstanceIsDrawnBetweenItsPlacesUnlessItJumped) {
     }
 }
 
+// An instance that draws more than once is matched draw by draw, in its own
+// order, wherever other instances' draws come between.
+TEST(InBetween, EachDrawOfAnInstanceIsMatchedByItsRank) {
+    const rt::DrawList before = list_of({sprite_at(7, 100, 300), sprite_at(9, 600, 300), sprite_at(7, 400, 300)});
+    const rt::DrawList after = list_of({sprite_at(9, 600, 300), sprite_at(7, 110, 300), sprite_at(7, 420, 300)});
+    render::InBetween between;
+    const rt::DrawList& half = between.at(before, after, 0.5);
+    ASSERT_EQ(half.commands.size(), 3u);
+    EXPECT_EQ(half.commands[0].x, 600);
+    EXPECT_EQ(half.commands[1].x, 105);
+    EXPECT_EQ(half.commands[2].x, 410);
+}
+
 // A view that changed its size by a tenth in a step (a shake) jumps; a slow
 // zoom is drawn between.
 TEST(InBetween, AShakeOfTheViewJumpsAndASlowZoomIsDrawnBetween) {

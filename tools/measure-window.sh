@@ -28,7 +28,7 @@ peak() {
 empty=$(peak "$build/duskblade_empty_window" 600)
 drawing=$(peak "$build/duskblade_empty_window" --draw 600)
 game=$(peak "$build/duskblade" --save-dir "$work/saves" --script "$work/walk.txt" --steps 600 --trace-frames "$work/trace.txt")
-mb() { awk "BEGIN { printf \"%.1f\", $1 / 1024 }"; }
+mb() { awk "BEGIN { printf \"%.1f\", ($1) / 1024 }"; }
 echo "empty window:             $(mb "$empty") MB peak"
 echo "window drawing a picture: $(mb "$drawing") MB peak"
 echo "game:                     $(mb "$game") MB peak"

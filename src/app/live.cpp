@@ -1,5 +1,7 @@
 #include "app/live.h"
 
+#include "data/names.h"
+
 namespace app {
 
 bool Live::check(std::string& error) const { return input::check_menu_screens(session_.registry(), error); }
@@ -80,6 +82,13 @@ render::Overlay Live::overlay(bool paused) {
 audio::Listener Live::listener() const {
     const rt::View& v = session_.world().view();
     return {v.x, v.y, v.width, v.height};
+}
+
+std::optional<double> Live::hero_x(const rt::DrawList& list) const {
+    const rt::Instance* hero = session_.world().first(data::kHero);
+    for (const rt::DrawCommand& c : list.commands)
+        if (hero && c.instance == hero->id && c.layer == rt::DrawLayer::room) return c.x;
+    return std::nullopt;
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 // their platform's events in and its pictures and sound out around it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,8 @@ public:
     render::Overlay overlay(bool paused);
     // Sounds are heard from the view.
     audio::Listener listener() const;
+    // Where a frame's list draws the hero (room units), for traces of frame pacing.
+    std::optional<double> hero_x(const rt::DrawList& list) const;
 
 private:
     bool focus_key(input::Source source, bool back, bool on, bool press, bool down);

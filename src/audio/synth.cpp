@@ -45,11 +45,27 @@ double wave(Wave w, double phase, Noise& n) {
     return 0;
 }
 
-void render_voice(std::vector<float>& out, const Voice& v, int rate, std::uint32_t seed) {
+// A sound is mixed a block at a time: block holds its samples from `from` on,
+// of `total` in all. A long track is made in short blocks, so that its mix
+// never needs the whole track's length in floats.
+struct Block {
+    std::vector<float>& out;
+    size_t from;
+    size_t total;
+    void add(size_t at, double value) const {
+        if (at >= from && at - from < out.size()) out[at - from] += static_cast<float>(value);
+    }
+};
+
+void render_voice(const Block& out, const Voice& v, int rate, std::uint32_t seed) {
     Noise n{seed | 1u};
     double phase = 0, lp = 0;
     const int s0 = static_cast<int>(v.start * rate), len = static_cast<int>(v.length * rate);
-    for (int i = 0; i < len && s0 + i < static_cast<int>(out.size()); ++i) {
+    // A voice wholly outside the block adds nothing to it.
+    if (static_cast<size_t>(std::max(s0, 0)) >= out.from + out.out.size() ||
+        static_cast<size_t>(std::max(s0 + len, 0)) <= out.from)
+        return;
+    for (int i = 0; i < len && s0 + i < static_cast<int>(out.total); ++i) {
         const double t = static_cast<double>(i) / rate, u = static_cast<double>(i) / len;
         const double f = v.f0 * std::pow(v.f1 / v.f0, u) * (1 + v.vibrato * std::sin(kTau * 6 * t));
         phase += f / rate;
@@ -59,7 +75,7 @@ void render_voice(std::vector<float>& out, const Voice& v, int rate, std::uint32
             x = lp;
         }
         const double env = std::min(1.0, t / v.attack) * std::pow(1 - u, 2.2);
-        out[static_cast<size_t>(s0 + i)] += static_cast<float>(x * env * v.gain);
+        out.add(static_cast<size_t>(s0 + i), x * env * v.gain);
     }
 }
 
@@ -78,8 +94,8 @@ std::vector<Voice> blip(std::string_view name, double L) {
 
 // A looping tune: a bass line, a pad and a melody on a minor scale, its tempo
 // chosen so that a whole number of bars fills the track exactly.
-void render_music(std::vector<float>& out, std::string_view name, int rate) {
-    const double seconds = static_cast<double>(out.size()) / rate;
+void render_music(const Block& out, std::string_view name, int rate) {
+    const double seconds = static_cast<double>(out.total) / rate;
     ArtRandom r(hash_name(name.data()));
     const MusicStyle style = music_style(name);
     const bool drone = style != MusicStyle::tune;
@@ -91,21 +107,21 @@ void render_music(std::vector<float>& out, std::string_view name, int rate) {
     Noise n{static_cast<std::uint32_t>(hash_name(name.data())) | 1u};
     if (style == MusicStyle::climb) {  // a hum that rises an octave through each pass
         double phase = 0;
-        for (size_t i = 0; i < out.size(); ++i) {
-            const double u = static_cast<double>(i) / static_cast<double>(out.size());
+        for (size_t i = 0; i < out.total; ++i) {
+            const double u = static_cast<double>(i) / static_cast<double>(out.total);
             phase += 180 * std::pow(2.0, u) / rate;
             // A short fade at both ends, so that the loop's seam does not click.
-            const double edge = std::min(1.0, static_cast<double>(std::min(i, out.size() - i)) / (rate * 0.01));
-            out[i] += static_cast<float>(edge * (0.22 * std::sin(kTau * phase) + 0.08 * std::sin(kTau * phase * 2.01)));
+            const double edge = std::min(1.0, static_cast<double>(std::min(i, out.total - i)) / (rate * 0.01));
+            out.add(i, edge * (0.22 * std::sin(kTau * phase) + 0.08 * std::sin(kTau * phase * 2.01)));
         }
         return;
     }
     if (style == MusicStyle::rain) {  // soft filtered noise with a slow swell
         double lp = 0;
-        for (size_t i = 0; i < out.size(); ++i) {
+        for (size_t i = 0; i < out.total; ++i) {
             const double t = static_cast<double>(i) / rate;
             lp += (n.next() - lp) * 0.15;
-            out[i] += static_cast<float>(lp * (0.35 + 0.1 * std::sin(kTau * t / seconds * 3)));
+            out.add(i, lp * (0.35 + 0.1 * std::sin(kTau * t / seconds * 3)));
         }
         return;
     }
@@ -225,21 +241,33 @@ Pcm synthesize(rt::SoundId sound, int rate) {
     const rt::SoundDef& def = rt::sound_def(sound);
     const double seconds = def.length_steps / double{rt::kStepsPerSecond};
     Pcm pcm;
-    std::vector<float> mix;  // float: a long track's mix costs half as much while it is made
-    if (def.kind == rt::SoundKind::music) {
-        mix.assign(static_cast<size_t>(def.length_steps) * static_cast<size_t>(rate) / rt::kStepsPerSecond, 0.0f);
-        render_music(mix, def.name, rate);
-        pcm.loopable = true;
-    } else {
-        mix.assign(static_cast<size_t>(std::min(seconds, 0.9) * rate), 0.0f);
-        std::uint32_t seed = 7;
-        const double L = std::min(seconds, 0.9);
-        const Recipe* recipe = assets::find_recipe(def.name);
-        for (const Voice& v : recipe ? (*recipe)(def.name, L) : blip(def.name, L)) render_voice(mix, v, rate, seed++);
+    const bool music = def.kind == rt::SoundKind::music;
+    const size_t total = music ? static_cast<size_t>(def.length_steps) * static_cast<size_t>(rate) / rt::kStepsPerSecond
+                               : static_cast<size_t>(std::min(seconds, 0.9) * rate);
+    pcm.loopable = music;
+    pcm.samples.resize(total);
+    // A tune is made two seconds at a time; the drones that run through the
+    // whole track, and the effects, at once.
+    const MusicStyle style = music_style(def.name);
+    const size_t block = music && (style == MusicStyle::tune || style == MusicStyle::drone)
+                             ? static_cast<size_t>(2 * rate)
+                             : std::max<size_t>(total, 1);
+    std::vector<float> mix;
+    for (size_t from = 0; from < total; from += block) {
+        mix.assign(std::min(block, total - from), 0.0f);
+        const Block out{mix, from, total};
+        if (music) {
+            render_music(out, def.name, rate);
+        } else {
+            std::uint32_t seed = 7;
+            const double L = std::min(seconds, 0.9);
+            const Recipe* recipe = assets::find_recipe(def.name);
+            for (const Voice& v : recipe ? (*recipe)(def.name, L) : blip(def.name, L))
+                render_voice(out, v, rate, seed++);
+        }
+        for (size_t i = 0; i < mix.size(); ++i)
+            pcm.samples[from + i] = static_cast<std::int16_t>(std::lround(std::tanh(mix[i]) * 26000));
     }
-    pcm.samples.resize(mix.size());
-    for (size_t i = 0; i < mix.size(); ++i)
-        pcm.samples[i] = static_cast<std::int16_t>(std::lround(std::tanh(mix[i]) * 26000));
     return pcm;
 }
 

@@ -28,7 +28,6 @@
 #include "app/settings.h"
 #include "audio/mixer.h"
 #include "audio/synth.h"
-#include "data/names.h"
 #include "frontend/png_file.h"
 #include "frontend/sdl_draw.h"
 #include "input/layout.h"
@@ -565,8 +564,9 @@ bool Desktop::present(double t) {
     if (options_.show_boxes) overlay.boxes = render::collision_boxes(session_.world());
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-    // Pictures that the frame shows for the first time were painted as it was
-    // composed: they go to the GPU before it is drawn.
+    // Pictures that the frame shows for the first time are painted as it is
+    // composed, a few groups at a time, each batch going to the GPU (and
+    // letting go of its pixels) before the next is painted.
     const rt::DrawList& list = live_.frame(t);
     std::string error;
     bool uploaded = true;
@@ -604,14 +604,10 @@ void Desktop::trace(const rt::DrawList& list, double t) {
                       static_cast<double>(SDL_GetPerformanceFrequency());
     *trace_ << rt::format_number(std::round(ms * 100) / 100) << ' ' << live_.steps() << ' '
             << rt::format_number(std::round(t * 1000) / 1000);
-    const rt::Instance* hero = session_.world().first(data::kHero);
-    for (const rt::DrawCommand& c : list.commands)
-        if (hero && c.instance == hero->id && c.layer == rt::DrawLayer::room) {
-            const auto hundredths = [](double v) { return rt::format_number(std::round(v * 100) / 100); };
-            *trace_ << ' ' << hundredths(c.x) << ' '
-                    << hundredths((c.x - list.view_x) * render::kScreenWidth / list.view_w);
-            break;
-        }
+    if (const auto x = live_.hero_x(list)) {
+        const auto hundredths = [](double v) { return rt::format_number(std::round(v * 100) / 100); };
+        *trace_ << ' ' << hundredths(*x) << ' ' << hundredths((*x - list.view_x) * render::kScreenWidth / list.view_w);
+    }
     *trace_ << '\n';
 }
 

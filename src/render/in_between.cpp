@@ -26,8 +26,18 @@ bool view_jumped(const rt::DrawList& a, const rt::DrawList& b) {
            std::fabs(b.view_h - a.view_h) > kViewSizeJump * a.view_h;
 }
 
-std::uint64_t key(std::uint32_t instance, std::uint32_t rank) {
-    return static_cast<std::uint64_t>(instance) << 32 | rank;
+// The room draws of instances, keyed by instance and rank (how many draws of
+// the same instance come before it), sorted by key.
+void ranked(const rt::DrawList& list, std::vector<std::pair<std::uint64_t, std::uint32_t>>& out) {
+    out.clear();
+    for (std::uint32_t i = 0; i < list.commands.size(); ++i) {
+        const rt::DrawCommand& c = list.commands[i];
+        if (c.layer == rt::DrawLayer::room && c.instance) out.push_back({std::uint64_t{c.instance} << 32, i});
+    }
+    // By instance, then by place in the list: an instance's draws take ranks 0, 1, 2...
+    std::sort(out.begin(), out.end());
+    for (size_t i = 1; i < out.size(); ++i)
+        if (out[i].first >> 32 == out[i - 1].first >> 32) out[i].first = out[i - 1].first + 1;
 }
 
 }  // namespace
@@ -40,18 +50,17 @@ const rt::DrawList& InBetween::at(const rt::DrawList& before, const rt::DrawList
         out_.view_x = mix(before.view_x, after.view_x, t), out_.view_y = mix(before.view_y, after.view_y, t);
         out_.view_w = mix(before.view_w, after.view_w, t), out_.view_h = mix(before.view_h, after.view_h, t);
     }
-    before_.clear();
-    ranks_.clear();
-    for (std::uint32_t i = 0; i < before.commands.size(); ++i) {
-        const rt::DrawCommand& c = before.commands[i];
-        if (c.layer == rt::DrawLayer::room && c.instance) before_.emplace(key(c.instance, ranks_[c.instance]++), i);
-    }
-    ranks_.clear();
-    for (rt::DrawCommand& c : out_.commands) {
-        if (c.layer != rt::DrawLayer::room || !c.instance) continue;
-        const auto found = before_.find(key(c.instance, ranks_[c.instance]++));
-        if (found == before_.end()) continue;
-        const rt::DrawCommand& b = before.commands[found->second];
+    // The n-th room draw of an instance is matched with its n-th draw before:
+    // both lists' draws keyed by instance and rank, in key order.
+    ranked(before, before_);
+    ranked(after, after_);
+    for (size_t i = 0, j = 0; i < before_.size() && j < after_.size();) {
+        if (before_[i].first != after_[j].first) {
+            before_[i].first < after_[j].first ? ++i : ++j;
+            continue;
+        }
+        const rt::DrawCommand& b = before.commands[before_[i++].second];
+        rt::DrawCommand& c = out_.commands[after_[j++].second];
         if (b.type != c.type || std::hypot(c.x - b.x, c.y - b.y) > kJumpDistance) continue;
         const double dx = mix(b.x, c.x, t) - c.x, dy = mix(b.y, c.y, t) - c.y;
         c.x += dx, c.y += dy;

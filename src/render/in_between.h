@@ -5,7 +5,8 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "runtime/draw_list.h"
 
@@ -32,8 +33,8 @@ public:
 
 private:
     rt::DrawList out_;
-    std::unordered_map<std::uint64_t, std::uint32_t> before_;  // (instance, rank) -> command
-    std::unordered_map<std::uint32_t, std::uint32_t> ranks_;   // draws seen per instance
+    // The room draws of instances in each list: (instance and rank, command).
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> before_, after_;
 };
 
 }  // namespace render

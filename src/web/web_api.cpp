@@ -44,7 +44,7 @@ enum StepFlag : int {
     kLinkMessaging = 4,
     kLinkPhotos = 8,
     kLinkWeblog = 16,
-    kNotice = 32,  // a notice came (web_notice): a save that failed
+    kNotice = 128,  // a notice came (web_notice): a save that failed
 };
 
 // A frame as the page's WebGL draws it (see web_frame): the batches before
@@ -484,13 +484,7 @@ EMSCRIPTEN_KEEPALIVE int web_frame(int paused, double between) {
     const double done = emscripten_get_now();
     frame_parts[0] = composed - began, frame_parts[1] = placed - composed, frame_parts[2] = done - placed;
     // Where the hero was drawn, for the page's trace of frame pacing.
-    view.hero_x = std::nan("");
-    const rt::Instance* hero = game->session.world().first(data::kHero);
-    for (const rt::DrawCommand& c : list.commands)
-        if (hero && c.instance == hero->id && c.layer == rt::DrawLayer::room) {
-            view.hero_x = c.x;
-            break;
-        }
+    view.hero_x = game->live.hero_x(list).value_or(std::nan(""));
     return static_cast<int>(view.quads.batches.size() / 4);
 }
 

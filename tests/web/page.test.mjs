@@ -51,21 +51,23 @@ test("two fingers at once walk and strike", async () => {
   await page.close();
 });
 
-// With smooth motion (the page's default) every display frame is drawn, the
-// walking hero between his places in the last two steps.
-test("frames come at the display's rate, the hero drawn between two steps", async () => {
+// With smooth motion (the page's default) every display frame is drawn
+// between the last two steps: the walking hero half way between his places at
+// t = 0.5, and the page's frames pass such in-between times (its trace).
+test("frames are drawn between two steps, the walking hero in between", async () => {
   const page = await site.page();
   await page.evaluate(() => window.duskblade.run("room arena"));
   const walk = await page.evaluate(() => window.duskblade.buttonCentre("rasts"));
   await fingers(page, "touchStart", [{ id: 1, ...walk }]);
   await waitSteps(page, 4);
+  const [x0, half, x1] = await page.evaluate(() => [0, 0.5, 1].map((t) => window.duskblade.heroBetween(t)));
+  assert.ok(x1 > x0, `walking: ${x0} then ${x1}`);
+  assert.ok(Math.abs(half - (x0 + x1) / 2) < 1e-9, `${half} half way between ${x0} and ${x1}`);
   await page.evaluate(() => window.duskblade.traceFrames(20));
   await page.waitForFunction(() => window.duskblade.frameTrace().length >= 20, null, { timeout: 10000 });
   const frames = await page.evaluate(() => window.duskblade.frameTrace());
   await fingers(page, "touchEnd", []);
-  const steps = new Set(frames.map((f) => f.steps)).size;
-  assert.ok(frames.length > steps, `${frames.length} frames for ${steps} steps`);
-  assert.ok(new Set(frames.map((f) => f.heroX)).size > steps, "frames between steps show the hero in between");
+  assert.ok(frames.some((f) => f.between < 1), "the page draws frames between steps");
   for (let i = 1; i < frames.length; ++i) assert.ok(frames[i].heroX >= frames[i - 1].heroX, "he never steps back");
   await page.close();
 });

@@ -16,10 +16,20 @@
 int main(int argc, char** argv) {
     const bool draw = argc > 1 && std::strcmp(argv[1], "--draw") == 0;
     const long frames = argc > 1 + draw ? std::strtol(argv[1 + draw], nullptr, 10) : 600;
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // SDL set up as the game sets it up: display, events, pads, and a sound
+    // device of the game's format that plays silence.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "empty_window: %s\n", SDL_GetError());
         return 2;
     }
+    SDL_AudioSpec want{}, got{};
+    want.freq = 44100;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 512;
+    want.callback = [](void*, Uint8* stream, int bytes) { std::memset(stream, 0, static_cast<size_t>(bytes)); };
+    const SDL_AudioDeviceID sound = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
+    if (sound) SDL_PauseAudioDevice(sound, 0);
     // The game's window and renderer, asked for the same way.
     SDL_Window* window = SDL_CreateWindow("Duskblade", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1000, 700,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -53,6 +63,7 @@ int main(int argc, char** argv) {
         SDL_RenderPresent(renderer);
         SDL_Delay(16);
     }
+    if (sound) SDL_CloseAudioDevice(sound);
     SDL_DestroyTexture(picture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

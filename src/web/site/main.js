@@ -14,7 +14,7 @@ const STEP_MS = 1000 / 30;
 // it was instead of racing through the missed steps.
 const STALL_MS = 250;
 const MAX_STEPS_PER_FRAME = 2;
-const QUIT = 1, KEEP_AWAKE = 2, NOTICE = 32;
+const QUIT = 1, KEEP_AWAKE = 2, NOTICE = 128;
 const LINKS = [[4, "messaging"], [8, "photos"], [16, "weblog"]];
 const FINGER = 0, MOUSE = 1;
 // Pictures painted finer than this cost more memory and start-up time than a
@@ -485,6 +485,11 @@ async function main() {
       traceLength = n;
     },
     frameTrace: () => trace.slice(),
+    // Where the hero is drawn in a frame t of the way between the last two steps.
+    heroBetween(t) {
+      mod._web_frame(0, t);
+      return mod._web_hero_x();
+    },
     run(line) {
       const code = mod.ccall("web_run_line", "number", ["string"], [line]);
       dirty = true;
