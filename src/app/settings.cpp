@@ -81,6 +81,11 @@ bool parse_links(const std::string& text, Links& links, std::string& error, Volu
             (key == "music_volume" ? levels.music : levels.effects) = level;
             continue;
         }
+        if (key == "shake") {
+            if (value != "on" && value != "off") return fail("'shake' must be on or off");
+            levels.shake = value == "on";
+            continue;
+        }
         if (key == "button_size" || key == "button_opacity") {
             const bool size = key == "button_size";
             const int lo = size ? input::kMinButtonSize : input::kMinButtonOpacity;
@@ -107,7 +112,7 @@ bool parse_links(const std::string& text, Links& links, std::string& error, Volu
         if (!slot)
             return fail("unknown key '" + key +
                         "' (messaging, photos, weblog, music_volume, effects_volume, smooth_motion, button_size, "
-                        "button_opacity, left_handed)");
+                        "button_opacity, left_handed, shake)");
         if (!safe_web_address(value)) return fail("'" + key + "' must be an http or https address");
         *slot = value;
     }

@@ -336,6 +336,21 @@ void speech_line(Canvas& c, const rt::SpriteDef& d, int frame) {
     paint_text(c, l.second, cx, 46, 17, kParchment, kInk);
 }
 
+// The finisher as the panel teaches it: stars circling over a curled-up
+// creature, and the circle strike's own sign beside it.
+void finisher_lesson(Canvas& c, double cx, double cy) {
+    const Colour violet = rgb(220, 180, 255);
+    c.ellipse(cx - 14, cy + 18, 26, 13, rgb(70, 110, 60));  // the stunned creature, curled up
+    for (int k = 0; k < 3; ++k) {                           // the ring of stars above it
+        const double a = 2 * kPi * k / 3;
+        const double x = cx - 14 + std::cos(a) * 22, y = cy - 8 + std::sin(a) * 6;
+        c.glow(x, y, 11, rgb(255, 236, 140, 0.9));
+        c.circle(x, y, 4, rgb(255, 246, 190));
+    }
+    c.arc(cx + 22, cy + 2, 16, 4, 120, 400, violet);
+    c.polygon({{cx + 30, cy - 20}, {cx + 40, cy - 11}, {cx + 27, cy - 6}}, violet);
+}
+
 void tutorial_panel(Canvas& c, const rt::SpriteDef& d, int frame) {
     const double w = d.width, h = d.height;
     c.line(w * 0.25, h * 0.6, w * 0.25, h, 10, rgb(80, 52, 30));
@@ -353,13 +368,20 @@ void tutorial_panel(Canvas& c, const rt::SpriteDef& d, int frame) {
                Fill(rgb(230, 236, 250), 0, cy - 24, rgb(120, 130, 160), 0, cy + 24));
         c.arc(cx, cy, 46, 4, 200, 320, with_alpha(kParchment, 0.7));
     } else if (page == 2) {
-        c.polygon({{cx, cy - 34},
-                   {cx + 30, cy - 22},
-                   {cx + 26, cy + 12},
-                   {cx, cy + 32},
-                   {cx - 26, cy + 12},
-                   {cx - 30, cy - 22}},
-                  Fill(kGold, cx, cy - 34, kGoldDark, cx, cy + 32));
+        // Before the first snakes: guard what comes, and finish what is
+        // stunned (the ring above it) with the circle strike.
+        const double gx = cx - 72, fx = cx + 72;
+        c.polygon({{gx, cy - 34},
+                   {gx + 30, cy - 22},
+                   {gx + 26, cy + 12},
+                   {gx, cy + 32},
+                   {gx - 26, cy + 12},
+                   {gx - 30, cy - 22}},
+                  Fill(kGold, gx, cy - 34, kGoldDark, gx, cy + 32));
+        finisher_lesson(c, fx, cy);
+        paint_text(c, "GUARD", gx, h * 0.53, 22, kParchment, kInk);
+        paint_text(c, "FINISH", fx, h * 0.53, 22, kParchment, kInk);
+        return;
     } else {
         // The first magic the hero learns: a flame in its own glow.
         c.glow(cx, cy, 44, rgb(255, 170, 60, 0.55));

@@ -66,6 +66,8 @@ constexpr double kPressedScale = 0.92;
 constexpr int kPressedShade = 185;
 // A hit creature's white silhouette over it.
 constexpr double kFlashAlpha = 0.75;
+constexpr double kEdgeMarkWidth = 16, kEdgeMarkHeight = 64;
+constexpr std::uint8_t kHurtGreenBlue = 120;  // the hurt hero's flash: white warmed to red
 constexpr rt::Rgb kFocusColour{255, 220, 140};
 constexpr double kFocusRadius = 20;  // the buttons' own corners and the ring's margin
 
@@ -116,6 +118,8 @@ const Scene::Spirit* spirit_of(const Scene& scene, std::uint32_t instance) {
 struct Builder {
     const Pictures& pictures;
     FrameList& out;
+    rt::InstanceId hurt = 0;  // drawn lit up white-red
+    double hurt_alpha = 0;
 
     void rect(double x0, double y0, double x1, double y1, rt::Rgb colour, double alpha, bool gui) {
         if (x1 < x0) std::swap(x0, x1);
@@ -168,12 +172,14 @@ struct Builder {
             d.b = u8(d.b * kPressedShade / 255);
         }
         out.draws.push_back(d);
-        if (c.flash) {
+        const bool hurt_now = hurt != 0 && c.instance == hurt && hurt_alpha > 0;
+        if (c.flash || hurt_now) {
             const PictureId white = pictures.silhouette(c.sprite, c.frame);
             if (white == kNoPicture) return;
             d.picture = white;
-            d.r = d.g = d.b = 255;
-            d.alpha *= static_cast<float>(kFlashAlpha);
+            d.r = 255;
+            d.g = d.b = hurt_now ? kHurtGreenBlue : 255;
+            d.alpha *= static_cast<float>(hurt_now ? std::clamp(hurt_alpha, 0.0, 1.0) : kFlashAlpha);
             out.draws.push_back(d);
         }
     }
@@ -397,8 +403,10 @@ std::string notice_to_show(const rt::World& world) {
 void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overlay, const Pictures& pictures,
              FrameList& out) {
     out.clear();
-    pictures.backdrops().draw(scene, list.view_x, list.view_y, list.view_w, pictures.shapes(), out);
-    Builder b{pictures, out};
+    // A shake moves the drawn room, backdrop and all, never the GUI.
+    const double view_x = list.view_x - overlay.shake_x, view_y = list.view_y - overlay.shake_y;
+    pictures.backdrops().draw(scene, view_x, view_y, list.view_w, pictures.shapes(), out);
+    Builder b{pictures, out, overlay.hurt, overlay.hurt_alpha};
     const double k_room = kScreenWidth / list.view_w;
     const double k_gui = kScreenWidth / list.gui_w;
     const Known& names = known();
@@ -426,7 +434,7 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
     for (const rt::DrawCommand& c : list.commands) {
         const bool gui = c.layer == rt::DrawLayer::gui;
         if (!scene.hud && (c.type == rt::DrawCommand::Type::bar || hud.part(c.sprite, gui))) continue;
-        const double k = gui ? k_gui : k_room, ox = gui ? 0 : list.view_x, oy = gui ? 0 : list.view_y;
+        const double k = gui ? k_gui : k_room, ox = gui ? 0 : view_x, oy = gui ? 0 : view_y;
         switch (c.type) {
             case rt::DrawCommand::Type::sprite: {
                 const bool held = c.pressed || (c.instance && std::find(overlay.held.begin(), overlay.held.end(),
@@ -465,9 +473,9 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
         rt::DrawCommand frame;
         frame.sprite = hud.frame;
         frame.x = list.view_x + kFrameOnView[0], frame.y = list.view_y + kFrameOnView[1];
-        b.sprite(frame, k_room, list.view_x, list.view_y, false, false);
+        b.sprite(frame, k_room, view_x, view_y, false, false);
     }
-    b.caption(pictures.room_caption(scene.room), k_room, list.view_x, list.view_y);
+    b.caption(pictures.room_caption(scene.room), k_room, view_x, view_y);
     for (const rt::Box& box : overlay.boxes) {
         if (box.empty) continue;
         b.outline((box.left - list.view_x) * k_room, (box.top - list.view_y) * k_room,
@@ -479,6 +487,15 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
         b.rounded_outline((f.left - list.view_x) * k_room - m, (f.top - list.view_y) * k_room - m,
                           (f.right - list.view_x) * k_room + m, (f.bottom - list.view_y) * k_room + m, kFocusRadius, 3,
                           kFocusColour, true);
+    }
+    for (const Overlay::EdgeMark& m : overlay.edge_marks) {
+        // A tab hugging the edge: dark rim, warm core, a bright stripe at the very edge.
+        const double w = kEdgeMarkWidth, h = kEdgeMarkHeight, y0 = m.gy - h / 2;
+        const double x0 = m.right ? kScreenWidth - w : 0, x1 = x0 + w;
+        b.rect(x0, y0, x1, y0 + h, {60, 0, 0}, 0.6, true);
+        b.rect(x0 + 3, y0 + 3, x1 - 3, y0 + h - 3, {255, 70, 40}, 0.9, true);
+        const double sx = m.right ? x1 - 4 : x0;
+        b.rect(sx, y0 + 8, sx + 4, y0 + h - 8, {255, 230, 160}, 1, true);
     }
     if (!overlay.notice.empty()) {
         Draw d;

@@ -14,7 +14,7 @@ const STEP_MS = 1000 / 30;
 // it was instead of racing through the missed steps.
 const STALL_MS = 250;
 const MAX_STEPS_PER_FRAME = 2;
-const QUIT = 1, KEEP_AWAKE = 2, NOTICE = 128;
+const QUIT = 1, KEEP_AWAKE = 2, HURT = 32, HIT_PAUSE = 64, NOTICE = 128;
 const LINKS = [[4, "messaging"], [8, "photos"], [16, "weblog"]];
 const FINGER = 0, MOUSE = 1;
 // Pictures painted finer than this cost more memory and start-up time than a
@@ -55,6 +55,9 @@ function readSettings(mod) {
   if (!mod._web_volumes(volume("music_volume"), volume("effects_volume")) &&
       (config.music_volume !== undefined || config.effects_volume !== undefined))
     console.error("duskblade: music_volume and effects_volume must be whole numbers 0 to 100");
+  if (config.shake !== undefined && config.shake !== "on" && config.shake !== "off")
+    console.error("duskblade: shake must be on or off");
+  mod._web_shake(config.shake === "off" ? 0 : 1);
   if (config.smooth_motion !== undefined && typeof config.smooth_motion !== "boolean")
     console.error("duskblade: smooth_motion must be true or false");
   return { links, smooth: config.smooth_motion !== false };
@@ -122,7 +125,7 @@ async function main() {
   const audio = new GameAudio(mod);
   audio.makeSounds();
 
-  let paused = false, dirty = true, last = performance.now(), backlog = 0;
+  let paused = false, dirty = true, last = performance.now(), backlog = 0, holdFrames = 0;
   let firstTouch = true, wakeLock = null, keepAwake = false, firstFrameAt = 0;
   const frameMs = [];  // the script time of recent frames
   const trace = [];  // each frame drawn while tracing: when, after which step, where the hero was
@@ -156,6 +159,8 @@ async function main() {
     }
     if (flags & NOTICE) console.error(`duskblade: ${mod.UTF8ToString(mod._web_notice())}`);
     if (flags & QUIT) mod.ccall("web_start", "number", ["string"], [""]);  // a page cannot close: start again
+    if (flags & HURT && navigator.vibrate) navigator.vibrate(mod._web_rumble_ms());
+    if (flags & HIT_PAUSE) holdFrames = mod._web_hit_pause_frames();
     dirty = true;
   }
 
@@ -312,8 +317,13 @@ async function main() {
     let elapsed = now - last;
     last = now;
     if (elapsed > STALL_MS || elapsed < 0) elapsed = STEP_MS;
+    // A hit pause holds the steps for a few frames; the clock goes on.
+    if (holdFrames > 0) {
+      --holdFrames;
+      elapsed = 0;
+    }
     if (!paused) backlog += elapsed;
-    for (let n = 0; backlog >= STEP_MS && n < MAX_STEPS_PER_FRAME; ++n) {
+    for (let n = 0; backlog >= STEP_MS && n < MAX_STEPS_PER_FRAME && holdFrames === 0; ++n) {
       step();
       backlog -= STEP_MS;
     }
@@ -323,6 +333,7 @@ async function main() {
       dirty = true;
     }
     if (smooth && !paused) dirty = true;
+    if (mod._web_feel_frames() > 0) dirty = true;
     let drawn = null;
     if (dirty) {
       const stepped = performance.now();
