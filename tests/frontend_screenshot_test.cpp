@@ -40,13 +40,14 @@ bool read_png(const std::string& path, Shot& shot) {
     return png_image_finish_read(&image, nullptr, shot.rgba.data(), 0, nullptr) != 0;
 }
 
-Shot screenshot(const TempDir& dir, const std::string& name, const std::string& script) {
+Shot screenshot(const TempDir& dir, const std::string& name, const std::string& script,
+                const std::string& room = "arena", int steps = 3) {
     const std::string png = (dir.path() / (name + ".png")).string();
     const std::string script_path = (dir.path() / (name + ".txt")).string();
     std::ofstream(script_path) << script;
     const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + std::string(DUSKBLADE_BINARY) +
-                                "' --save-dir '" + dir.path().string() + "' --room arena --script '" + script_path +
-                                "' --screenshot '" + png + "' --steps 3";
+                                "' --save-dir '" + dir.path().string() + "' --room " + room + " --script '" +
+                                script_path + "' --screenshot '" + png + "' --steps " + std::to_string(steps);
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     Shot shot;
     EXPECT_TRUE(read_png(png, shot)) << png;
@@ -113,6 +114,18 @@ TEST(FrontendScreenshot, ArenaShowsHeroBarsAndButtons) {
         if (p[0] < 40 && p[1] < 40 && p[2] < 50) ++dark;
     }
     EXPECT_GT(dark, 60);
+}
+
+// A load that finds no save tells the player so on screen, in the notice's
+// panel at the top, and leaves the rest of the stage screen as it was.
+TEST(FrontendScreenshot, ALoadWithNoSaveShowsItsNotice) {
+    TempDir dir;
+    // LOAD is the plaque at (400, 420), 200 by 150; the slot of this run is empty.
+    const Shot touched = screenshot(dir, "load", "step 2\ntouch 0 500 495\nstep 1\nlift 0\nstep 5\n", "roomload", 12);
+    const Shot plain = screenshot(dir, "noload", "step 8\n", "roomload", 12);
+    if (touched.rgba.empty() || plain.rgba.empty()) return;
+    EXPECT_GT(changed(touched, plain, 300, 20, 700, 140), 0.3);   // the notice
+    EXPECT_LT(changed(touched, plain, 0, 200, 1000, 700), 0.01);  // the cards and the plaque
 }
 
 }  // namespace

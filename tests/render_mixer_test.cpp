@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
 #include <vector>
 
+#include "app/live.h"
+#include "app/session.h"
+#include "audio/cues.h"
 #include "audio/mixer.h"
+#include "test_support.h"
 
 namespace {
 
@@ -234,3 +239,39 @@ TEST(RenderMixer, MusicAndEffectsHaveTheirOwnVolumes) {
 }
 
 }  // namespace
+
+// The game over tolls through the front end alone: entering it adds one start
+// of its own sound, once, beside the game's records; the game never plays it,
+// so a script that reaches the game over hears what it heard before.
+TEST(RenderCues, TheGameOverTollsOnceAndOutsideTheGamesRecord) {
+    audio::RoomCues cues;
+    std::vector<rt::SoundEvent> events;
+    cues.after_step("room2", events);
+    EXPECT_TRUE(events.empty());
+    for (int step = 0; step < 3; ++step) cues.after_step("roomgameover", events);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, rt::SoundEvent::Type::start);
+    EXPECT_STREQ(rt::sound_def(events[0].sound).name, "fellseda");
+    EXPECT_GT(events[0].play_id, 1u << 31);  // far from the game's plays, which count from 1
+    cues.after_step("roommeno", events);
+    cues.after_step("roomgameover", events);
+    EXPECT_EQ(events.size(), 2u);  // a second game over tolls again
+
+    // Played live, the step that enters the game over hands its toll to the
+    // mixer; the game's own record never holds it.
+    TempDir saves;
+    app::Session session(saves.path().string());
+    ASSERT_TRUE(session.start("arena"));
+    app::Live live(session);
+    session.world().global("hp") = -1;
+    int tolls = 0;
+    for (int step = 0; step < 200; ++step) {
+        const app::Stepped stepped = live.step();
+        for (const rt::SoundEvent& e : stepped.sounds)
+            tolls += std::string_view(rt::sound_def(e.sound).name) == "fellseda";
+        for (const rt::SoundPlay& p : session.world().sounds().plays())
+            EXPECT_STRNE(rt::sound_def(p.sound).name, "fellseda");
+    }
+    EXPECT_EQ(session.world().room().name, "roomgameover");
+    EXPECT_EQ(tolls, 1);
+}

@@ -60,7 +60,10 @@ Stepped Live::step() {
     world.sounds().take_started();
     world.take_new_effects();
     const Feel feel = feel_.after_step(world);
-    return {world.outbox().take(), world.sounds().take_events(), feel};
+    // The front end's own cues join the sounds for the mixer alone (the game over's toll).
+    std::vector<rt::SoundEvent> heard = world.sounds().take_events();
+    cues_.after_step(world.room().name, heard);
+    return {world.outbox().take(), std::move(heard), feel};
 }
 
 const rt::DrawList& Live::frame(double t) {

@@ -12,6 +12,7 @@
 
 #include "app/feel.h"
 #include "app/session.h"
+#include "audio/cues.h"
 #include "audio/mixer.h"
 #include "input/menu_focus.h"
 #include "input/recorder.h"
@@ -25,7 +26,7 @@ namespace app {
 // What a live step hands back to the front end.
 struct Stepped {
     rt::Requests asks;                   // quit, keep awake, links, a notice
-    std::vector<rt::SoundEvent> sounds;  // for the mixer
+    std::vector<rt::SoundEvent> sounds;  // for the mixer, with the front end's own cues
     Feel feel;                           // a hurt, a landed strike: shake, rumble, hit pause
 };
 
@@ -73,6 +74,7 @@ private:
     long steps_ = 0;
     FeelWatch feel_;
     rt::DrawList before_;  // the draw list of the step before the last
+    audio::RoomCues cues_;
     render::InBetween between_;
 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "assets/art.h"
@@ -275,8 +276,9 @@ void level_number(Canvas& c, const rt::SpriteDef& d, int frame) {
 void power_caption(Canvas& c, const rt::SpriteDef& d, int frame) {
     const char* lines[] = {"BLADE AWAKENS", "BLADE GROWS", "BLADE BURNS", "BLADE UNBOUND"};
     const double w = d.width, h = d.height;
-    c.rect(10, 8, w - 10, h - 8, rgb(0, 0, 0, 0.45), 14);
-    paint_text(c, lines[std::clamp(frame, 0, 3)], w / 2, h / 2, 32, gold_text(h / 2, 32), kInk);
+    // On the notices' panel: a dark body in a thin gold rim.
+    plaque(c, 10, 8, w - 12, h - 10, rgb(44, 30, 52), 14);
+    paint_text(c, lines[std::clamp(frame, 0, 3)], w / 2, h / 2 - 1, 32, gold_text(h / 2, 32), kInk);
 }
 
 // ---- portrait, speech and the tutorial panel ------------------------------------
@@ -299,6 +301,12 @@ void bars_frame(Canvas& c, const rt::SpriteDef& d, int frame) {
     c.rect(x0 - 6, y1, x1 + 6, y1 + 6, Fill(kGold, 0, y1, kGoldDark, 0, y1 + 6));
     c.rect(x1, y0 - 6, x1 + 6, y1 + 6, kGoldDark);
     c.polygon({{x1 + 6, y0 - 6}, {x1 + 26, (y0 + y1) / 2}, {x1 + 6, y1 + 6}}, kGold);
+    // A gem for each bar on the frame's point, level with it: red for health,
+    // blue for magic, so that the two bars never read alike.
+    for (const auto& [gy, gem] : {std::pair{44.0, rgb(225, 60, 60)}, std::pair{52.0, rgb(90, 150, 255)}}) {
+        c.ellipse(x1 + 12, gy, 4.5, 3.6, kGoldDark);
+        c.ellipse(x1 + 12, gy, 3.4, 2.6, Fill(lighten(gem, 0.4), x1 + 10, gy - 2, darken(gem, 0.3), x1 + 14, gy + 2));
+    }
     portrait(c, 22, 48, 21, glint);
 }
 
@@ -508,7 +516,15 @@ std::vector<RecipeRow> scene_recipes() {
                 {Wave::sine, 990, 990, 0.12, L - 0.12, 0.002, 0.3},
                 {Wave::sine, 1485, 1485, 0.24, L - 0.24, 0.002, 0.28}};
     };
-    return {{"vesko", chime}};
+    // The game over's toll: a low bell that sinks a little as it dies away,
+    // over a soft thud.
+    const auto toll = [](std::string_view, double L) -> std::vector<Voice> {
+        return {{Wave::sine, 196, 185, 0, L, 0.004, 0.45},
+                {Wave::sine, 466, 440, 0, L * 0.7, 0.004, 0.16},
+                {Wave::triangle, 98, 92, 0, L, 0.01, 0.3},
+                {Wave::sine, 80, 40, 0, 0.25, 0.002, 0.4}};
+    };
+    return {{"vesko", chime}, {"fellseda", toll}};
 }
 
 }  // namespace assets

@@ -59,6 +59,7 @@ void World::draw_bar(DrawLayer layer, double x1, double y1, double x2, double y2
     DrawCommand c;
     c.type = DrawCommand::Type::bar;
     c.layer = layer;
+    if (acting_) c.instance = acting_->id;
     c.x = x1, c.y = y1, c.x2 = x2, c.y2 = y2;
     c.back = background;
     c.progress = t;

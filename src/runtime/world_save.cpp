@@ -32,8 +32,11 @@ bool World::load_slot(std::string_view slot) {
     bool missing = false;
     auto text = store_->read(slot, save_error_, &missing);
     if (text && load_text(*text)) return true;
-    // An empty slot is no fault; a damaged one the player is told of.
-    if (!missing) outbox_.notify({"cannot load: " + save_error_, "load", step_count_});
+    // An empty slot is no fault, only shown; a damaged one the player is told of.
+    if (missing)
+        outbox_.show({"", "empty", step_count_});
+    else
+        outbox_.notify({"cannot load: " + save_error_, "load", step_count_});
     return false;
 }
 
