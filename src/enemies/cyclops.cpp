@@ -38,8 +38,8 @@ const rt::SpriteRows kSprites("cyclops", {
 });
 // clang-format on
 
-constexpr rt::Rgb kRed{255, 0, 0};
-constexpr rt::Rgb kGrey{128, 128, 128};
+using rt::kGrey;
+using rt::kRed;
 
 // ---- rows
 

@@ -32,7 +32,7 @@ const rt::SpriteRows kSprites("dog", {
 });
 // clang-format on
 
-constexpr rt::Rgb kRed{255, 0, 0};
+using rt::kRed;
 
 // ---- rows
 

@@ -30,7 +30,7 @@ const rt::SpriteRows kSprites("flies", {
 });
 // clang-format on
 
-constexpr rt::Rgb kRed{255, 0, 0};
+using rt::kRed;
 constexpr double kBuzzReach = 500;  // the gap between the fly's box and the hero's
 constexpr double kPathSpeed = 6;
 constexpr double kHitSpeedUp = 0.5;

@@ -27,7 +27,7 @@ const rt::SpriteRows kSprites("soldier", {
 });
 // clang-format on
 
-constexpr rt::Rgb kRed{255, 0, 0};
+using rt::kRed;
 
 // ---- rows
 
