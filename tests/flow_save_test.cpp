@@ -129,8 +129,9 @@ TEST(FlowSave, AnUnreadableSlotChangesNothing) {
     EXPECT_EQ(text.str(), "duskblade-save 1\nchecksum 0\nroom arena\n");
 }
 
-// An empty slot is no fault: the load button only plays the failure sound,
-// with no notice.
+// An empty slot is no fault: the load button plays the failure sound and the
+// screen shows that there is no save yet, but nothing is told in words (a
+// script's runner prints no notice for it).
 TEST(FlowSave, AnEmptySlotGivesNoNotice) {
     TempDir saves;
     app::Session session(saves.path().string());
@@ -142,6 +143,8 @@ TEST(FlowSave, AnEmptySlotGivesNoNotice) {
     world.step();
     EXPECT_EQ(world.room().name, "roomload");
     EXPECT_EQ(world.outbox().notice_serial(), 0u) << world.outbox().notice().text;
+    EXPECT_EQ(world.outbox().notice().key, "empty");
+    EXPECT_EQ(world.outbox().notice().text, "");
 }
 
 }  // namespace

@@ -221,6 +221,7 @@ TEST(FrontendSettings, VolumesAreWholePercentsBesideTheLinks) {
         const char* text;
         bool ok;
         int music, effects;
+        bool shake = true;
     } cases[] = {
         {"", true, 80, 100},
         {"music_volume = 35\neffects_volume=0\n", true, 35, 0},
@@ -230,14 +231,19 @@ TEST(FrontendSettings, VolumesAreWholePercentsBesideTheLinks) {
         {"effects_volume = 7.5", false, 80, 100},
         {"effects_volume = 99999999999999999999", false, 80, 100},
         {"music_volume =", false, 80, 100},
+        {"shake = off\nmusic_volume = 50", true, 50, 100, false},
+        {"shake = on", true, 80, 100, true},
+        {"shake = no", false, 80, 100, true},  // a refused file keeps every default
+        {"music_volume = 10\nshake = 0", false, 80, 100, true},
     };
     for (const auto& c : cases) {
         app::Links links;
-        app::Volumes volumes{1, 2};
+        app::Volumes volumes{1, 2, false};
         std::string error;
         EXPECT_EQ(app::parse_links(c.text, links, error, &volumes), c.ok) << c.text;
         EXPECT_EQ(volumes.music, c.music) << c.text;
         EXPECT_EQ(volumes.effects, c.effects) << c.text;
+        EXPECT_EQ(volumes.shake, c.shake) << c.text;
         EXPECT_EQ(error.empty(), c.ok) << c.text;
     }
 }

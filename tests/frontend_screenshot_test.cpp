@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -39,13 +40,14 @@ bool read_png(const std::string& path, Shot& shot) {
     return png_image_finish_read(&image, nullptr, shot.rgba.data(), 0, nullptr) != 0;
 }
 
-Shot screenshot(const TempDir& dir, const std::string& name, const std::string& script) {
+Shot screenshot(const TempDir& dir, const std::string& name, const std::string& script,
+                const std::string& room = "arena", int steps = 3) {
     const std::string png = (dir.path() / (name + ".png")).string();
     const std::string script_path = (dir.path() / (name + ".txt")).string();
     std::ofstream(script_path) << script;
     const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + std::string(DUSKBLADE_BINARY) +
-                                "' --save-dir '" + dir.path().string() + "' --room arena --script '" + script_path +
-                                "' --screenshot '" + png + "' --steps 3";
+                                "' --save-dir '" + dir.path().string() + "' --room " + room + " --script '" +
+                                script_path + "' --screenshot '" + png + "' --steps " + std::to_string(steps);
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     Shot shot;
     EXPECT_TRUE(read_png(png, shot)) << png;
@@ -114,6 +116,18 @@ TEST(FrontendScreenshot, ArenaShowsHeroBarsAndButtons) {
     EXPECT_GT(dark, 60);
 }
 
+// A load that finds no save tells the player so on screen, in the notice's
+// panel at the top, and leaves the rest of the stage screen as it was.
+TEST(FrontendScreenshot, ALoadWithNoSaveShowsItsNotice) {
+    TempDir dir;
+    // LOAD is the plaque at (400, 420), 200 by 150; the slot of this run is empty.
+    const Shot touched = screenshot(dir, "load", "step 2\ntouch 0 500 495\nstep 1\nlift 0\nstep 5\n", "roomload", 12);
+    const Shot plain = screenshot(dir, "noload", "step 8\n", "roomload", 12);
+    if (touched.rgba.empty() || plain.rgba.empty()) return;
+    EXPECT_GT(changed(touched, plain, 300, 20, 700, 140), 0.3);   // the notice
+    EXPECT_LT(changed(touched, plain, 0, 200, 1000, 700), 0.01);  // the cards and the plaque
+}
+
 }  // namespace
 
 namespace {
@@ -141,6 +155,73 @@ TEST(FrontendScreenshot, HeadlessWritesTheSameFileOnEveryRun) {
     }
     EXPECT_GT(shots[0].size(), 1000u);
     EXPECT_EQ(shots[0], shots[1]);
+}
+
+// A hero scaled far past the screen is drawn through the screen's clip: the
+// screenshot neither asks for gigabytes (the allocation cap makes a try of it
+// fail) nor comes out blank.
+TEST(FrontendScreenshot, AHugelyScaledHeroDrawsWhatShowsOfHim) {
+    TempDir dir;
+    const std::string script = (dir.path() / "huge.txt").string();
+    for (const char* scale : {"300", "1000", "-300"}) {
+        std::ofstream(script) << "set saia1o.xscale " << scale << "\nset saia1o.yscale 300\nset saia1o.rotation 30\n";
+        const std::string png = (dir.path() / "huge.png").string();
+        const std::string command = "ASAN_OPTIONS=max_allocation_size_mb=512 SDL_VIDEODRIVER=offscreen '" +
+                                    std::string(DUSKBLADE_BINARY) + "' --headless --save-dir '" + dir.path().string() +
+                                    "' --room arena --script '" + script + "' --screenshot '" + png + "' --steps 2";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        Shot shot;
+        EXPECT_TRUE(read_png(png, shot)) << scale;
+    }
+}
+
+// The part of a picture that the clip draws lands where the whole picture
+// would have put it: a picture just under the size at which the clip begins
+// and one just over it, turned and mirrored, give the same screen to within
+// the few pixels that the slightly larger scale moves.
+TEST(FrontendScreenshot, AClippedPictureLandsWhereTheWholeOneWould) {
+    TempDir saves;
+    app::Session session(saves.path().string());
+    ASSERT_TRUE(session.start("arena"));
+    session.world().step();
+    render::GameView view(1);
+    view.compose(session.world());  // names the hero's pictures for painting
+    const rt::Instance& hero = *session.world().first("saia1o");
+    const render::PictureId picture = view.pictures().sprite(hero.sprite, static_cast<int>(std::floor(hero.frame)));
+    ASSERT_NE(picture, render::kNoPicture);
+    const render::Picture& p = view.pictures().atlas().picture(picture);
+    const struct {
+        float rotation;
+        float mirror_x, mirror_y;
+    } cases[] = {{0, 1, 1}, {0, -1, 1}, {30, 1, 1}, {-100, -1, -1}, {90, 1, -1}};
+    for (const auto& c : cases) {
+        render::Image shots[2];
+        int n = 0;
+        // 2000 screen units across is where the clip begins.
+        for (const double across : {1999.0, 2001.0}) {
+            const float k = static_cast<float>(across / p.width);
+            render::FrameList one;
+            render::Draw d;
+            d.picture = picture;
+            d.x = 520, d.y = 330, d.rotation = c.rotation;
+            d.sx = k * c.mirror_x, d.sy = k * c.mirror_y;
+            one.draws.push_back(d);
+            std::string error;
+            ASSERT_TRUE(frontend::render_to_image(one, view.pictures().atlas(), 1000, 700, shots[n++], error)) << error;
+        }
+        int differ = 0, ink = 0;
+        for (int y = 0; y < 700; ++y)
+            for (int x = 0; x < 1000; ++x) {
+                const std::uint32_t a = shots[0].row(y)[x], b = shots[1].row(y)[x];
+                if ((a & 0xFFFFFF) != 0) ++ink;
+                int diff = 0;
+                for (int channel = 0; channel < 24; channel += 8)
+                    diff += std::abs(static_cast<int>((a >> channel) & 255) - static_cast<int>((b >> channel) & 255));
+                if (diff > 48) ++differ;
+            }
+        EXPECT_GT(ink, 20000) << c.rotation;  // the picture shows
+        EXPECT_LT(differ, ink / 50) << c.rotation << " " << c.mirror_x << " " << c.mirror_y;
+    }
 }
 
 TEST(FrontendWindow, LetterboxKeepsTheAspectAndClicksLandOnTheButtons) {

@@ -32,12 +32,13 @@ std::vector<std::string> lines_of(const std::string& name) {
     return lines;
 }
 
-// Replays a recording one step at a time, noting each room change.
-Replay replay(const std::vector<std::string>& lines) {
+// Replays a recording one step at a time, noting each room change. It
+// starts on the splash, or in room.
+Replay replay(const std::vector<std::string>& lines, const std::string& room = {}) {
     Replay r;
     TempDir saves;
     app::Session session(saves.path().string());
-    session.start();
+    session.start(room);
     rt::World& world = session.world();
     std::ostringstream out, err;
     app::ScriptRunner runner(world, out, err);
@@ -143,6 +144,33 @@ TEST(Recording, ADeathGoesOnFromTheSave) {
     EXPECT_EQ(std::count(after.begin(), after.end(), "roomgameover"), 1) << joined(r.rooms);
     EXPECT_TRUE(r.hero);
     EXPECT_GE(r.hp, 0);
+}
+
+// The runs of the bot with human limits (tools/bot --human): each plays the
+// rooms its name lists, human_ROOM_ROOM.txt, from the first one's entrance
+// and into the room after the last, without a death, as a careful person
+// who reacts in a quarter of a second and presses five times a second would.
+TEST(Recording, EveryHumanRunPlaysItsRoomsInOrderAndLeavesTheLastAlive) {
+    int runs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(DUSKBLADE_RECORDINGS)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("human_", 0) != 0 || entry.path().extension() != ".txt") continue;
+        ++runs;
+        std::vector<std::string> rooms;
+        std::istringstream parts(entry.path().stem().string().substr(6));
+        for (std::string room; std::getline(parts, room, '_');) rooms.push_back(room);
+        ASSERT_FALSE(rooms.empty()) << name;
+        const auto lines = lines_of(name);
+        const Replay r = replay(lines, rooms.front());
+        ASSERT_TRUE(r.error.empty()) << name << ": " << r.error;
+        ASSERT_EQ(r.rooms.size(), rooms.size() + 1) << name << ": " << joined(r.rooms);
+        for (size_t i = 0; i < rooms.size(); ++i) EXPECT_EQ(r.rooms[i], rooms[i]) << name;
+        EXPECT_NE(r.rooms.back(), "roomgameover") << name;
+        EXPECT_TRUE(r.hero) << name;
+        EXPECT_GE(r.hp, 50) << name << ": a fair run leaves at least half the health";
+        EXPECT_EQ(r.dump, replay(lines, rooms.front()).dump) << name;
+    }
+    EXPECT_GE(runs, 1);
 }
 
 }  // namespace

@@ -70,6 +70,9 @@ TEST(Notice, AFailedSaveShowsItsPanelForAWhile) {
     EXPECT_TRUE(shown());
     EXPECT_NE(view().pictures().notice_label("disk-full"), view().pictures().notice_label("read-only"));
     EXPECT_NE(view().pictures().notice_label("load"), view().pictures().notice_label("other"));
+    // A save that would not load and a slot held by another writer say so in their own words.
+    for (const char* key : {"refused", "busy"})
+        EXPECT_NE(view().pictures().notice_label(key), view().pictures().notice_label("other")) << key;
     for (std::uint64_t i = 0; i < render::kNoticeSteps; ++i) s.world().step();
     EXPECT_FALSE(shown());
 }

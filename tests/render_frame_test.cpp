@@ -3,9 +3,16 @@
 // become particles and pictures are painted once, when a frame first shows them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iostream>
+#include <optional>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
+#include "app/script.h"
 #include "app/session.h"
 #include "assets/art.h"
 #include "render/game_view.h"
@@ -77,6 +84,207 @@ TEST_F(RenderFrame, ButtonsHeroAndBarsLandWhereTheGamePutsThem) {
                 bar = bar || (std::fabs(d.x - 66 * k) < 1e-3 && std::fabs(d.y - 61 * k) < 1e-3 &&
                               std::fabs(d.sx - 193 * k) < 1e-3 && std::fabs(d.sy - 6 * k) < 1e-3);
         EXPECT_TRUE(bar);
+    }
+}
+
+// The HUD shows whole or not at all: an opening (the hero hidden behind a
+// stand-in, or hidden while the bars' frame is) takes the bars and the playing
+// buttons away together (the back button stays); a line of speech while he
+// plays hides the frame for the speech's portrait, and the frame is drawn in
+// its place all the same. Shown, a magic button hidden below its threshold
+// leaves a dim slot with its cost in its place.
+TEST_F(RenderFrame, TheHudShowsWholeOrNotAtAllAndLockedMagicShowsItsCost) {
+    TempDir saves;
+    app::Session session(saves.path().string());
+    ASSERT_TRUE(session.start("arena"));
+    rt::World& world = session.world();
+    const render::Pictures& pictures = view().pictures();
+    const render::PictureId light = pictures.sprite(rt::find_sprite("morabas"), 0);
+    const render::PictureId back = pictures.sprite(rt::find_sprite("backs"), 0);
+    auto drawn_at = [&](render::PictureId id) -> std::optional<std::pair<float, float>> {
+        for (const render::Draw& d : view().compose(world).draws)
+            if (d.picture == id) return std::pair{d.x, d.y};
+        return std::nullopt;
+    };
+    auto drawn = [&](render::PictureId id) { return drawn_at(id).has_value(); };
+    auto bars = [&] {
+        int n = 0;
+        for (const render::Draw& d : view().compose(world).draws)
+            n += d.picture == pictures.shapes().white && d.r == 255 && d.g == 0 && d.b == 0;
+        return n;
+    };
+    world.step();
+    EXPECT_TRUE(drawn(light));
+    EXPECT_EQ(bars(), 2);
+
+    world.create("jakhono", 0, 0);
+    world.step();
+    const rt::Instance* frame = world.first("jakhono");
+    const render::PictureId frame_picture = pictures.sprite(frame->sprite, static_cast<int>(frame->frame));
+    const auto frame_place = drawn_at(frame_picture);
+    ASSERT_TRUE(frame_place);
+    EXPECT_EQ(bars(), 2);
+
+    world.set_visible("jakhono", false);  // a line of speech in play
+    world.step();
+    EXPECT_EQ(bars(), 2);
+    EXPECT_TRUE(drawn(light));
+    EXPECT_EQ(drawn_at(pictures.sprite(frame->sprite, static_cast<int>(frame->frame))), frame_place);
+
+    for (const char* opening : {"hidden hero", "stand-in"}) {
+        SCOPED_TRACE(opening);
+        if (std::string(opening) == "stand-in") {
+            world.set_visible("saia1o", true);
+            world.set_visible("jakhono", true);
+            world.create("jasaiao", 900, 900)->visible = true;
+        } else {
+            world.set_visible("saia1o", false);
+        }
+        world.step();
+        EXPECT_FALSE(drawn(light));
+        EXPECT_FALSE(drawn(pictures.sprite(rt::find_sprite("jachaojados"), 0)));
+        EXPECT_EQ(bars(), 0);
+        EXPECT_TRUE(drawn(back));
+    }
+    world.destroy_all("jasaiao");
+
+    // At 10 the fire button shows and the others are locked: each is drawn
+    // dim with its cost; at 100 none is.
+    world.global("jado") = 10;
+    world.step();
+    const render::PictureId thunder = pictures.sprite(rt::find_sprite("jaraads"), 0);
+    bool dim = false;
+    for (const render::Draw& d : view().compose(world).draws)
+        dim = dim || (d.picture == thunder && d.alpha < 0.9 && d.r < 128);
+    EXPECT_TRUE(dim);
+    for (int cost : {20, 25, 30}) EXPECT_TRUE(drawn(pictures.cost_label(cost))) << cost;
+    EXPECT_FALSE(drawn(pictures.cost_label(5)));
+    world.global("jado") = 100;
+    world.step();
+    for (int cost : {5, 20, 25, 30}) EXPECT_FALSE(drawn(pictures.cost_label(cost))) << cost;
+}
+
+// The giant hand spins as it sweeps about an origin high above its wrist: at
+// every turn its picture is drawn with no corner under the ground line, and
+// upright it stands where the room puts it.
+TEST_F(RenderFrame, TheSpinningHandNeverSinksUnderTheGround) {
+    TempDir saves;
+    app::Session session(saves.path().string());
+    ASSERT_TRUE(session.start("arena"));
+    rt::World& world = session.world();
+    const double ground = render::scene_of(world).ground_y;
+    rt::Instance* hand = world.create("das1o", world.first("saia1o")->x + 250, ground - 90);
+    world.set_sprite(*hand, "daszads");
+    const render::Atlas& atlas = view().pictures().atlas();
+    for (double turn = 0; turn < 360; turn += 20) {
+        SCOPED_TRACE(turn);
+        hand->rotation = turn;
+        world.step();
+        view().compose(world);  // paints the picture on first sight
+        bool seen = false;
+        for (const render::Draw& d : view().compose(world).draws) {
+            if (d.picture != view().pictures().sprite(hand->sprite, static_cast<int>(hand->frame)) || d.gui) continue;
+            const render::Picture& p = atlas.picture(d.picture);
+            const double a = d.rotation * 3.14159265358979323846 / 180;
+            double lowest = -1e9;
+            for (double px : {-p.anchor_x, p.width - p.anchor_x})
+                for (double py : {-p.anchor_y, p.height - p.anchor_y})
+                    lowest = std::max(lowest, d.y - px * d.sx * std::sin(a) + py * d.sy * std::cos(a));
+            const double ground_on_screen = ground - world.view().y;
+            if (turn == 0)
+                EXPECT_NEAR(d.y, hand->y - world.view().y, 1e-3);
+            else
+                EXPECT_LE(lowest, ground_on_screen + 1e-3);
+            seen = true;
+        }
+        EXPECT_TRUE(seen);
+    }
+}
+
+// The hero's doubles wear his sprites as spirits: each is drawn translucent
+// and cool, with afterimages and a lit halo behind it, while the hero himself
+// is drawn as he is.
+TEST_F(RenderFrame, TheDoublesAreSpiritsAndTheHeroIsHimself) {
+    TempDir saves;
+    app::Session session(saves.path().string());
+    ASSERT_TRUE(session.start("arena"));
+    rt::World& world = session.world();
+    const rt::Instance* hero = world.first("saia1o");
+    for (const char* double_of : {"saia5kobo", "Sacharkharo"}) {
+        SCOPED_TRACE(double_of);
+        rt::Instance* spirit = world.create(double_of, hero->x + 300, hero->y);
+        world.step();
+        view().compose(world);
+        const render::PictureId own = view().pictures().sprite(spirit->sprite, static_cast<int>(spirit->frame));
+        const render::PictureId his = view().pictures().sprite(hero->sprite, static_cast<int>(hero->frame));
+        int copies = 0, glows = 0;
+        bool hero_plain = false;
+        for (const render::Draw& d : view().compose(world).draws) {
+            const double x = d.x + world.view().x;  // room units at zoom 1
+            if (d.picture == his && std::fabs(x - hero->x) < 1)
+                hero_plain = d.alpha == 1 && d.r == 255 && d.g == 255 && d.b == 255;
+            if (std::fabs(x - spirit->x) > 40 || d.gui) continue;
+            if (d.picture == own) {
+                ++copies;
+                EXPECT_LT(d.alpha, 0.9);
+                EXPECT_GT(d.b, d.r);  // cool
+            }
+            glows += d.blend == render::Blend::add;
+        }
+        EXPECT_GE(copies, 3);  // itself and two afterimages
+        EXPECT_GE(glows, 4);   // the halo round it
+        EXPECT_TRUE(hero_plain);
+        world.destroy(*spirit);
+    }
+}
+
+// The game over says what happened and the way back, and each level board
+// names the level reached, on a panel of their own; other screens have none.
+TEST_F(RenderFrame, TheGameOverAndTheBoardsCarryTheirCaptions) {
+    TempDir saves;
+    app::Session session(saves.path().string());
+    std::vector<render::PictureId> seen;
+    for (const char* room : {"roomgameover", "roomboard1", "roomboard2", "roomboard3", "roomload", "roommeno"}) {
+        SCOPED_TRACE(room);
+        ASSERT_TRUE(session.start(room));
+        session.world().step();
+        const render::PictureId caption = view().pictures().room_caption(room).picture;
+        const bool wanted = std::string(room) != "roomload" && std::string(room) != "roommeno";
+        EXPECT_EQ(caption != render::kNoPicture, wanted);
+        if (!wanted) continue;
+        bool drawn = false;
+        for (const render::Draw& d : view().compose(session.world()).draws) drawn = drawn || d.picture == caption;
+        EXPECT_TRUE(drawn);
+        EXPECT_EQ(std::find(seen.begin(), seen.end(), caption), seen.end());  // each its own words
+        seen.push_back(caption);
+    }
+}
+
+// A locked slot shows what a cast of its skill takes from jado: pressed with
+// jado at 100 and left to run, each skill takes exactly the cost that its slot
+// shows once jado is below every threshold.
+TEST_F(RenderFrame, ALockedSlotShowsWhatItsSkillCosts) {
+    TempDir saves;
+    app::Session session(saves.path().string());
+    for (const char* sprite : {"jachaojados", "jaraads", "jazamins", "panjkobs", "savahs", "charcahrs"}) {
+        SCOPED_TRACE(sprite);
+        ASSERT_TRUE(session.start("arena"));
+        app::ScriptRunner runner(session.world(), std::cout, std::cerr);
+        rt::World& world = session.world();
+        world.step();
+        for (const std::string& line :
+             {"touch 0 @" + std::string(sprite), std::string("step 1"), std::string("lift 0"), std::string("step 40")})
+            ASSERT_EQ(runner.run_line(line, 0), 0) << line;
+        const double taken = 100 - world.global("jado");
+        world.global("jado") = -1;
+        world.step();
+        bool shown = false;
+        for (const render::Scene::LockedSlot& slot : render::scene_of(world).locked)
+            if (slot.sprite == rt::find_sprite(sprite)) {
+                EXPECT_EQ(slot.cost, taken);
+                shown = true;
+            }
+        EXPECT_TRUE(shown);
     }
 }
 

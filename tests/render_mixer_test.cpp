@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
 #include <vector>
 
+#include "app/live.h"
+#include "app/session.h"
+#include "audio/cues.h"
 #include "audio/mixer.h"
+#include "test_support.h"
 
 namespace {
 
@@ -43,7 +48,9 @@ TEST(RenderMixer, OverlappingPlaysAddUpAndEndOnTheirOwn) {
     m.set_bank(&bank);
     m.apply({start(1, 0)});
     EXPECT_NEAR(mix(m, 60)[10], level(1000), 1e-6);
-    m.apply({start(2, 0)});  // a second play of the same sound, a step later, overlaps the first
+    // A second play of the same sound from another source (in the middle of
+    // the view, so as loud), a moment later, overlaps the first.
+    m.apply({start(2, 0, false, {true, 500, 350})});
     auto out = mix(m, 60);
     EXPECT_NEAR(out[0], level(2000), 1e-6);
     EXPECT_NEAR(out[50], level(1000), 1e-6);  // the first play has ended at its 100th sample
@@ -105,10 +112,62 @@ TEST(RenderMixer, IdenticalStartsTogetherAreOneLouderVoiceAndEachSoundIsCapped) 
     m.set_bank(&long_bank);
     for (std::uint32_t id = 1; id <= 10; ++id) {
         m.apply({start(id, 0)});
-        mix(m, 300);  // longer than a fade-out
+        mix(m, 3000);  // longer than a fade-out, and than the time in which a restart joins the voice
     }
     EXPECT_EQ(static_cast<int>(m.voices().size()), audio::kVoicesPerSound);
     EXPECT_EQ(m.voices().front().plays.front(), 10u - audio::kVoicesPerSound + 1);  // the newest stay
+}
+
+// A source that starts the same sound again within 60 ms (a held button, an
+// attack restarted every step) sounds one voice; the plays still end as the
+// runtime says.
+TEST(RenderMixer, ARestartFromTheSameSourceWithinSixtyMillisecondsJoinsTheVoice) {
+    std::vector<audio::Pcm> long_bank(2);
+    long_bank[0].samples.assign(100000, 1000);
+    long_bank[1].samples.assign(100000, 3000);
+    const int step = audio::kSampleRate / 30;  // one game step
+    const rt::SoundSource here{true, 500, 350}, near{true, 530, 350}, far{true, 700, 350};
+    const struct {
+        const char* what;
+        int gap;  // samples between the two starts
+        rt::SoundSource first, second;
+        rt::SoundId second_sound;
+        bool loop;
+        size_t voices;
+    } cases[] = {
+        {"a step later, no place", step, {}, {}, 0, false, 1},
+        {"a step later, the same place", step, here, here, 0, false, 1},
+        {"a step later, a few px on", step, here, near, 0, false, 1},
+        {"a step later, elsewhere", step, here, far, 0, false, 2},
+        {"a step later, placed and not", step, here, {}, 0, false, 2},
+        {"a step later, another sound", step, {}, {}, 1, false, 2},
+        {"three steps later", 3 * step, {}, {}, 0, false, 2},
+        {"a loop a step later", step, {}, {}, 0, true, 2},
+    };
+    for (const auto& c : cases) {
+        audio::Mixer m;
+        m.set_bank(&long_bank);
+        m.apply({start(1, 0, c.loop, c.first)});
+        mix(m, c.gap);
+        m.apply({start(2, c.second_sound, c.loop, c.second)});
+        EXPECT_EQ(m.voices().size(), c.voices) << c.what;
+    }
+    // Held down, a button restarts its click every step: one voice, and each
+    // restart counts from the last, so it never starts anew while held.
+    audio::Mixer m;
+    m.set_bank(&long_bank);
+    for (std::uint32_t id = 1; id <= 16; ++id) {
+        m.apply({start(id, 0)});
+        mix(m, step);
+    }
+    ASSERT_EQ(m.voices().size(), 1u);
+    EXPECT_EQ(m.voices().front().plays.size(), 16u);
+    // Stopping every play but the last keeps it sounding; stopping that too ends it.
+    for (std::uint32_t id = 1; id <= 15; ++id) m.apply({stop(id, 0)});
+    EXPECT_NEAR(mix(m, 10)[5], level(1000), 1e-6);
+    m.apply({stop(16, 0)});
+    mix(m, 1000);
+    EXPECT_TRUE(m.voices().empty());
 }
 
 TEST(RenderMixer, APlacedSoundPansAcrossTheViewAndFadesBeyondIt) {
@@ -150,7 +209,8 @@ TEST(RenderMixer, TheLimiterHoldsEveryPeakUnderTheCeiling) {
     audio::Mixer m;
     m.set_bank(&bank);
     for (std::uint32_t id = 1; id <= 4; ++id) {
-        m.apply({start(id, 0)});  // four loud plays, a step apart: several times full scale summed
+        // Four loud plays from four places, a moment apart: several times full scale summed.
+        m.apply({start(id, 0, false, {true, 320.0 + 60 * id, 350})});
         mix(m, 50);
     }
     double peak = 0;
@@ -179,3 +239,39 @@ TEST(RenderMixer, MusicAndEffectsHaveTheirOwnVolumes) {
 }
 
 }  // namespace
+
+// The game over tolls through the front end alone: entering it adds one start
+// of its own sound, once, beside the game's records; the game never plays it,
+// so a script that reaches the game over hears what it heard before.
+TEST(RenderCues, TheGameOverTollsOnceAndOutsideTheGamesRecord) {
+    audio::RoomCues cues;
+    std::vector<rt::SoundEvent> events;
+    cues.after_step("room2", events);
+    EXPECT_TRUE(events.empty());
+    for (int step = 0; step < 3; ++step) cues.after_step("roomgameover", events);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, rt::SoundEvent::Type::start);
+    EXPECT_STREQ(rt::sound_def(events[0].sound).name, "fellseda");
+    EXPECT_GT(events[0].play_id, 1u << 31);  // far from the game's plays, which count from 1
+    cues.after_step("roommeno", events);
+    cues.after_step("roomgameover", events);
+    EXPECT_EQ(events.size(), 2u);  // a second game over tolls again
+
+    // Played live, the step that enters the game over hands its toll to the
+    // mixer; the game's own record never holds it.
+    TempDir saves;
+    app::Session session(saves.path().string());
+    ASSERT_TRUE(session.start("arena"));
+    app::Live live(session);
+    session.world().global("hp") = -1;
+    int tolls = 0;
+    for (int step = 0; step < 200; ++step) {
+        const app::Stepped stepped = live.step();
+        for (const rt::SoundEvent& e : stepped.sounds)
+            tolls += std::string_view(rt::sound_def(e.sound).name) == "fellseda";
+        for (const rt::SoundPlay& p : session.world().sounds().plays())
+            EXPECT_STRNE(rt::sound_def(p.sound).name, "fellseda");
+    }
+    EXPECT_EQ(session.world().room().name, "roomgameover");
+    EXPECT_EQ(tolls, 1);
+}

@@ -137,7 +137,7 @@ TEST(SaveSlot, ANumberThatIsNotFiniteIsNeverSaved) {
     const std::string before = read_file(s.store().path_of("zur"));
     s.world().first("saia1o")->x = std::numeric_limits<double>::infinity();
     EXPECT_FALSE(s.world().save_slot("zur"));
-    EXPECT_NE(s.world().last_save_error().find("saia1o.x is not a finite number"), std::string::npos);
+    EXPECT_NE(s.world().last_save_error().find("saia1o.x is not a number within -1e9 to 1e9"), std::string::npos);
     EXPECT_EQ(read_file(s.store().path_of("zur")), before);
     EXPECT_NE(s.world().outbox().notice().text.find("cannot save"), std::string::npos);
     EXPECT_TRUE(s.world().load_slot("zur"));

@@ -154,3 +154,42 @@ TEST(Script, OpeningScreenSoundsBelongOnlyToScriptsThatPlayIt) {
         EXPECT_EQ(r.code, c.code) << c.script << r.err;
     }
 }
+
+namespace {
+
+// A long run keeps only the records of sounds and effects that a later line
+// of the script can still print: a held strike for thousands of steps leaves
+// nothing behind unless the script prints it, and then the print has it all.
+TEST(Script, KeepsOnlyTheRecordsThatALaterLineCanPrint) {
+    const struct {
+        const char* tail;
+        bool sounds_kept, effects_kept;
+    } cases[] = {
+        {"", false, false},
+        {"print sounds\n", true, false},
+        {"expect effects != -\n", false, true},
+        {"print effects\nprint sounds\nstep 10\n", true, true},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        app::Session session(dir.path().string());
+        ASSERT_TRUE(session.start("arena"));
+        std::istringstream in(std::string("place maro 150 0\ntouch 0 @morabas\nstep 3000\n") + c.tail);
+        std::ostringstream out, err;
+        app::ScriptRunner runner(session.world(), out, err);
+        runner.set_mixer(false);
+        ASSERT_EQ(runner.run(in), app::kScriptOk) << err.str();
+        rt::World& w = session.world();
+        EXPECT_TRUE(w.sounds().take_events().empty()) << c.tail;
+        if (c.sounds_kept)
+            EXPECT_NE(out.str().find("sounds = "), std::string::npos) << c.tail;
+        else
+            EXPECT_TRUE(w.sounds().take_started().empty()) << c.tail;
+        if (c.effects_kept)
+            EXPECT_EQ(out.str().find("effects = -"), std::string::npos) << c.tail;
+        else
+            EXPECT_TRUE(w.take_new_effects().empty()) << c.tail;
+    }
+}
+
+}  // namespace

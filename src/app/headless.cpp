@@ -80,6 +80,7 @@ int run_headless(const Options& options, const std::function<bool(const rt::Worl
         return 2;
     }
     ScriptRunner runner(session.world(), std::cout, std::cerr);
+    runner.set_mixer(false);
     if (options.steps) runner.set_step_limit(*options.steps);
     int code = kScriptOk;
     if (!options.script.empty()) {

@@ -1,6 +1,7 @@
 #include "app/live.h"
 
 #include "data/names.h"
+#include "render/game_view.h"
 
 namespace app {
 
@@ -58,7 +59,11 @@ Stepped Live::step() {
     // The start lists feed scripts only; the mixer follows the start and stop records.
     world.sounds().take_started();
     world.take_new_effects();
-    return {world.outbox().take(), world.sounds().take_events()};
+    const Feel feel = feel_.after_step(world);
+    // The front end's own cues join the sounds for the mixer alone (the game over's toll).
+    std::vector<rt::SoundEvent> heard = world.sounds().take_events();
+    cues_.after_step(world.room().name, heard);
+    return {world.outbox().take(), std::move(heard), feel};
 }
 
 const rt::DrawList& Live::frame(double t) {
@@ -73,6 +78,7 @@ render::Overlay Live::overlay(bool paused) {
     o.focus = focus_.shown(world);
     o.held = focus_.held(world);
     o.notice = render::notice_to_show(world);  // a save that failed
+    o.edge_marks = render::edge_marks(world);  // attacks winding up out of sight
     return o;
 }
 

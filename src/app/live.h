@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/feel.h"
 #include "app/session.h"
+#include "audio/cues.h"
 #include "audio/mixer.h"
 #include "input/menu_focus.h"
 #include "input/recorder.h"
@@ -24,7 +26,8 @@ namespace app {
 // What a live step hands back to the front end.
 struct Stepped {
     rt::Requests asks;                   // quit, keep awake, links, a notice
-    std::vector<rt::SoundEvent> sounds;  // for the mixer
+    std::vector<rt::SoundEvent> sounds;  // for the mixer, with the front end's own cues
+    Feel feel;                           // a hurt, a landed strike: shake, rumble, hit pause
 };
 
 class Live {
@@ -69,7 +72,9 @@ private:
     input::MenuFocus focus_;
     input::Recorder* recorder_ = nullptr;
     long steps_ = 0;
+    FeelWatch feel_;
     rt::DrawList before_;  // the draw list of the step before the last
+    audio::RoomCues cues_;
     render::InBetween between_;
 };
 

@@ -64,16 +64,29 @@ int ScriptRunner::bad(int number, const std::string& message) {
 }
 
 int ScriptRunner::run(std::istream& script) {
-    std::string line;
-    int number = 0;
-    while (!reached_step_limit() && std::getline(script, line)) {
-        ++number;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(script, line);) {
         if (line.size() > kMaxScriptLine)
-            return bad(number, "line is longer than " + std::to_string(kMaxScriptLine) + " characters");
-        const int code = run_line(line, number);
+            return bad(static_cast<int>(lines.size()) + 1,
+                       "line is longer than " + std::to_string(kMaxScriptLine) + " characters");
+        lines.push_back(std::move(line));
+    }
+    if (script.bad()) return bad(static_cast<int>(lines.size()), "cannot read the script");
+    // The sounds and effects made since the last print of them are kept only
+    // while a later line can still print them.
+    std::vector<char> sounds_later(lines.size() + 1, 0), effects_later(lines.size() + 1, 0);
+    for (size_t i = lines.size(); i-- > 0;) {
+        const auto t = input::words_of(lines[i]);
+        const bool asks = t.size() >= 2 && (t[0] == "print" || t[0] == "expect");
+        sounds_later[i] = sounds_later[i + 1] || (asks && t[1] == "sounds");
+        effects_later[i] = effects_later[i + 1] || (asks && t[1] == "effects");
+    }
+    for (size_t i = 0; i < lines.size() && !reached_step_limit(); ++i) {
+        keep_sounds_ = sounds_later[i], keep_effects_ = effects_later[i];
+        const int code = run_line(lines[i], static_cast<int>(i) + 1);
         if (code != kScriptOk) return code;
     }
-    if (script.bad()) return bad(number, "cannot read the script");
+    keep_sounds_ = keep_effects_ = false;  // no line is left to print them
     return kScriptOk;
 }
 
@@ -274,6 +287,9 @@ int ScriptRunner::run_line(const std::string& line, int number) {
             world_.step();
             ++steps_;
             report_notices(number);  // a save that failed when the hero left the room
+            if (!keep_sounds_) world_.sounds().take_started();
+            if (!keep_effects_) world_.take_new_effects();
+            if (!mixer_) world_.sounds().take_events();
         }
         return kScriptOk;
     }

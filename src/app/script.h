@@ -40,6 +40,9 @@ public:
     // Stops after this many steps in all (for --steps); the script's lines after it are not run.
     void set_step_limit(long limit) { step_limit_ = limit; }
     bool reached_step_limit() const { return step_limit_ >= 0 && steps_ >= step_limit_; }
+    // Without a mixer (a headless run) the sound player's records for one
+    // are dropped after every step rather than kept.
+    void set_mixer(bool present) { mixer_ = present; }
 
 private:
     int bad(int number, const std::string& message);
@@ -58,6 +61,11 @@ private:
     std::vector<rt::Effect> unprinted_effects_;  // since the last `print effects`
     std::vector<rt::Effect> unprinted_placed_;   // since the last `print placed_effects`
     std::uint64_t notices_seen_ = 0;
+    // Whether the sounds and effects made in a step are kept for a later
+    // print: lines run one by one keep them; a whole script, while a later
+    // line of it prints them.
+    bool keep_sounds_ = true, keep_effects_ = true;
+    bool mixer_ = true;
 };
 
 }  // namespace app

@@ -1,5 +1,10 @@
 #include "app/settings.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
+#include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -18,11 +23,40 @@ std::string trim(const std::string& s) {
 }
 }  // namespace
 
+namespace {
+// A host of this machine: localhost, a loopback or unspecified address in
+// any of the forms that a browser reads as one (127.1, 2130706433, 0x7f.1);
+// also a host that cannot be read, such as an unclosed bracket.
+bool loopback_host(std::string host) {
+    if (host.empty()) return true;  // no host to be sure of
+    for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (host == "localhost" || (host.size() > 10 && host.ends_with(".localhost"))) return true;
+    if (!host.empty() && host.front() == '[') {
+        in6_addr six{};
+        const std::string inner = host.substr(1, host.size() - 2);
+        if (host.back() != ']' || ::inet_pton(AF_INET6, inner.c_str(), &six) != 1) return true;  // unreadable
+        if (IN6_IS_ADDR_LOOPBACK(&six) || IN6_IS_ADDR_UNSPECIFIED(&six)) return true;
+        return IN6_IS_ADDR_V4MAPPED(&six) && (six.s6_addr[12] == 127 || six.s6_addr[12] == 0);
+    }
+    in_addr four{};
+    if (std::isdigit(static_cast<unsigned char>(host.back())) && ::inet_aton(host.c_str(), &four) == 1) {
+        const std::uint32_t a = ntohl(four.s_addr);
+        return (a >> 24) == 127 || (a >> 24) == 0;
+    }
+    return false;
+}
+}  // namespace
+
 bool safe_web_address(const std::string& a) {
     const bool http = a.rfind("http://", 0) == 0, https = a.rfind("https://", 0) == 0;
     if (!http && !https) return false;
     const size_t host = a.find("//") + 2;
     if (host >= a.size() || a[host] == '/' || a[host] == ':' || a[host] == '@') return false;
+    // No user name or password before the host, and no host of this machine.
+    const std::string authority = a.substr(host, a.find_first_of("/?#", host) - host);
+    if (authority.find('@') != std::string::npos) return false;
+    const size_t port = authority.front() == '[' ? authority.find(']') + 1 : authority.find(':');
+    if (loopback_host(authority.substr(0, port))) return false;
     // No blanks, controls or quotes, and none of the characters that a shell
     // would act on: the address is handed to the system's opener as it stands.
     static constexpr std::string_view refused = "\"'`\\<>$;|&(){}*!";
@@ -81,6 +115,11 @@ bool parse_links(const std::string& text, Links& links, std::string& error, Volu
             (key == "music_volume" ? levels.music : levels.effects) = level;
             continue;
         }
+        if (key == "shake") {
+            if (value != "on" && value != "off") return fail("'shake' must be on or off");
+            levels.shake = value == "on";
+            continue;
+        }
         if (key == "button_size" || key == "button_opacity") {
             const bool size = key == "button_size";
             const int lo = size ? input::kMinButtonSize : input::kMinButtonOpacity;
@@ -107,7 +146,7 @@ bool parse_links(const std::string& text, Links& links, std::string& error, Volu
         if (!slot)
             return fail("unknown key '" + key +
                         "' (messaging, photos, weblog, music_volume, effects_volume, smooth_motion, button_size, "
-                        "button_opacity, left_handed)");
+                        "button_opacity, left_handed, shake)");
         if (!safe_web_address(value)) return fail("'" + key + "' must be an http or https address");
         *slot = value;
     }

@@ -24,6 +24,9 @@ struct Links {
 struct Volumes {
     int music = 80;
     int effects = 100;
+    // `shake = off` stills the feel of a fight: no shake of the view, no
+    // rumble or vibration when the hero is hurt, no hit pause.
+    bool shake = true;
 };
 
 // `smooth_motion = on` (the default) draws frames at the display's rate, each

@@ -19,7 +19,7 @@ std::vector<PainterRow> unseen_sprites() {
     std::vector<PainterRow> rows;
     for (const char* name :
          {"chaosasars", "chaosasar2s", "chaosasar3s", "dayerasars", "enemyasars", "enemyasar3s", "hazards", "sachaps",
-          "sarastos", "sador1s", "markers", "walls", "zooms", "test4s", "jadayere2s"})
+          "sarastos", "sador1s", "markers", "walls", "zooms", "test4s", "jadayere2s", "cydeadmasks"})
         rows.push_back({name, {}});
     return rows;
 }

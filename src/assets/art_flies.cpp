@@ -1,7 +1,8 @@
 // Flies, facing left. The patrolling fly is a bloated green bottle-fly with
 // red eyes and blurred wings; the attacking fly is bigger and violet, its
 // stinger pointed ahead; the swarm fly is a small black speck with bright
-// wings, drawn small so that many read as a cloud.
+// wings, drawn small so that many read as a cloud. Each glows faintly and is
+// rimmed with moonlight, so that it reads on every sky.
 #include <cmath>
 #include <numbers>
 
@@ -29,6 +30,8 @@ void fly(Canvas& c, const rt::SpriteDef& d, int frame, const Fly& f) {
     const double r = f.size;
     const double beat = std::sin(2 * kPi * frame / std::max(1, d.frames) * 2);
     const Colour wing = rgb(210, 240, 255, 0.45);
+    // A faint glow of its own colour, so that it reads on the darkest sky.
+    c.glow(cx + r * 0.1, cy, r * 1.8, with_alpha(lighten(f.body, 0.55), 0.3));
     // Wings, blurred by drawing two beats at once.
     c.ellipse(cx + r * 0.3, cy - r * (1.1 + 0.3 * beat), r * 1.1, r * 0.4, wing, -40 - 20 * beat);
     c.ellipse(cx + r * 0.6, cy - r * (0.9 - 0.3 * beat), r, r * 0.35, with_alpha(wing, 0.3), -70 + 20 * beat);
@@ -36,6 +39,12 @@ void fly(Canvas& c, const rt::SpriteDef& d, int frame, const Fly& f) {
     for (int i = 0; i < 3; ++i)
         c.line(cx - r * 0.3 + i * r * 0.4, cy + r * 0.5, cx - r * 0.5 + i * r * 0.45, cy + r * 1.2, r * 0.08,
                darken(f.body, 0.6));
+    // A rim of moonlight round the top of the body, under its parts.
+    const Colour rim = rgb(225, 238, 255, 0.85);
+    const double g = r * 0.14;
+    c.ellipse(cx + r * 0.7 - g * 0.4, cy + r * 0.1 - g * 0.6, r * 1.0 + g, r * 0.7 + g, rim, 10);
+    c.circle(cx - r * 0.2 - g * 0.4, cy - g * 0.6, r * 0.6 + g, rim);
+    c.circle(cx - r * 0.85 - g * 0.4, cy - r * 0.05 - g * 0.6, r * 0.5 + g, rim);
     // Abdomen, thorax, head.
     c.ellipse(cx + r * 0.7, cy + r * 0.1, r * 1.0, r * 0.7,
               Fill(lighten(f.body, 0.35), cx, cy - r, darken(f.body, 0.5), cx, cy + r), 10);

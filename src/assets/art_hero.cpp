@@ -91,19 +91,28 @@ void draw_figure(const Figure& f, const Pose& p) {
         c.circle(A.x + dx, A.y + dy, (r + grow) * s, col);
     };
 
-    // Slash trail behind everything: a fading arc swept by the blade tip.
+    // Slash trail behind everything: the arc swept by the blade tip, as one
+    // ribbon that widens and brightens toward the blade, with a lighter core,
+    // so that it reads as a single sweep at any scale.
     if (p.trail_from != p.trail_to) {
-        const double r = 66 + 46;
-        const int n = 14;
-        for (int i = 0; i < n; ++i) {
-            const double t0 = static_cast<double>(i) / n, t1 = static_cast<double>(i + 1) / n;
-            const double a0 = p.trail_from + (p.trail_to - p.trail_from) * t0;
-            const double a1 = p.trail_from + (p.trail_to - p.trail_from) * t1;
-            const Point q0 = step(sh, a0, r * 0.93), q1 = step(sh, a1, r * 0.93);
-            const Point A = at(q0.x, q0.y), B = at(q1.x, q1.y);
-            const Colour col = with_alpha(rgb(200, 230, 255), 0.08 + 0.5 * t1);
-            c.limb(A.x, A.y, (1.5 + 5.5 * t0) * s, B.x, B.y, (1.5 + 5.5 * t1) * s, col);
-        }
+        const double r = (66 + 46) * 0.93;
+        auto ribbon = [&](double half_width, const Colour& faint, const Colour& bright) {
+            constexpr int n = 40;
+            std::vector<Point> edge(2 * (n + 1));
+            for (int i = 0; i <= n; ++i) {
+                const double t = static_cast<double>(i) / n;
+                const double a = p.trail_from + (p.trail_to - p.trail_from) * t;
+                const double w = half_width * (0.2 + 0.8 * t);
+                const Point out = step(sh, a, r + w), in = step(sh, a, r - w);
+                edge[static_cast<size_t>(i)] = at(out.x, out.y);
+                edge[static_cast<size_t>(2 * n + 1 - i)] = at(in.x, in.y);
+            }
+            const Point a0 = at(step(sh, p.trail_from, r).x, step(sh, p.trail_from, r).y);
+            const Point a1 = at(step(sh, p.trail_to, r).x, step(sh, p.trail_to, r).y);
+            c.polygon(edge, Fill(faint, a0.x, a0.y, bright, a1.x, a1.y));
+        };
+        ribbon(7, rgb(170, 210, 255, 0.04), rgb(200, 230, 255, 0.5));
+        ribbon(2.6, rgb(235, 245, 255, 0.06), rgb(245, 250, 255, 0.75));
     }
 
     // Scarf tails from the neck, streaming back and fluttering with the frame.

@@ -20,6 +20,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 const Colour kInk = rgb(22, 18, 24);
 const Colour kBlood = rgb(150, 14, 20);
+const Colour kMoon = rgb(200, 220, 255);  // the night's light on steel
 
 void outlined(Canvas& c, double x1, double y1, double r1, double x2, double y2, double r2, const Fill& f, double o) {
     c.limb(x1, y1, r1 + o, x2, y2, r2 + o, kInk);
@@ -32,95 +33,211 @@ struct Hound {
     Colour iris;
     double size;  // 1 for the dog's proportions
     bool mane;
+    Colour rim;  // the light of its level on its back: the night's moon, the embers' glow
 };
 
 enum class Gait { stand, lunge, back, howl, down, dead };
 
-// A four-legged beast with its feet on the sprite's bottom row and its chest
-// `height` above it; x grows to the right, the head is on the left.
+Point rotated(Point p, double deg) {
+    const double a = deg * kPi / 180, ca = std::cos(a), sa = std::sin(a);
+    return {p.x * ca - p.y * sa, p.x * sa + p.y * ca};
+}
+
+// A four-legged beast with its feet on the sprite's bottom row, facing left:
+// a deep chest before a tucked waist and a haunch, legs jointed as a hound's
+// are (the fore leg straight down through elbow and wrist, the hind leg bent
+// forward at the knee and back at the hock), a long head with two jaws and
+// upright ears, and fur shaded dark along the back, light under the belly and
+// lit along the top by its level's light.
 void hound(Canvas& c, const rt::SpriteDef& d, int frame, const Hound& h, Gait g) {
     const double s = h.size, ground = d.height - 1.0, o = 2.2 * s;
     const double ph = 2 * kPi * frame / std::max(1, d.frames);
     const double cx = d.origin_x + 6 * s;
     const bool lying = g == Gait::down || g == Gait::dead;
-    const double body_y = lying ? ground - 22 * s : ground - 58 * s - (g == Gait::lunge ? 4 * s : 0);
-    const double stretch = g == Gait::lunge ? 1.18 : 1.0;
-    const double bw = 56 * s * stretch, bh = 24 * s;
-    const Colour back = darken(h.coat, 0.3);
-    // Tail.
-    const double wag = g == Gait::howl ? 0 : std::sin(ph * 2) * 8 * s;
-    outlined(c, cx + bw * 0.9, body_y - bh * 0.3, 7 * s, cx + bw * 1.5, body_y - bh * (lying ? 0.2 : 1.2) + wag, 3 * s,
-             h.coat, o);
-    // Legs: far pair darker, near pair over the body's edge.
-    auto leg = [&](double hip_x, double swing, const Colour& col) {
+    const double breathe = std::sin(ph) * 1.2 * s;
+    const double body_y = lying ? ground - 22 * s : ground - 60 * s - (g == Gait::lunge ? 5 * s : 0) + breathe * 0.5;
+    const double stretch = g == Gait::lunge ? 1.15 : 1.0;
+    const Colour back = darken(h.coat, 0.35), deep = darken(h.coat, 0.55);
+    const Colour light = lighten(h.coat, 0.18);
+    auto P = [&](double u, double v) { return Point{cx + u * s * stretch, body_y + v * s}; };
+    auto part = [&](Point a, double ra, Point b, double rb, const Fill& f) {
+        c.limb(a.x, a.y, ra * s + o, b.x, b.y, rb * s + o, kInk);
+        c.limb(a.x, a.y, ra * s, b.x, b.y, rb * s, f);
+    };
+
+    // Tail: thick at the root, a brush for the wolf.
+    {
+        const double wag = g == Gait::howl ? 0 : std::sin(ph * 2) * 7;
+        const Point root = P(50, -10);
+        const Point mid = P(68, lying ? 2 : -26 + wag * 0.5), tip = P(84, lying ? 10 : -34 + wag);
+        const double r0 = h.mane ? 8 : 5, r1 = h.mane ? 10 : 4, r2 = h.mane ? 4 : 2;
+        part(root, r0, mid, r1, Fill(h.coat, root.x, root.y, back, tip.x, tip.y));
+        part(mid, r1, tip, r2, Fill(back, mid.x, mid.y, deep, tip.x, tip.y));
+    }
+
+    // One leg from its top, each joint an offset from the last (dog units),
+    // the whole chain swung by `swing` degrees; no paw below the ground.
+    auto leg = [&](Point top, std::vector<Point> joints, std::vector<double> radii, double swing, const Colour& col) {
+        std::vector<Point> at{top};
+        for (const Point& j : joints) {
+            const Point r = rotated(j, swing);
+            at.push_back({at.back().x + r.x * s, at.back().y + r.y * s});
+        }
+        // Standing on it: the joints spread down so that the paw meets the ground.
+        const double foot = ground - 4 * s, reach = at.back().y - top.y;
+        if (reach > 1)
+            for (Point& q : at) q.y = top.y + (q.y - top.y) * (foot - top.y) / reach;
+        // Outlines first and fills over them, so that the joints run smooth;
+        // the top's outline starts inside the body, where the leg grows from it.
+        const Point a0 = at[0], b0 = at[1];
+        const Point mid0{a0.x + (b0.x - a0.x) * 0.45, a0.y + (b0.y - a0.y) * 0.45};
+        const double rmid = radii[0] + (radii[1] - radii[0]) * 0.45;
+        c.limb(mid0.x, mid0.y, rmid * s + o, b0.x, b0.y, radii[1] * s + o, kInk);
+        for (size_t i = 1; i + 1 < at.size(); ++i)
+            c.limb(at[i].x, at[i].y, radii[i] * s + o, at[i + 1].x, at[i + 1].y, radii[i + 1] * s + o, kInk);
+        const Point paw = at.back();
+        c.ellipse(paw.x - 3 * s, paw.y + 1 * s, 6.5 * s + o * 0.6, 3.8 * s + o * 0.6, kInk);
+        for (size_t i = 0; i + 1 < at.size(); ++i) {
+            const Fill f(lighten(col, 0.08), at[i].x - 6 * s, at[i].y, darken(col, 0.2), at[i].x + 6 * s, at[i].y);
+            c.limb(at[i].x, at[i].y, radii[i] * s, at[i + 1].x, at[i + 1].y, radii[i + 1] * s, f);
+        }
+        c.ellipse(paw.x - 3 * s, paw.y + 1 * s, 6.5 * s, 3.8 * s, darken(col, 0.15));
+    };
+    const double run = g == Gait::lunge ? 30 : g == Gait::back ? 20 : g == Gait::stand ? 4 : 0;
+    const double sw = std::sin(ph) * run;
+    auto fore = [&](double swing, const Colour& col, double dx) {
         if (lying) {
-            outlined(c, hip_x, body_y + bh * 0.4, 7 * s, hip_x - 34 * s, body_y + bh * 0.6 + swing, 5 * s, col, o);
+            leg(P(-30 + dx, 8), {{-16, 6}, {-16, 4}}, {8, 6, 4.5}, 0, col);
             return;
         }
-        const double a = swing * kPi / 180;
-        const double kx = hip_x - std::sin(a) * 26 * s, ky = body_y + bh * 0.5 + std::cos(a) * 22 * s;
-        const double fx = kx - std::sin(a * 0.4) * 20 * s + 4 * s, fy = ground - 4 * s;
-        outlined(c, hip_x, body_y + bh * 0.3, 9 * s, kx, ky, 6 * s, col, o);
-        outlined(c, kx, ky, 6 * s, fx, fy, 4.5 * s, col, o);
-        c.ellipse(fx - 4 * s, fy, 8 * s, 4 * s, kInk);
+        leg(P(-32 + dx, 6), {{2, 24}, {-2, 22}, {-3, 6}}, {10, 6.5, 4.5, 4}, swing, col);
     };
-    const double run = g == Gait::lunge ? 38 : g == Gait::back ? 22 : g == Gait::stand ? 6 : 0;
-    leg(cx - bw * 0.6, std::sin(ph) * run + (g == Gait::lunge ? 30 : 0), back);
-    leg(cx + bw * 0.6, -std::sin(ph) * run - (g == Gait::lunge ? 25 : 0), back);
-    // Body.
-    c.ellipse(cx, body_y, bw + o, bh + o, kInk);
-    c.ellipse(cx, body_y, bw, bh, Fill(lighten(h.coat, 0.15), cx, body_y - bh, back, cx, body_y + bh));
-    c.ellipse(cx - bw * 0.1, body_y + bh * 0.45, bw * 0.7, bh * 0.4, with_alpha(h.belly, 0.6));
-    leg(cx - bw * 0.75, -std::sin(ph) * run + (g == Gait::lunge ? 45 : 0), h.coat);
-    leg(cx + bw * 0.45, std::sin(ph) * run - (g == Gait::lunge ? 35 : 0), h.coat);
-    if (h.mane)
-        for (int i = 0; i < 7; ++i) {
-            const double t = i / 6.0;
-            const double mx = cx - bw * (0.95 - 0.5 * t), my = body_y - bh * (0.9 - 0.3 * t);
-            c.polygon({{mx - 10 * s, my + 6 * s}, {mx + 2 * s, my - 18 * s}, {mx + 10 * s, my + 6 * s}},
-                      darken(h.coat, 0.45));
+    auto hind = [&](double swing, const Colour& col, double dx) {
+        if (lying) {
+            leg(P(34 + dx, 6), {{-10, 12}, {-18, 4}}, {12, 7, 4.5}, 0, col);
+            return;
         }
-    // Neck and head.
-    double hx = cx - bw * 1.05, hy = body_y - bh * 1.3;
-    if (g == Gait::lunge) hx -= 12 * s, hy += bh * 0.5;
-    if (g == Gait::howl) hx += 6 * s, hy -= 16 * s;
-    if (lying) hx = cx - bw * 1.1, hy = body_y - 2 * s;
-    outlined(c, cx - bw * 0.65, body_y - bh * 0.3, 16 * s, hx + 6 * s, hy + 6 * s, 12 * s, h.coat, o);
-    const double tilt = g == Gait::howl ? -50 : lying ? 10 : g == Gait::lunge ? 8 : 0;
-    const double ca = std::cos(tilt * kPi / 180), sa = std::sin(tilt * kPi / 180);
-    auto at = [&](double u, double v) { return Point{hx + (u * ca - v * sa) * s, hy + (u * sa + v * ca) * s}; };
-    const Point ear1 = at(10, -14), ear2 = at(18, -12);
-    for (const Point& e : {ear2, ear1})
-        c.polygon({{e.x - 6 * s, e.y + 4 * s}, {e.x + 1 * s, e.y - 16 * s}, {e.x + 7 * s, e.y + 4 * s}}, back);
-    c.circle(hx, hy, 16 * s + o, kInk);
-    c.circle(hx, hy, 16 * s, Fill(lighten(h.coat, 0.2), hx, hy - 16 * s, h.coat, hx, hy + 16 * s));
-    const bool open = g == Gait::lunge || g == Gait::howl;
-    const Point snout = at(-26, 4), jaw = at(-24, open ? 16 : 10), nose = at(-34, 2);
-    outlined(c, hx - 4 * s, hy + 2 * s, 11 * s, snout.x, snout.y, 7 * s, h.coat, o);
-    if (open) {
-        const Point j0 = at(-6, 10);
-        c.polygon({{j0.x, j0.y}, {snout.x, snout.y + 4 * s}, {jaw.x, jaw.y}}, rgb(120, 20, 30));
-        c.polygon({{snout.x + 4 * s, snout.y + 4 * s},
-                   {snout.x + 7 * s, snout.y + 10 * s},
-                   {snout.x + 10 * s, snout.y + 4 * s}},
-                  rgb(245, 240, 225));
-        outlined(c, j0.x, j0.y, 6 * s, jaw.x, jaw.y, 4 * s, h.coat, o);
+        leg(P(36 + dx, 0), {{-10, 26}, {12, 18}, {-3, 10}}, {14, 7.5, 4.5, 4}, swing, col);
+    };
+    // The far pair, in shadow.
+    fore(g == Gait::lunge ? 40 + sw : sw, back, 6);
+    hind(g == Gait::lunge ? -35 - sw : -sw, back, 6);
+
+    // Body: haunch, barrel and chest, outlined together, then the fur.
+    const Point chest = P(-28, 2), barrel = P(6, 0), haunch = P(36, -3);
+    c.ellipse(chest.x, chest.y, 30 * s + o, 26 * s + o, kInk);
+    c.ellipse(haunch.x, haunch.y, 26 * s + o, 22 * s + o, kInk);
+    c.ellipse(barrel.x, barrel.y - 2 * s, 44 * s + o, 18 * s + o, kInk);
+    const Fill coat(light, cx, body_y - 26 * s, back, cx, body_y + 24 * s);
+    c.ellipse(chest.x, chest.y, 30 * s, 26 * s, coat);
+    c.ellipse(haunch.x, haunch.y, 26 * s, 22 * s, coat);
+    c.ellipse(barrel.x, barrel.y - 2 * s, 44 * s, 18 * s, coat);
+    // The belly and the chest's front lighter, the waist tucked up in shadow.
+    c.ellipse(chest.x - 6 * s, chest.y + 12 * s, 20 * s, 12 * s, with_alpha(h.belly, 0.7));
+    c.ellipse(barrel.x, barrel.y + 12 * s, 30 * s, 5 * s, with_alpha(h.belly, 0.45));
+    c.ellipse(P(18, 16).x, P(18, 16).y, 12 * s, 5 * s, with_alpha(deep, 0.5));
+    // A dark saddle along the back and the level's light along its top.
+    c.ellipse(barrel.x + 4 * s, barrel.y - 13 * s, 40 * s, 7 * s, with_alpha(back, 0.8));
+    {
+        const Point top[] = {P(-50, -16), P(-30, -23), P(-4, -19), P(24, -21), P(50, -17)};
+        for (size_t i = 0; i + 1 < std::size(top); ++i)
+            c.limb(top[i].x, top[i].y, 1.4 * s, top[i + 1].x, top[i + 1].y, 1.4 * s, with_alpha(h.rim, 0.4));
     }
-    c.circle(nose.x, nose.y, 4 * s, kInk);
+    // Fur: short strokes that lie back along the body.
+    ArtRandom fur(static_cast<std::uint64_t>(s * 100) + static_cast<std::uint64_t>(g));
+    for (int i = 0; i < 26; ++i) {
+        const double u = -50 + 100 * fur.next(), v = -16 + 30 * fur.next();
+        const Point a = P(u, v), b = P(u + 7, v + 2 + 2 * fur.next());
+        c.line(a.x, a.y, b.x, b.y, 1.2 * s, with_alpha(v < 0 ? deep : back, 0.45));
+    }
+    // The near pair, over the body.
+    fore(g == Gait::lunge ? 55 - sw : -sw, h.coat, 0);
+    hind(g == Gait::lunge ? -45 + sw : sw, h.coat, 0);
+
+    // Neck up to the head, and the wolf's ruff.
+    double hx = cx - 62 * s * stretch, hy = body_y - 30 * s;
+    if (g == Gait::lunge) hx -= 10 * s, hy += 14 * s;
+    if (g == Gait::howl) hx += 10 * s, hy -= 18 * s;
+    if (lying) hx = cx - 66 * s, hy = body_y - 4 * s;
+    part(P(-30, -6), 18, {hx + 6 * s, hy + 6 * s}, 12, Fill(light, hx, hy - 12 * s, h.coat, hx, hy + 20 * s));
+    // The wolf's ruff: shaggy tufts over the neck and shoulders, lying back.
+    if (h.mane)
+        for (int i = 0; i < 8; ++i) {
+            const double t = i / 7.0;
+            const double mx = hx + 10 * s + (cx - 34 * s - hx) * t;
+            const double my = hy - 8 * s + (body_y - 20 * s - hy) * t;
+            const double tx = mx + 18 * s, ty = my + (6 + 6 * t) * s;
+            c.limb(mx, my, 7 * s, tx, ty, 1.5 * s, i % 2 ? back : deep);
+            c.limb(mx, my + 1 * s, 4 * s, mx + 12 * s, ty - 1 * s, 1 * s, with_alpha(light, 0.6));
+        }
+
+    // The head: a skull, a long upper jaw ending in the nose, a lower jaw
+    // hinged under the cheek that drops open to bite or howl.
+    const double tilt = g == Gait::howl ? -50 : lying ? 10 : g == Gait::lunge ? 10 : 0;
+    auto at = [&](double u, double v) {
+        const Point r = rotated({u * s, v * s}, tilt);
+        return Point{hx + r.x, hy + r.y};
+    };
+    const bool open = g == Gait::lunge || g == Gait::howl;
+    // Ears: tall, pointed, a little back; the far one darker.
+    for (int side = 0; side < 2; ++side) {
+        const Point base = at(side ? 10 : 3, -10), tip = at(side ? 18 : 12, -34);
+        const Colour col = side ? back : h.coat;
+        c.polygon({{base.x - 8 * s, base.y + 3 * s}, tip, {base.x + 8 * s, base.y + 5 * s}}, kInk);
+        c.polygon({{base.x - 6 * s, base.y + 2 * s}, {tip.x, tip.y + 3 * s}, {base.x + 6 * s, base.y + 4 * s}}, col);
+        if (!side)
+            c.polygon(
+                {{base.x - 3 * s, base.y + 1 * s}, {tip.x + 1 * s, tip.y + 9 * s}, {base.x + 3 * s, base.y + 2 * s}},
+                rgb(120, 70, 70, 0.8));
+    }
+    const Point skull = at(2, 0);
+    c.ellipse(skull.x, skull.y, 17 * s + o, 14 * s + o, kInk, tilt);
+    c.ellipse(skull.x, skull.y, 17 * s, 14 * s,
+              Fill(light, skull.x, skull.y - 14 * s, h.coat, skull.x, skull.y + 14 * s), tilt);
+    const double drop = open ? (g == Gait::howl ? 24 : 30) : 4;
+    const Point hinge = at(-4, 8), chin = rotated({-26 * s, 0}, tilt + drop);
+    const Point jaw_tip{hinge.x + chin.x, hinge.y + chin.y};
+    if (open) {
+        // The mouth's inside and the teeth along both jaws.
+        const Point upper_tip = at(-32, 3);
+        c.polygon({hinge, upper_tip, jaw_tip}, rgb(110, 18, 28));
+        for (int i = 0; i < 3; ++i) {
+            const double t = 0.35 + 0.25 * i;
+            const Point u{hinge.x + (upper_tip.x - hinge.x) * t, hinge.y + (upper_tip.y - hinge.y) * t};
+            const Point l{hinge.x + (jaw_tip.x - hinge.x) * t, hinge.y + (jaw_tip.y - hinge.y) * t};
+            c.polygon({{u.x - 2.5 * s, u.y}, {u.x, u.y + 6 * s}, {u.x + 2.5 * s, u.y}}, rgb(245, 240, 225));
+            c.polygon({{l.x - 2.5 * s, l.y}, {l.x, l.y - 5 * s}, {l.x + 2.5 * s, l.y}}, rgb(235, 228, 210));
+        }
+    }
+    part(hinge, 6, jaw_tip, 3.5, darken(h.coat, 0.15));
+    const Point muzzle0 = at(-6, 0), muzzle1 = at(-30, 2);
+    part(muzzle0, 10, muzzle1, 6, Fill(light, muzzle0.x, muzzle0.y - 10 * s, h.coat, muzzle0.x, muzzle0.y + 8 * s));
+    c.limb(muzzle0.x, muzzle0.y + 5 * s, 4 * s, muzzle1.x, muzzle1.y + 4 * s, 2.5 * s, with_alpha(h.belly, 0.6));
+    const Point nose = at(-35, 1);
+    c.ellipse(nose.x, nose.y, 5 * s, 4 * s, kInk, tilt);
+    c.circle(nose.x - 1.5 * s, nose.y - 1.5 * s, 1.2 * s, rgb(200, 200, 210, 0.7));
+    // The eye under a heavy brow.
     const Point eye = at(-6, -4);
     if (lying) {
         c.line(eye.x - 5 * s, eye.y - 3 * s, eye.x + 5 * s, eye.y + 3 * s, 2 * s, kInk);
         c.line(eye.x - 5 * s, eye.y + 3 * s, eye.x + 5 * s, eye.y - 3 * s, 2 * s, kInk);
     } else {
-        c.glow(eye.x, eye.y, 10 * s, with_alpha(h.iris, 0.4));
-        c.circle(eye.x, eye.y, 4 * s, h.iris);
-        c.circle(eye.x - 1 * s, eye.y, 2 * s, kInk);
+        c.glow(eye.x, eye.y, 11 * s, with_alpha(h.iris, 0.45));
+        c.ellipse(eye.x, eye.y, 5 * s, 3.5 * s, h.iris, tilt - 15);
+        c.circle(eye.x - 1.2 * s, eye.y, 2 * s, kInk);
+        c.circle(eye.x + 1 * s, eye.y - 1.2 * s, 0.9 * s, rgb(255, 255, 255));
+        const Point b0 = at(-12, -9), b1 = at(2, -8);
+        c.limb(b0.x, b0.y, 1.2 * s, b1.x, b1.y, 2.4 * s, deep);
     }
-    if (g == Gait::dead) c.ellipse(cx - bw * 0.2, ground - 2, bw * 0.9, 6 * s, with_alpha(kBlood, 0.85));
+    // The level's light along the top of the neck and the skull.
+    const Point n0 = at(14, -8), n1 = at(2, -13);
+    c.limb(n0.x, n0.y, 1.4 * s, n1.x, n1.y, 0.8 * s, with_alpha(h.rim, 0.4));
+    if (g == Gait::dead) c.ellipse(cx - 10 * s, ground - 2, 50 * s, 6 * s, with_alpha(kBlood, 0.85));
 }
 
-const Hound kDog{rgb(150, 104, 62), rgb(220, 190, 150), rgb(255, 200, 60), 1.0, false};
-const Hound kWolf{rgb(104, 110, 124), rgb(190, 196, 205), rgb(120, 220, 255), 2.1, true};
+// The dog runs at night, under the moon; the wolf among the embers.
+const Hound kDog{rgb(150, 104, 62), rgb(220, 190, 150), rgb(255, 200, 60), 1.0, false, rgb(170, 200, 255)};
+const Hound kWolf{rgb(104, 110, 124), rgb(190, 196, 205), rgb(120, 220, 255), 2.1, true, rgb(255, 160, 90)};
 
 // The soldier: a spearman in a rounded helmet and a red tunic.
 struct Soldier {
@@ -148,18 +265,52 @@ void soldier(Canvas& c, const rt::SpriteDef& d, int frame, const Soldier& p) {
     const double sx = -lean, sy = hip_y - 78;
     L(0, hip_y, 20, sx, sy, 24, Fill(lighten(tunic, 0.2), X(sx), Y(sy), darken(tunic, 0.3), X(0), Y(hip_y)));
     c.rect(X(-22), Y(hip_y - 12), X(22), Y(hip_y), rgb(80, 56, 30), 3);
-    c.rect(X(sx - 22), Y(sy - 6), X(sx + 22), Y(sy + 26), with_alpha(metal, 0.8), 8);  // breastplate
-    // Head with a rounded helmet and a nose guard.
+    // The breastplate: dark steel lit from above by the night's moon, a
+    // bright edge along its top and a ridge down its middle; a plate on the
+    // near shoulder.
+    c.rect(X(sx - 23), Y(sy - 7), X(sx + 23), Y(sy + 27), kInk, 9);
+    c.rect(X(sx - 22), Y(sy - 6), X(sx + 22), Y(sy + 26),
+           Fill(lighten(metal, 0.25), X(sx - 22), Y(sy - 6), darken(metal, 0.45), X(sx + 10), Y(sy + 26)), 8);
+    c.rect(X(sx - 19), Y(sy - 4), X(sx + 19), Y(sy + 1), with_alpha(kMoon, 0.65), 3);
+    c.line(X(sx - 6), Y(sy), X(sx - 4), Y(sy + 24), 2.5 * k, with_alpha(lighten(metal, 0.4), 0.8));
+    c.ellipse(X(sx - 14), Y(sy - 4), 13 * k + o, 9 * k + o, kInk, -15);
+    c.ellipse(X(sx - 14), Y(sy - 4), 13 * k, 9 * k,
+              Fill(lighten(metal, 0.3), X(sx - 20), Y(sy - 12), darken(metal, 0.4), X(sx - 8), Y(sy + 4)), -15);
+    c.arc(X(sx - 14), Y(sy - 4), 11 * k, 2 * k, 200, 300, with_alpha(kMoon, 0.8));
+    // The head, facing left: a face under a round steel helmet with a brim,
+    // a nose guard and a cheek guard.
     const double hx = sx - 6, hy = sy - 34;
+    const bool dying = p.slump > 0.5;
     c.circle(X(hx), Y(hy), 19 * k + o, kInk);
-    c.circle(X(hx), Y(hy), 19 * k, skin);
-    c.arc(X(hx), Y(hy - 2), 20 * k, 10 * k, 0, 180, metal);
-    c.rect(X(hx - 24), Y(hy - 4), X(hx + 24), Y(hy + 1), darken(metal, 0.2), 2);
-    c.line(X(hx - 12), Y(hy - 2), X(hx - 12), Y(hy + 10), 3 * k, darken(metal, 0.3));
-    if (p.slump > 0.5)
-        c.line(X(hx - 8), Y(hy + 4), X(hx - 2), Y(hy + 8), 2 * k, kInk);
-    else
-        c.circle(X(hx - 9), Y(hy + 5), 2.2 * k, kInk);
+    c.circle(X(hx), Y(hy), 19 * k, Fill(lighten(skin, 0.1), X(hx - 19), Y(hy), darken(skin, 0.3), X(hx + 19), Y(hy)));
+    // The face: a brow, an eye looking ahead, the nose, a mouth and a short beard.
+    c.circle(X(hx - 17), Y(hy + 6), 4.5 * k, darken(skin, 0.05));  // nose
+    if (dying) {
+        c.line(X(hx - 12), Y(hy + 2), X(hx - 5), Y(hy + 5), 2 * k, kInk);
+    } else {
+        c.ellipse(X(hx - 9), Y(hy + 2), 3.6 * k, 2.6 * k, rgb(240, 236, 228));
+        c.circle(X(hx - 10.5), Y(hy + 2), 1.8 * k, kInk);
+        c.line(X(hx - 14), Y(hy - 2), X(hx - 4), Y(hy - 1), 2.2 * k, rgb(60, 40, 30));
+    }
+    c.ellipse(X(hx - 6), Y(hy + 15), 11 * k, 6 * k, rgb(90, 62, 44));  // beard
+    c.line(X(hx - 14), Y(hy + 12), X(hx - 8), Y(hy + dying ? 14 : 12), 1.8 * k, kInk);
+    // The helmet: a dome of steel, bright where the moon strikes it.
+    auto dome = [&](double r) {
+        std::vector<Point> pts;
+        for (int i = 0; i <= 16; ++i) {
+            const double a = kPi * i / 16;
+            pts.push_back({X(hx - r * std::cos(a)), Y(hy - 2 - r * std::sin(a))});
+        }
+        return pts;
+    };
+    c.polygon(dome(21 + o / k), kInk);
+    c.polygon(dome(20), Fill(lighten(metal, 0.35), X(hx - 14), Y(hy - 22), darken(metal, 0.35), X(hx + 16), Y(hy)));
+    c.arc(X(hx - 2), Y(hy - 4), 14 * k, 3 * k, 110, 165, with_alpha(kMoon, 0.9));
+    c.rect(X(hx - 25), Y(hy - 5), X(hx + 25), Y(hy + 1), kInk, 3);
+    c.rect(X(hx - 24), Y(hy - 4), X(hx + 24), Y(hy), Fill(metal, X(hx - 24), 0, darken(metal, 0.35), X(hx + 24), 0), 2);
+    c.rect(X(hx - 15), Y(hy - 3), X(hx - 11), Y(hy + 11), darken(metal, 0.25), 1.5);  // nose guard
+    c.rect(X(hx + 2), Y(hy - 1), X(hx + 12), Y(hy + 16), Fill(metal, 0, Y(hy), darken(metal, 0.4), 0, Y(hy + 16)),
+           4);  // cheek guard
     // The spear in both hands: upright at rest, driven far ahead in the lunge.
     const double a = (10 + 80 * p.thrust) * kPi / 180;  // from straight up toward the left
     const double gx = sx - 24 - 20 * p.thrust, gy = sy + 30 - 12 * p.thrust;

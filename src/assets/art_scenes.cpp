@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "assets/art.h"
@@ -275,8 +276,9 @@ void level_number(Canvas& c, const rt::SpriteDef& d, int frame) {
 void power_caption(Canvas& c, const rt::SpriteDef& d, int frame) {
     const char* lines[] = {"BLADE AWAKENS", "BLADE GROWS", "BLADE BURNS", "BLADE UNBOUND"};
     const double w = d.width, h = d.height;
-    c.rect(10, 8, w - 10, h - 8, rgb(0, 0, 0, 0.45), 14);
-    paint_text(c, lines[std::clamp(frame, 0, 3)], w / 2, h / 2, 32, gold_text(h / 2, 32), kInk);
+    // On the notices' panel: a dark body in a thin gold rim.
+    plaque(c, 10, 8, w - 12, h - 10, rgb(44, 30, 52), 14);
+    paint_text(c, lines[std::clamp(frame, 0, 3)], w / 2, h / 2 - 1, 32, gold_text(h / 2, 32), kInk);
 }
 
 // ---- portrait, speech and the tutorial panel ------------------------------------
@@ -299,6 +301,12 @@ void bars_frame(Canvas& c, const rt::SpriteDef& d, int frame) {
     c.rect(x0 - 6, y1, x1 + 6, y1 + 6, Fill(kGold, 0, y1, kGoldDark, 0, y1 + 6));
     c.rect(x1, y0 - 6, x1 + 6, y1 + 6, kGoldDark);
     c.polygon({{x1 + 6, y0 - 6}, {x1 + 26, (y0 + y1) / 2}, {x1 + 6, y1 + 6}}, kGold);
+    // A gem for each bar on the frame's point, level with it: red for health,
+    // blue for magic, so that the two bars never read alike.
+    for (const auto& [gy, gem] : {std::pair{44.0, rgb(225, 60, 60)}, std::pair{52.0, rgb(90, 150, 255)}}) {
+        c.ellipse(x1 + 12, gy, 4.5, 3.6, kGoldDark);
+        c.ellipse(x1 + 12, gy, 3.4, 2.6, Fill(lighten(gem, 0.4), x1 + 10, gy - 2, darken(gem, 0.3), x1 + 14, gy + 2));
+    }
     portrait(c, 22, 48, 21, glint);
 }
 
@@ -328,6 +336,21 @@ void speech_line(Canvas& c, const rt::SpriteDef& d, int frame) {
     paint_text(c, l.second, cx, 46, 17, kParchment, kInk);
 }
 
+// The finisher as the panel teaches it: stars circling over a curled-up
+// creature, and the circle strike's own sign beside it.
+void finisher_lesson(Canvas& c, double cx, double cy) {
+    const Colour violet = rgb(220, 180, 255);
+    c.ellipse(cx - 14, cy + 18, 26, 13, rgb(70, 110, 60));  // the stunned creature, curled up
+    for (int k = 0; k < 3; ++k) {                           // the ring of stars above it
+        const double a = 2 * kPi * k / 3;
+        const double x = cx - 14 + std::cos(a) * 22, y = cy - 8 + std::sin(a) * 6;
+        c.glow(x, y, 11, rgb(255, 236, 140, 0.9));
+        c.circle(x, y, 4, rgb(255, 246, 190));
+    }
+    c.arc(cx + 22, cy + 2, 16, 4, 120, 400, violet);
+    c.polygon({{cx + 30, cy - 20}, {cx + 40, cy - 11}, {cx + 27, cy - 6}}, violet);
+}
+
 void tutorial_panel(Canvas& c, const rt::SpriteDef& d, int frame) {
     const double w = d.width, h = d.height;
     c.line(w * 0.25, h * 0.6, w * 0.25, h, 10, rgb(80, 52, 30));
@@ -345,13 +368,20 @@ void tutorial_panel(Canvas& c, const rt::SpriteDef& d, int frame) {
                Fill(rgb(230, 236, 250), 0, cy - 24, rgb(120, 130, 160), 0, cy + 24));
         c.arc(cx, cy, 46, 4, 200, 320, with_alpha(kParchment, 0.7));
     } else if (page == 2) {
-        c.polygon({{cx, cy - 34},
-                   {cx + 30, cy - 22},
-                   {cx + 26, cy + 12},
-                   {cx, cy + 32},
-                   {cx - 26, cy + 12},
-                   {cx - 30, cy - 22}},
-                  Fill(kGold, cx, cy - 34, kGoldDark, cx, cy + 32));
+        // Before the first snakes: guard what comes, and finish what is
+        // stunned (the ring above it) with the circle strike.
+        const double gx = cx - 72, fx = cx + 72;
+        c.polygon({{gx, cy - 34},
+                   {gx + 30, cy - 22},
+                   {gx + 26, cy + 12},
+                   {gx, cy + 32},
+                   {gx - 26, cy + 12},
+                   {gx - 30, cy - 22}},
+                  Fill(kGold, gx, cy - 34, kGoldDark, gx, cy + 32));
+        finisher_lesson(c, fx, cy);
+        paint_text(c, "GUARD", gx, h * 0.53, 22, kParchment, kInk);
+        paint_text(c, "FINISH", fx, h * 0.53, 22, kParchment, kInk);
+        return;
     } else {
         // The first magic the hero learns: a flame in its own glow.
         c.glow(cx, cy, 44, rgb(255, 170, 60, 0.55));
@@ -486,7 +516,15 @@ std::vector<RecipeRow> scene_recipes() {
                 {Wave::sine, 990, 990, 0.12, L - 0.12, 0.002, 0.3},
                 {Wave::sine, 1485, 1485, 0.24, L - 0.24, 0.002, 0.28}};
     };
-    return {{"vesko", chime}};
+    // The game over's toll: a low bell that sinks a little as it dies away,
+    // over a soft thud.
+    const auto toll = [](std::string_view, double L) -> std::vector<Voice> {
+        return {{Wave::sine, 196, 185, 0, L, 0.004, 0.45},
+                {Wave::sine, 466, 440, 0, L * 0.7, 0.004, 0.16},
+                {Wave::triangle, 98, 92, 0, L, 0.01, 0.3},
+                {Wave::sine, 80, 40, 0, 0.25, 0.002, 0.4}};
+    };
+    return {{"vesko", chime}, {"fellseda", toll}};
 }
 
 }  // namespace assets

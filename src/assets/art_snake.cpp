@@ -120,10 +120,14 @@ std::vector<PainterRow> snake_painters() {
 
 std::vector<RecipeRow> snake_recipes() {
     return {
-        {"marseda",  // the lunge's hiss
+        // A rising rush of air with a bright glint on top: a surge of power,
+        // for it sounds at a lunge's start, at five strikes and at a potion.
+        {"marseda",
          [](std::string_view, double L) {
-             return std::vector<Voice>{{Wave::noise, 1, 1, 0, L, 0.05, 0.5, 0, 0.5},
-                                       {Wave::saw, 220, 160, 0, L, 0.05, 0.08, 0.05}};
+             return std::vector<Voice>{{Wave::noise, 1, 1, 0, L, 0.12, 0.32, 0, 0.18},
+                                       {Wave::sine, 240, 720, 0, L * 0.85, 0.03, 0.3},
+                                       {Wave::triangle, 480, 1440, 0.02, L * 0.7, 0.03, 0.1},
+                                       {Wave::sine, 1320, 1760, L * 0.3, L * 0.6, 0.01, 0.08, 0.02}};
          }},
     };
 }

@@ -40,7 +40,24 @@ void Mixer::start(const rt::SoundEvent& e, double gain, const Listener& listener
     int n = 0;
     for (auto it = voices_.rbegin(); it != voices_.rend(); ++it)
         if (it->sound == e.sound && it->fade == 0 && ++n >= kVoicesPerSound) it->fade = kFadeSamples;
-    voices_.push_back({{e.play_id}, e.sound, e.loop, 0, 0, gain, place_sound(e.source, listener), 0});
+    voices_.push_back({{e.play_id}, e.sound, e.loop, 0, 0, gain, place_sound(e.source, listener), 0, e.source, 0});
+}
+
+bool Mixer::join_recent(const rt::SoundEvent& e) {
+    if (e.loop) return false;
+    constexpr auto kRestartSamples = static_cast<std::int64_t>(kRestartSeconds * kSampleRate);
+    auto same_source = [&](const rt::SoundSource& a) {
+        if (a.placed != e.source.placed) return false;
+        return !a.placed || (std::fabs(a.x - e.source.x) < kSameSource && std::fabs(a.y - e.source.y) < kSameSource);
+    };
+    for (Voice& v : voices_) {
+        if (v.sound != e.sound || v.loop || v.fade != 0 || v.plays.empty() || !same_source(v.source)) continue;
+        if (v.position - v.last_start >= kRestartSamples) continue;
+        v.plays.push_back(e.play_id);
+        v.last_start = v.position;
+        return true;
+    }
+    return false;
 }
 
 void Mixer::apply(const std::vector<rt::SoundEvent>& events, const Listener& listener) {
@@ -66,7 +83,7 @@ void Mixer::apply(const std::vector<rt::SoundEvent>& events, const Listener& lis
                     break;
                 }
         }
-        if (!merged) start(e, 1, listener);
+        if (!merged && !join_recent(e)) start(e, 1, listener);
     }
 }
 

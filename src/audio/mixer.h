@@ -7,6 +7,11 @@
 //   voice wraps around; a stop fades out over 5 ms so that it does not click.
 // - Starts of one sound in the same batch (one step) are one voice, louder by
 //   the square root of their number, at most kMergeGainMax.
+// - A single play that the same source (the same place, or no place) starts
+//   again within kRestartSeconds of its last start joins the voice that
+//   sounds, so a button held down or a creature restarting its attack every
+//   step clicks once, not at every step. Only the mix changes: the runtime's
+//   record of sounds keeps every play.
 // - At most kVoicesPerSound voices of one sound: a further start takes the
 //   place of the oldest, which fades out.
 // - A placed sound is panned by its source's place across the view (up to
@@ -26,10 +31,15 @@
 
 namespace audio {
 
-inline constexpr double kHeadroom = 0.5;
-inline constexpr double kCeiling = 0.89;  // -1 dB of full scale
+// Measured on the whole-game recording's mix (README): about -16 LUFS
+// integrated, true peaks under -1 dBTP, and the music in play within 8 dB
+// of the effects (the music's own level is the synthesizer's).
+inline constexpr double kHeadroom = 0.95;
+inline constexpr double kCeiling = 0.68;  // -3.3 dB of full scale: room for peaks between samples
 inline constexpr double kReleaseSeconds = 0.15;
 inline constexpr int kVoicesPerSound = 4;
+inline constexpr double kRestartSeconds = 0.06;
+inline constexpr double kSameSource = 50;  // room units: two places this close are one source
 inline constexpr double kMergeGainMax = 2;
 inline constexpr double kPanWidth = 0.7;
 
@@ -69,11 +79,15 @@ public:
         double gain = 1;        // merged starts
         Placement place;
         float low = 0;  // the low-pass's state
+        rt::SoundSource source{};
+        std::int64_t last_start = 0;  // position at its latest start, joined ones included
     };
     const std::vector<Voice>& voices() const { return voices_; }
 
 private:
     void start(const rt::SoundEvent& e, double gain, const Listener& listener);
+    // A start of a sound that its source started a moment ago joins that voice.
+    bool join_recent(const rt::SoundEvent& e);
     const std::vector<Pcm>* bank_ = nullptr;
     std::vector<Voice> voices_;
     std::vector<float> acc_;

@@ -215,6 +215,10 @@ std::vector<RecipeRow> shared_recipes() {
     };
 }
 
+// Music against effects: in play, the music's loudness within 8 dB of the
+// effects', as measured on the whole game's mix (README).
+constexpr double kMusicLevel = 1.45;
+
 namespace {
 struct StyleRow {
     const char* sound;
@@ -258,6 +262,7 @@ Pcm synthesize(rt::SoundId sound, int rate) {
         const Block out{mix, from, total};
         if (music) {
             render_music(out, def.name, rate);
+            for (float& x : mix) x *= static_cast<float>(kMusicLevel);
         } else {
             std::uint32_t seed = 7;
             const double L = std::min(seconds, 0.9);

@@ -49,6 +49,7 @@ const std::vector<SoundDef>& shared_sound_rows() {
         {"zarbsord", 10, K::effect},
         {"bpzanjirseda", 20, K::effect},
         {"raadjado", 20, K::effect},
+        {"fellseda", 27, K::effect},    // the game over's toll: the front end's own, never in the record
     };
     // clang-format on
     return table;

@@ -21,8 +21,11 @@ const std::vector<SpriteDef>& shared_sprite_rows() {
         {"sachar2s", 4, 240, 240, 120, 160, 95, 60, 145, 240},
         {"sagards", 4, 240, 240, 120, 160, 95, 60, 145, 240},
         {"samargs", 1, 200, 80, 100, -40, 0, 0, 200, 80},
-        {"sachaps", 1, 20, 200, 10, 120, 0, 0, 20, 200},
-        {"sarastos", 1, 20, 200, 10, 120, 0, 0, 20, 200},
+        // The followers' shapes reach far outward, so that the camera target,
+        // which runs at 30 against a follower's pull of 16, cannot jump past
+        // one in a step when a push moves the group under it.
+        {"sachaps", 1, 320, 200, 310, 120, 0, 0, 320, 200},
+        {"sarastos", 1, 320, 200, 10, 120, 0, 0, 320, 200},
         {"sador1s", 1, 20, 200, 10, 120, 0, 0, 20, 200},
         {"chaosasars", 1, 60, 60, 30, 30, 0, 0, 60, 60},
         {"chaosasar2s", 1, 60, 60, 30, 30, 0, 0, 60, 60},

@@ -83,9 +83,10 @@ Creature archer_row() {
 
 // `tkamonfire`: he nocks and draws (his resting frames show the draw), looses,
 // and recoils, and holds the recoil until the loop comes round (the empty
-// last moment only ends the pass). One arrow every 25 steps, slow enough to
-// step between them; the 14 steps of the draw are the warning.
-constexpr int kDrawAt = 0, kLooseAt = 14, kRecoilAt = 18, kPassEnds = 24;
+// last moment only ends the pass). One arrow every 45 steps, slow enough to
+// step between them or to walk up and strike; the 14 steps of the draw are
+// the warning.
+constexpr int kDrawAt = 0, kLooseAt = 14, kRecoilAt = 18, kPassEnds = 44;
 
 rt::TimelineDef tkamonfire() {
     using namespace rt::act;

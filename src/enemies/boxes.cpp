@@ -7,7 +7,7 @@ namespace enemies {
 
 namespace {
 constexpr rt::Rgb kSpark{255, 255, 128};
-constexpr rt::Rgb kRed{255, 0, 0};
+using rt::kRed;
 
 struct Shape {
     const char* object;

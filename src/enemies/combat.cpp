@@ -10,7 +10,7 @@ namespace enemies {
 
 namespace {
 
-constexpr rt::Rgb kRed{255, 0, 0};
+using rt::kRed;
 constexpr double kRunPush = 14;    // a creature shoves the running hero's group back by this
 constexpr double kGuardPush = 20;  // a guarding hero shoves a creature back by this
 

@@ -5,7 +5,7 @@
 namespace enemies {
 
 namespace {
-constexpr rt::Rgb kRed{255, 0, 0};
+using rt::kRed;
 }
 
 std::array<Hurt, kBoxKinds> hurts(std::array<double, kBoxKinds> loss, std::array<double, kBoxKinds> rotation, int alarm,

@@ -28,14 +28,18 @@ constexpr rt::SpriteDef kSprites[] = {
     {"cycobs",      4, 520, 480, 340, 350, 270, 160, 410, 480},   // the smash
     {"cydayeros",   4, 520, 480, 340, 350, 270, 160, 410, 480},   // stunned, on one knee
     {"cydeads",     3, 520, 480, 340, 350, 270, 220, 410, 416},   // the thrown body, slack
+    // The fallen body's shape whatever picture the finisher gives it: as low
+    // as a body lying on the ground, under the hero's feet, so that wherever
+    // it lands it does not bar his way on.
+    {"cydeadmasks", 1, 520, 480, 340, 350, 270, 300, 410, 416},
     // Its blood, made 80 to 100 below the body where it lies, which is about
     // the ground line: the pool is drawn about its origin.
     {"khonzamincys", 1, 160, 60, 80, 30, 0, 0, 160, 60},
 };
 // clang-format on
 
-constexpr rt::Rgb kRed{255, 0, 0};
-constexpr rt::Rgb kGrey{128, 128, 128};
+using rt::kGrey;
+using rt::kRed;
 
 // ---- rows
 
@@ -109,9 +113,10 @@ Creature cyclops() {
 // ---- timelines
 
 // `cyzarbt`: a roar, the club raised slowly, the smash, the boxes cleared, the
-// giant upright again. One loop lasts longer than a whole shake (11 steps), so
-// shakes never overlap; the boxes stand for 6 steps after the smash.
-constexpr int kRoar = 0, kRaise = 14, kSmash = 30, kClear = 36, kUpright = 46;
+// giant upright again, and a rest, the window to strike him. One loop lasts
+// longer than a whole shake (11 steps), so shakes never overlap; the boxes
+// stand for 6 steps after the smash; the roar warns 30 steps ahead.
+constexpr int kRoar = 0, kRaise = 14, kSmash = 30, kClear = 36, kUpright = 46, kRest = 75;
 
 rt::TimelineDef cyzarbt() {
     using namespace rt::act;
@@ -133,6 +138,7 @@ rt::TimelineDef cyzarbt() {
              })},
             {kClear, {destroy_all("enemyasaro")}},
             {kUpright, {sprite("cycs", -1, 0.3)}},
+            {kRest, {}},
         });
 }
 
@@ -163,9 +169,10 @@ void quirks(rt::Registry& registry) {
     registry.define("khonzamincyo").sprite = registry.sprite("khonzamincys");
     rt::ObjectKind& body = registry.object("cydead");
     body.sprite = registry.sprite("cydeads");
-    body.create = [](rt::World&, rt::Instance& self) {
+    body.create = [lying = registry.sprite("cydeadmasks")](rt::World&, rt::Instance& self) {
         self.anim_speed = 0;
         self.frame = kFallenFrame;
+        self.mask = lying;
     };
     body.leave_room = [](rt::World& world, rt::Instance& self) { world.destroy(self); };
     registry.on_contact("cydead", "groundo", [](rt::World&, rt::Instance& self, rt::Instance&) {

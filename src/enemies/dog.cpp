@@ -32,7 +32,7 @@ constexpr rt::SpriteDef kSprites[] = {
 };
 // clang-format on
 
-constexpr rt::Rgb kRed{255, 0, 0};
+using rt::kRed;
 
 // ---- rows
 
@@ -84,10 +84,11 @@ Creature dog() {
 
 // ---- timelines
 
-// `hamlesagt`: a lunge of 7 steps at 15 with three bites on the way, a
-// shake of the head, and the trot back (9 steps at 10, 5 at 3) that makes
-// up the lunge, so the dog keeps its ground.
-constexpr int kLunge = 0, kBite1 = 3, kBite2 = 5, kBite3 = 7, kTurn = 14, kTrot = 23, kHalt = 28;
+// `hamlesagt`: a lunge of 14 steps at 15 whose first bite comes 10 steps
+// after its bark, so that it can be seen and heard in time, three bites on
+// the way, a shake of the head, the trot back (15 steps at 10, 20 at 3) that
+// makes up the lunge, so the dog keeps its ground, and a rest.
+constexpr int kLunge = 0, kBite1 = 10, kBite2 = 12, kBite3 = 14, kTurn = 21, kTrot = 36, kHalt = 56, kRest = 75;
 
 rt::TimelineDef hamlesagt() {
     using namespace rt::act;
@@ -101,6 +102,7 @@ rt::TimelineDef hamlesagt() {
                          {kTurn, {motion(rt::dir::right, 10)}},
                          {kTrot, {sprite("sagrahs", -1, 0.2), motion(rt::dir::right, 3), destroy_all("enemyasaro")}},
                          {kHalt, {sprite("sags", -1, 0.3), stop_motion()}},
+                         {kRest, {}},
                      });
 }
 

@@ -30,7 +30,7 @@ constexpr rt::SpriteDef kSprites[] = {
 };
 // clang-format on
 
-constexpr rt::Rgb kRed{255, 0, 0};
+using rt::kRed;
 constexpr double kBuzzReach = 500;  // the gap between the fly's box and the hero's
 constexpr double kPathSpeed = 6;
 constexpr double kHitSpeedUp = 0.5;
@@ -118,10 +118,11 @@ Creature attacking_fly() {
 
 // ---- timelines
 
-// `hamlet`: a dart to the left, a sting that leaves one box, a slow drift
-// back. As the snake's lunge: the drift back (10 + 3 per step) makes up the
-// dart (25 per step), so the fly stays where it hovers.
-constexpr int kDart = 0, kSting = 2, kBack = 8, kDrift = 10, kRest = 20;
+// `hamlet`: a dive to the left, a sting that leaves one box, a slow drift
+// back. As the snake's lunge: the dive, with its buzz, runs 10 steps before
+// the sting, and the drift back (10 steps at 10, 50 at 3) makes up the dive
+// (10 at 25), so the fly stays where it hovers; then a rest.
+constexpr int kDart = 0, kSting = 10, kBack = 16, kDrift = 26, kHalt = 76, kRest = 90;
 
 rt::TimelineDef hamlet() {
     using namespace rt::act;
@@ -130,7 +131,8 @@ rt::TimelineDef hamlet() {
                                         {kSting, {stop_motion(), create("enemyasaro", -70, 0)}},
                                         {kBack, {motion(rt::dir::right, 10)}},
                                         {kDrift, {motion(rt::dir::right, 3), destroy_all("enemyasaro")}},
-                                        {kRest, {stop_motion()}},
+                                        {kHalt, {stop_motion()}},
+                                        {kRest, {}},
                                     });
 }
 

@@ -135,6 +135,12 @@ constexpr int kSweepSteps = 2;
 constexpr std::array<int, 6> kSlideBackSteps = {3, 3, 3, 3, 4, 4};  // moments 24 to 30
 constexpr int kCreepSteps = 8;                                      // moments 0 to 4, and 30 to 31
 constexpr int kRestSteps = 8;
+// After a pass the hand lies at rest so long before its first groan: the
+// window in which a careful hero walks in and strikes it.
+constexpr int kBreatherSteps = 45;
+// After the last groan the hand rests so long before it sweeps again: the
+// groan is the warning of the next pass.
+constexpr int kWarnSteps = 20;
 
 int sweep_at(int moment) {
     int at = 0;
@@ -145,7 +151,9 @@ int sweep_at(int moment) {
             at += kSlideBackSteps[static_cast<size_t>(k - 25)];
         else if (k == 31)
             at += kCreepSteps;
-        else if (k >= 33)
+        else if (k == 33)
+            at += kBreatherSteps;
+        else if (k >= 34)
             at += kRestSteps;
         else
             at += kSweepSteps;
@@ -176,6 +184,7 @@ rt::TimelineDef dashamlet() {
     m.push_back({sweep_at(32), {destroy_all("enemyasaro"), data::sprite_only("dasists")}});
     m.push_back({sweep_at(33), {play("mon2", 2)}});
     m.push_back({sweep_at(34), {play("mon2")}});
+    m.push_back({sweep_at(34) + kWarnSteps, {}});
     return data::timeline("dashamlet", std::move(m));
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr double kArrowSpeed = 30;
 constexpr double kDartSpeed = 30;
 constexpr int kDartAimSteps = 25;
-constexpr rt::Rgb kYellow{255, 255, 0};
+using rt::kYellow;
 
 void destroy_self(rt::World& world, rt::Instance& self) { world.destroy(self); }
 

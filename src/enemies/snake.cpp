@@ -20,7 +20,7 @@ constexpr rt::SpriteDef kSprites[] = {
     {"marsars",     1, 200, 200, 100, 40, 0, 0, 200, 80},   // the remains
 };
 constexpr rt::SoundDef kSounds[] = {
-    {"marseda", 15, rt::SoundKind::effect},  // the lunge's hiss
+    {"marseda", 15, rt::SoundKind::effect},  // a surge: a lunge's start, five strikes, a potion
 };
 // clang-format on
 
@@ -60,9 +60,12 @@ Creature snake() {
 // ---- timelines
 
 // `hamle2t`: a lunge to the left, a bite that leaves two boxes, a slow crawl
-// back. The crawl back (10 + 3 per step) makes up the lunge (25 per step), so
-// a looping snake stays where it stands.
-constexpr int kLunge = 0, kBite = 2, kBack = 8, kCrawl = 10, kRest = 20;
+// back. The lunge, with its hiss, runs 10 steps before the bite, so that a
+// player sees and hears it coming in time to guard or step back; the crawl
+// back (10 steps at 10, 50 at 3) makes up the lunge (10 at 25), so a looping
+// snake stays where it stands, and is the window to strike back. The empty
+// last moment is a rest before the next lunge.
+constexpr int kLunge = 0, kBite = 10, kBack = 16, kCrawl = 26, kHalt = 76, kRest = 90;
 
 rt::TimelineDef hamle2t() {
     using namespace rt::act;
@@ -74,7 +77,8 @@ rt::TimelineDef hamle2t() {
              {sprite("mars", -1, 0.3), stop_motion(), create("enemyasaro", -145, 0), create("enemyasaro", -145, 0)}},
             {kBack, {motion(rt::dir::right, 10)}},
             {kCrawl, {motion(rt::dir::right, 3), destroy_all("enemyasaro")}},
-            {kRest, {stop_motion()}},
+            {kHalt, {stop_motion()}},
+            {kRest, {}},
         });
 }
 

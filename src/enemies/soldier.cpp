@@ -27,7 +27,7 @@ constexpr rt::SpriteDef kSprites[] = {
 };
 // clang-format on
 
-constexpr rt::Rgb kRed{255, 0, 0};
+using rt::kRed;
 
 // ---- rows
 
@@ -57,9 +57,10 @@ Creature soldier() {
 
 // ---- timelines
 
-// `sarhamt`: a lunge of 4 steps at 25 that ends in a thrust, the spear held
-// out, then the walk back (7 steps at 10, 10 at 3) that makes up the lunge.
-constexpr int kLunge = 0, kThrust = 4, kBack = 12, kClear = 19, kHalt = 29;
+// `sarhamt`: a lunge of 10 steps at 25, with its cry, that ends in a thrust
+// (seen and heard in time to guard), the spear held out, then the walk back
+// (10 steps at 10, 50 at 3) that makes up the lunge, and a rest.
+constexpr int kLunge = 0, kThrust = 10, kBack = 18, kClear = 28, kHalt = 78, kRest = 95;
 
 rt::TimelineDef sarhamt() {
     using namespace rt::act;
@@ -70,6 +71,7 @@ rt::TimelineDef sarhamt() {
                               {kBack, {data::sprite_only("sarbazs"), motion(rt::dir::right, 10)}},
                               {kClear, {motion(rt::dir::right, 3), destroy_all("enemyasaro")}},
                               {kHalt, {stop_motion()}},
+                              {kRest, {}},
                           });
 }
 

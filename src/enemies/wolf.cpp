@@ -86,11 +86,12 @@ Creature wolf() {
 
 // ---- timelines
 
-// `gorghamlet`: a pause, the lunge (7 steps at 15) with three double bites,
-// the retreat (9 steps at 10, 5 at 3) that makes it up, snapping twice more
-// on the way back.
-constexpr int kPause = 0, kLunge = 6, kBite1 = 9, kBite2 = 11, kBite3 = 13, kBack = 18, kRetreat = 27, kSnap1 = 28,
-              kClear1 = 29, kSnap2 = 30, kClear2 = 31, kHalt = 32;
+// `gorghamlet`: a pause, the lunge (14 steps at 15, its first bite 10 steps
+// after its howl, so that it can be seen and heard in time) with three double
+// bites, the retreat (15 steps at 10, 20 at 3) that makes it up, snapping
+// twice more on the way back, and a rest.
+constexpr int kPause = 0, kLunge = 6, kBite1 = 16, kBite2 = 18, kBite3 = 20, kBack = 27, kRetreat = 42, kSnap1 = 48,
+              kClear1 = 50, kSnap2 = 54, kClear2 = 56, kHalt = 62, kRest = 110;
 
 rt::TimelineDef gorghamlet() {
     using namespace rt::act;
@@ -109,6 +110,7 @@ rt::TimelineDef gorghamlet() {
                               {kSnap2, bite},
                               {kClear2, {destroy_all("enemyasaro")}},
                               {kHalt, {sprite("gorgs", -1, 0.3), stop_motion()}},
+                              {kRest, {}},
                           });
 }
 

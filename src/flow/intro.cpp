@@ -142,6 +142,7 @@ void register_intro(rt::Registry& registry) {
         kind.depth = kSpeechDepth;
         kind.create = [&row](rt::World&, rt::Instance& self) { self.anim_speed = row.anim_speed; };
         kind.draw = [&row](rt::World& world, rt::Instance& self) {
+            if (self.sprite == rt::kNoSprite) return;
             const int frames = std::max(1, rt::sprite_def(self.sprite).frames);
             world.draw_sprite(self.sprite, static_cast<int>(self.frame) % frames, world.view().x + row.dx,
                               world.view().y + row.dy, &self);

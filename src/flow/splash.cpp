@@ -125,6 +125,10 @@ void register_splash(rt::Registry& registry) {
         world.start_timeline(self, scene);
         world.play(chime, 2);
     };
+    // A player who taps the splash wants to go on: the title follows at once.
+    opening.step = [](rt::World& world, rt::Instance&) {
+        if (world.any_touch_released()) world.next_room();
+    };
     registry.on_contact("khodao", "test2o", [rattle](rt::World& world, rt::Instance& self, rt::Instance& marker) {
         world.play(rattle);
         const double x = marker.x, y = marker.y;

@@ -30,7 +30,7 @@ constexpr std::array<ZoomMarker, 6> kZoomMarkers = {{
 
 using rt::kGreen;
 constexpr rt::Rgb kSilver{192, 192, 192};
-constexpr rt::Rgb kWhite{255, 255, 255};
+using rt::kWhite;
 
 // A smoke-up puff at every instance of the source.
 rt::Action puff(const char* source, rt::EffectSize size, rt::Rgb colour) {

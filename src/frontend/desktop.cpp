@@ -21,6 +21,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/feel.h"
 #include "app/headless.h"
 #include "app/live.h"
 #include "app/script.h"
@@ -28,6 +29,7 @@
 #include "app/settings.h"
 #include "audio/mixer.h"
 #include "audio/synth.h"
+#include "data/names.h"
 #include "frontend/png_file.h"
 #include "frontend/sdl_draw.h"
 #include "input/layout.h"
@@ -244,6 +246,9 @@ private:
     input::ControlSettings controls_;
     render::FrameList frame_;  // the composed frame with the controls in their places
     std::vector<SDL_GameController*> pads_;
+    // Feel: frames left of the hurt flash, of the shake and of a hit pause.
+    int hurt_frames_ = 0, shake_frames_ = 0, pause_frames_ = 0;
+    void feel(const app::Feel& f);
     std::map<SDL_JoystickID, std::array<bool, kPadInputs>> pad_held_;  // axes past their point
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -545,6 +550,7 @@ void Desktop::step() {
     const app::Stepped stepped = live_.step();
     audio_.apply(stepped.sounds, live_.listener());
     open_links(stepped.asks.links);
+    feel(stepped.feel);
     // The display may dim as usual until a room asks to keep it awake.
     if (stepped.asks.keep_awake && !display_awake_) {
         SDL_DisableScreenSaver();
@@ -557,10 +563,29 @@ void Desktop::step() {
     dirty_ = true;
 }
 
+void Desktop::feel(const app::Feel& f) {
+    if (f.hurt) {
+        hurt_frames_ = app::kShakeFrames;
+        if (volumes_.shake) {
+            shake_frames_ = app::kShakeFrames;
+            const auto strength = static_cast<Uint16>(0xFFFF * app::kRumbleStrength);
+            for (SDL_GameController* pad : pads_) SDL_GameControllerRumble(pad, strength, strength, app::kRumbleMs);
+        }
+    }
+    if (f.struck && volumes_.shake) pause_frames_ = app::kHitPauseFrames;
+}
+
 bool Desktop::present(double t) {
     if (!repaint_pictures()) return false;
     if (!dirty_) return true;
     render::Overlay overlay = live_.overlay(paused());
+    if (hurt_frames_ > 0 || shake_frames_ > 0) {
+        const app::Offset shake = app::shake_offset(shake_frames_);
+        overlay.shake_x = shake.x, overlay.shake_y = shake.y;
+        if (const rt::Instance* hero = session_.world().first(std::string_view(data::kHero)))
+            overlay.hurt = hero->id, overlay.hurt_alpha = 0.8 * hurt_frames_ / app::kShakeFrames;
+        hurt_frames_ = std::max(0, hurt_frames_ - 1), shake_frames_ = std::max(0, shake_frames_ - 1);
+    }
     if (options_.show_boxes) overlay.boxes = render::collision_boxes(session_.world());
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
@@ -594,7 +619,8 @@ bool Desktop::present(double t) {
         quick_presents_ = waited < kNoWaitSeconds ? quick_presents_ + 1 : 0;
         if (quick_presents_ > 60) vsync_ = false;
     }
-    dirty_ = false;
+    // The next frames show the flash and the shake dying away.
+    dirty_ = hurt_frames_ > 0 || shake_frames_ > 0;
     if (trace_) trace(list, t);
     return true;
 }
@@ -710,6 +736,11 @@ int Desktop::run() {
         double elapsed = static_cast<double>(now - last) / freq;
         last = now;
         if (elapsed > kStallSeconds) elapsed = kStepSeconds;
+        // A hit pause holds the steps for a few frames; the clock goes on.
+        if (pause_frames_ > 0) {
+            --pause_frames_;
+            elapsed = 0;
+        }
         if (!paused()) backlog += elapsed;
         for (int n = 0; backlog >= kStepSeconds && n < kMaxStepsPerFrame && !quit_; ++n) {
             step();

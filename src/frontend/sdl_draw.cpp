@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "frontend/blend_modes.h"
 #include "runtime/world.h"
@@ -24,6 +25,56 @@ std::optional<input::TouchPlace> place_in(const SDL_Rect& box, double x, double 
     p.fx = std::clamp(p.fx, 0.0, 1.0), p.fy = std::clamp(p.fy, 0.0, 1.0);
     return p;
 }
+
+namespace {
+
+// A picture scaled far past the output is drawn as the part of it that can
+// show: SDL's software renderer would otherwise make the whole scaled and
+// turned picture first, gigabytes of it for a hero at a scale of a few
+// hundred. The part is the picture's texels over the output (output.x by
+// output.y pixels; in the picture's own turned frame), cut to whole texels,
+// so that it lands where the whole picture would have put them. False when
+// no part of it shows.
+bool clip_to_output(SDL_Rect& src, SDL_FRect& dst, SDL_FPoint& centre, double rotation, int flip,
+                    const SDL_Point& output) {
+    const double w_out = output.x, h_out = output.y;
+    if (dst.w <= 2 * w_out && dst.h <= 2 * h_out) return true;  // small enough as it is
+    // SDL turns clockwise by `rotation` degrees about dst's corner + centre.
+    const double a = rotation * 3.14159265358979323846 / 180, c = std::cos(a), s = std::sin(a);
+    const double px = dst.x + centre.x, py = dst.y + centre.y;
+    double l0 = 1e300, l1 = -1e300, m0 = 1e300, m1 = -1e300;
+    for (const auto& [sx, sy] :
+         {std::pair{0.0, 0.0}, std::pair{w_out, 0.0}, std::pair{0.0, h_out}, std::pair{w_out, h_out}}) {
+        // The output's corner in the picture's frame: turned back about the pivot.
+        const double dx = sx - px, dy = sy - py;
+        const double lx = c * dx + s * dy + centre.x, ly = -s * dx + c * dy + centre.y;
+        l0 = std::min(l0, lx), l1 = std::max(l1, lx), m0 = std::min(m0, ly), m1 = std::max(m1, ly);
+    }
+    const double w = dst.w, h = dst.h;
+    l0 = std::max(l0, 0.0), l1 = std::min(l1, w), m0 = std::max(m0, 0.0), m1 = std::min(m1, h);
+    if (l0 >= l1 || m0 >= m1) return false;
+    // Local places into texel ranges, the mirror taken into account.
+    const double per_x = src.w / w, per_y = src.h / h;
+    const bool fx = flip & SDL_FLIP_HORIZONTAL, fy = flip & SDL_FLIP_VERTICAL;
+    auto texels = [](double from, double to, double per, int count, int& t0, int& t1) {
+        t0 = std::clamp(static_cast<int>(std::floor(from * per)), 0, count);
+        t1 = std::clamp(static_cast<int>(std::ceil(to * per)), 0, count);
+    };
+    int u0, u1, v0, v1;
+    texels(fx ? w - l1 : l0, fx ? w - l0 : l1, per_x, src.w, u0, u1);
+    texels(fy ? h - m1 : m0, fy ? h - m0 : m1, per_y, src.h, v0, v1);
+    if (u0 >= u1 || v0 >= v1) return false;
+    // Back to local places: where those texels lie in the whole picture.
+    const double a0 = fx ? w - u1 / per_x : u0 / per_x, b0 = fy ? h - v1 / per_y : v0 / per_y;
+    const SDL_Rect part{src.x + u0, src.y + v0, u1 - u0, v1 - v0};
+    dst = SDL_FRect{static_cast<float>(dst.x + a0), static_cast<float>(dst.y + b0), static_cast<float>(part.w / per_x),
+                    static_cast<float>(part.h / per_y)};
+    centre = SDL_FPoint{static_cast<float>(centre.x - a0), static_cast<float>(centre.y - b0)};
+    src = part;
+    return true;
+}
+
+}  // namespace
 
 bool SdlFrame::upload(SDL_Renderer* renderer, render::Atlas& atlas, std::string& error, bool release_pixels) {
     release();
@@ -88,6 +139,8 @@ void SdlFrame::draw(const render::FrameList& frame, const render::Atlas& atlas, 
     const float k = static_cast<float>(box.w / render::kScreenWidth);
     const float ox = static_cast<float>(box.x), oy = static_cast<float>(box.y);
     SDL_RenderSetClipRect(renderer_, &box);
+    SDL_Point output{};
+    SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
     for (std::size_t i = 0; i < frame.draws.size(); ++i) {
         const render::Draw& d = frame.draws[i];
         if (i == unclipped) SDL_RenderSetClipRect(renderer_, nullptr);
@@ -100,10 +153,11 @@ void SdlFrame::draw(const render::FrameList& frame, const render::Atlas& atlas, 
         // A mirrored picture keeps its anchor where the draw puts it.
         const float ax = (d.sx < 0 ? p.width - p.anchor_x : p.anchor_x) * sx;
         const float ay = (d.sy < 0 ? p.height - p.anchor_y : p.anchor_y) * sy;
-        const SDL_Rect src{p.x, p.y, p.w, p.h};
-        const SDL_FRect dst{ox + (d.x - ax) * k, oy + (d.y - ay) * k, p.width * sx * k, p.height * sy * k};
-        const SDL_FPoint centre{ax * k, ay * k};
+        SDL_Rect src{p.x, p.y, p.w, p.h};
+        SDL_FRect dst{ox + (d.x - ax) * k, oy + (d.y - ay) * k, p.width * sx * k, p.height * sy * k};
+        SDL_FPoint centre{ax * k, ay * k};
         const int flip = (d.sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (d.sy < 0 ? SDL_FLIP_VERTICAL : 0);
+        if (!clip_to_output(src, dst, centre, -d.rotation, flip, output)) continue;
         const float alpha = std::clamp(d.alpha, 0.0f, 1.0f);
         if (premultiplied_) {  // the colour carries the alpha too
             auto mod = [&](std::uint8_t c) { return static_cast<Uint8>(std::lround(c * alpha)); };

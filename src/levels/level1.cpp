@@ -76,7 +76,9 @@ Level level1() {
               green_orb(3000),
               blue_orb(3060),
               speech_cue(3600),
-              alert(kMagicRefillX + 200),
+              // Woken while the hero is still far off, so that its first
+              // sweep, which comes at once, is seen before it reaches him.
+              alert(kMagicRefillX - 450),
               {"das1o", kMagicRefillX + 750, kHandY}},
              kChestHeroY,
              refilling_chests()},

@@ -21,7 +21,7 @@ using rt::Instance;
 using rt::Rgb;
 using rt::World;
 
-constexpr Rgb kRed{255, 0, 0};
+using rt::kRed;
 constexpr double kSparkDx = 40;
 constexpr double kSparkDy = -60;
 

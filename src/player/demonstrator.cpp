@@ -15,7 +15,7 @@ using rt::EffectLayer;
 using rt::EffectSize;
 namespace act = rt::act;
 
-constexpr rt::Rgb kGrey{128, 128, 128};
+using rt::kGrey;
 constexpr double kIdleSpeed = 0.3;
 constexpr double kLeapSpeed = 6;
 

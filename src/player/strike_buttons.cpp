@@ -56,7 +56,7 @@ void guard(World& world, const Ids& ids, rt::ObjectId figure) {
     world.stop_sound(ids.run_sound);
 }
 
-constexpr rt::Rgb kRed{255, 0, 0};
+using rt::kRed;
 constexpr int kMediumBoxSteps = 10;
 
 void register_boxes(rt::Registry& registry) {

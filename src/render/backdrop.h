@@ -14,6 +14,7 @@
 #include "render/frame_list.h"
 #include "render/particles.h"
 #include "runtime/registry.h"
+#include "runtime/sprites.h"
 
 namespace render {
 
@@ -30,6 +31,29 @@ struct Scene {
     bool landscape = false;  // a playing room with ground and sky; else a screen
     double ground_y = 600;   // where feet stand, in room units
     int palette = 0;         // into kPaletteNames
+    // The HUD (bars, their frame, the buttons) shows whole or not at all: not
+    // while an opening or a line of speech holds the screen.
+    bool hud = true;
+    // A line of speech in play hides the bars' frame for the speech's own
+    // portrait; the HUD stays whole with the frame drawn in its place.
+    bool frame_stand_in = false;
+    bool bars_framed = false;  // the bars' frame is in the room: it carries their gems
+    // Magic buttons that are there but hidden below their threshold: the HUD
+    // shows a dim slot in their place with what they cost.
+    struct LockedSlot {
+        rt::SpriteId sprite;
+        double gx, gy;  // the button's top-left corner, GUI units
+        int cost;
+    };
+    std::vector<LockedSlot> locked;
+    std::uint32_t magic_bar = 0;  // the instance that draws the magic bar
+    // The hero's doubles (five strikes, the spin), drawn as spirits: each
+    // instance with how far it moved in the last step.
+    struct Spirit {
+        std::uint32_t instance;
+        double dx, dy;
+    };
+    std::vector<Spirit> spirits;
 };
 
 // The pictures of one palette's landscape, and where its layers go.

@@ -31,6 +31,18 @@ struct Overlay {
     std::vector<rt::InstanceId> held;  // menu buttons under a touch point: drawn pressed
     std::vector<rt::Box> boxes;        // collision boxes, for --show-boxes
     std::string notice;                // the key of a notice to show at the top (a failed save)
+    // Feel, drawn only: the room layer shaken by an offset (room units), and
+    // one instance (the hurt hero) drawn lit up white-red at an alpha.
+    double shake_x = 0, shake_y = 0;
+    // Attacks winding up out of sight: a mark at the screen's edge on their
+    // side, at their height (GUI units).
+    struct EdgeMark {
+        bool right = true;
+        double gy = 0;
+    };
+    std::vector<EdgeMark> edge_marks;
+    rt::InstanceId hurt = 0;
+    double hurt_alpha = 0;
 };
 
 // How long the window shows a notice of the world: five seconds of steps.

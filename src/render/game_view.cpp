@@ -7,6 +7,42 @@
 
 namespace render {
 
+namespace {
+
+// Who is marked at the screen's edge while out of sight: the archer while he
+// draws (his loop running, his drawing pose shown), a dart wherever it is,
+// an arrow on its way toward the view.
+struct EdgeWarner {
+    const char* object;
+    const char* pose;  // shown only in this pose, with a timeline running ("" any)
+    bool coming;       // shown only while it moves toward the view
+};
+constexpr EdgeWarner kEdgeWarners[] = {{"kamonio", "kamongards", false}, {"tiranko", "", false}, {"tiro", "", true}};
+constexpr double kEdgeReach = 1400;  // room units past the view's edge
+constexpr double kEdgeMarkMargin = 60;
+
+}  // namespace
+
+std::vector<Overlay::EdgeMark> edge_marks(const rt::World& world) {
+    std::vector<Overlay::EdgeMark> marks;
+    const rt::DrawList& list = world.draw_list();
+    const double left = list.view_x, right = list.view_x + list.view_w, k = list.gui_w / list.view_w;
+    for (const auto& inst : world.instances()) {
+        if (!inst->alive || !inst->visible) continue;
+        const bool on_right = inst->x > right, on_left = inst->x < left;
+        if (!(on_right || on_left) || inst->x > right + kEdgeReach || inst->x < left - kEdgeReach) continue;
+        const std::string& name = world.registry().kind(inst->object).name;
+        for (const EdgeWarner& w : kEdgeWarners) {
+            if (name != w.object) continue;
+            if (*w.pose && (inst->timeline == rt::kNoTimeline || inst->sprite != rt::find_sprite(w.pose))) continue;
+            if (w.coming && !(on_right ? inst->vx < 0 : inst->vx > 0)) continue;
+            const double gy = std::clamp((inst->y - list.view_y) * k, kEdgeMarkMargin, list.gui_h - kEdgeMarkMargin);
+            marks.push_back({on_right, gy});
+        }
+    }
+    return marks;
+}
+
 const FrameList& GameView::compose(const rt::World& world, const Overlay& overlay) {
     return compose(world.draw_list(), scene_of(world), overlay);
 }

@@ -40,6 +40,10 @@ private:
     std::vector<PictureId> missing_;
 };
 
+// The marks at the screen's edge for attacks winding up out of sight (an
+// archer drawing, a dart, an arrow on its way); compose(world) adds them.
+std::vector<Overlay::EdgeMark> edge_marks(const rt::World& world);
+
 // The collision box of every live instance, for --show-boxes.
 std::vector<rt::Box> collision_boxes(const rt::World& world);
 

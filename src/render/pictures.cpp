@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -93,7 +94,7 @@ Painted settings_word(const char* text) {
 }
 
 // What the window says when a save fails, by the reason's key, or when the
-// load button meets a damaged save: in the letters that the stroked font
+// load button meets a damaged save or none: in the letters that the stroked font
 // draws. The last row stands for any other reason.
 struct NoticeText {
     const char* key;
@@ -108,7 +109,10 @@ constexpr NoticeText kNotices[] = {
     {"read-only", "CANNOT SAVE", "DISK READ ONLY", kSaveKept},
     {"permission", "CANNOT SAVE", "NO PERMISSION", kSaveKept},
     {"disk-error", "CANNOT SAVE", "DISK ERROR", kSaveKept},
+    {"refused", "CANNOT SAVE", "THE SAVE WOULD NOT LOAD", kSaveKept},
+    {"busy", "CANNOT SAVE", "THE SLOT IS IN USE", kSaveKept},
     {"load", "CANNOT LOAD", "THE SAVE IS DAMAGED", "NOTHING WAS CHANGED"},
+    {"empty", "NO SAVE YET", "LEAVING A ROOM SAVES", "START A LEVEL FIRST"},
     {"other", "CANNOT SAVE", "", kSaveKept},
 };
 
@@ -124,7 +128,71 @@ Painted notice(const NoticeText& text) {
     return {std::move(im), w, h, w / 2, 0, Atlas::Edge::clear};
 }
 
+// The costs that magic slots show.
+constexpr int kCosts[] = {5, 20, 25, 30};
+
+Painted cost_chip(int cost) {
+    const double s = 2, w = 44, h = 28;
+    Image im(static_cast<int>(w * s), static_cast<int>(h * s));
+    Canvas c(im, s);
+    c.rect(1, 1, w - 1, h - 1, Fill(rgb(150, 190, 255), 0, 1, rgb(70, 100, 170), 0, h - 1), 10);
+    c.rect(3, 3, w - 3, h - 3, Fill(rgb(24, 30, 60, 0.95), 0, 3, rgb(10, 12, 28, 0.95), 0, h - 3), 8);
+    paint_text(c, std::to_string(cost).c_str(), w / 2, h / 2, 16, rgb(200, 225, 255), rgb(8, 10, 24));
+    return {std::move(im), w, h, w / 2, h / 2, Atlas::Edge::clear};
+}
+
+// Rooms' captions: where each stands (its centre, room units), its size and
+// its lines, the first large.
+struct CaptionText {
+    const char* room;
+    double x, y, width, height;
+    const char* title;
+    const char* lines[2];
+};
+constexpr CaptionText kCaptions[] = {
+    {"roomgameover",
+     500,
+     600,
+     600,
+     150,
+     "THE BLADE FELL",
+     {"HOLD BACK FOR THE MENU", "THEN PLAY AND LOAD GO ON FROM THE LAST ROOM"}},
+    {"roomboard1", 855, 160, 250, 52, "LEVEL 1 OF 3", {"", ""}},
+    {"roomboard2", 855, 160, 250, 52, "LEVEL 2 OF 3", {"", ""}},
+    {"roomboard3", 855, 160, 250, 52, "LEVEL 3 OF 3", {"", ""}},
+    {"roomboard4", 855, 160, 250, 52, "ALL 3 LEVELS", {"", ""}},
+};
+
+Painted caption(const CaptionText& text) {
+    const double s = 2, w = text.width, h = text.height;
+    Image im(static_cast<int>(w * s), static_cast<int>(h * s));
+    Canvas c(im, s);
+    plaque_back(c, w, h, 16, 0.94);
+    const Colour ink = rgb(255, 236, 200), outline = rgb(20, 12, 24);
+    const bool lines = *text.lines[0];
+    const double title = lines ? 44 : 21;
+    paint_text(c, text.title, w / 2, lines ? 40 : h / 2 - 1, title,
+               Fill(rgb(255, 246, 220), 0, 20, rgb(236, 200, 118), 0, 60), outline);
+    if (lines) {
+        paint_text(c, text.lines[0], w / 2, 88, 20, ink, outline);
+        paint_text(c, text.lines[1], w / 2, 118, 16, rgb(220, 200, 170), outline);
+    }
+    return {std::move(im), w, h, w / 2, h / 2, Atlas::Edge::clear};
+}
+
 }  // namespace
+
+PictureId Pictures::cost_label(int cost) const {
+    for (size_t i = 0; i < std::size(kCosts) && i < costs_.size(); ++i)
+        if (kCosts[i] == cost) return costs_[i];
+    return kNoPicture;
+}
+
+Pictures::Caption Pictures::room_caption(std::string_view room) const {
+    for (size_t i = 0; i < std::size(kCaptions) && i < captions_.size(); ++i)
+        if (room == kCaptions[i].room) return {captions_[i], kCaptions[i].x, kCaptions[i].y};
+    return {};
+}
 
 PictureId Pictures::settings_text(std::string_view text) const {
     for (size_t i = 0; i < std::size(kSettingsTexts) && i < texts_.size(); ++i)
@@ -206,6 +274,13 @@ void Pictures::prepare(double scale) {
     notices_.assign(std::size(kNotices), kNoPicture);
     for (size_t i = 0; i < std::size(kNotices); ++i)
         jobs_.push_back({[i] { return notice(kNotices[i]); }, &notices_[i], nullptr, 0, static_cast<int>(i)});
+    close_groups();
+    costs_.assign(std::size(kCosts), kNoPicture);
+    for (size_t i = 0; i < std::size(kCosts); ++i) jobs_.push_back({[i] { return cost_chip(kCosts[i]); }, &costs_[i]});
+    close_groups();
+    captions_.assign(std::size(kCaptions), kNoPicture);
+    for (size_t i = 0; i < std::size(kCaptions); ++i)
+        jobs_.push_back({[i] { return caption(kCaptions[i]); }, &captions_[i], nullptr, 0, static_cast<int>(i)});
     close_groups();
     // Every id is reserved now; the pixels come when they are needed.
     for (size_t g = 0; g < groups_.size(); ++g)

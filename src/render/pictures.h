@@ -68,6 +68,17 @@ public:
     // The notice for a failed save, by the key of its reason (rt::error_key);
     // kNoPicture for no notice.
     PictureId notice_label(std::string_view key) const;
+    // The chip that a locked magic slot shows its cost on; kNoPicture for a
+    // cost without one.
+    PictureId cost_label(int cost) const;
+    // A room's own caption in the notices' panel style, placed by its centre
+    // in room units: the game over says what happened and the way back, a
+    // board names the level reached. No picture for other rooms.
+    struct Caption {
+        PictureId picture = kNoPicture;
+        double x = 0, y = 0;
+    };
+    Caption room_caption(std::string_view room) const;
     const Atlas& atlas() const { return atlas_; }
     Atlas& atlas() { return atlas_; }
 
@@ -87,8 +98,10 @@ private:
     PictureId pause_button_ = kNoPicture;
     PictureId settings_button_ = kNoPicture;
     PictureId plaque_ = kNoPicture;
-    std::vector<PictureId> texts_;    // in the order of the settings page's texts
-    std::vector<PictureId> notices_;  // in the order of the notice table
+    std::vector<PictureId> texts_;     // in the order of the settings page's texts
+    std::vector<PictureId> notices_;   // in the order of the notice table
+    std::vector<PictureId> costs_;     // in the order of the cost table
+    std::vector<PictureId> captions_;  // in the order of the caption table
     std::vector<PaintJob> jobs_;
     std::vector<Group> groups_;
     std::vector<int> group_of_;  // by picture id

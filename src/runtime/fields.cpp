@@ -122,7 +122,8 @@ Field sprite_field(std::string_view name, SpriteId Instance::*member) {
             member};
 }
 
-// Speeds go through the setters so the four motion fields stay consistent.
+// Scripts set speeds through the setters, so the four motion fields stay
+// consistent; the save holds all four as they are and loads them as they were.
 Field motion_field(std::string_view name, void (Instance::*setter)(double), double Instance::*member) {
     return {name, [member](const Registry&, const Instance& i) { return num(i.*member); },
             [setter](const Registry&, Instance& i, std::string_view v) -> std::string {
@@ -148,15 +149,15 @@ const std::vector<Field>& fields() {
             motion_field("speed", &Instance::set_speed, &Instance::speed),
             motion_field("direction", &Instance::set_direction, &Instance::direction),
             sprite_field("sprite", &Instance::sprite),
+            // Scripts and dumps see the frame shown; the save keeps its fraction too.
             {"frame", [](const Registry&, const Instance& i) { return num(std::floor(i.frame)); },
              [](const Registry&, Instance& i, std::string_view v) -> std::string {
                  double d;
-                 if (!parse_number(v, d) || std::fabs(d) > 1e9) return "not a frame number";
+                 if (!parse_bounded(v, d)) return "not a frame number";
                  i.frame = d;
                  return {};
              },
-             nullptr, nullptr, nullptr, nullptr,
-             [](const Instance& a, const Instance& b) { return std::floor(a.frame) == std::floor(b.frame); }},
+             &Instance::frame},
             number_field("anim_speed", &Instance::anim_speed),
             number_field("xscale", &Instance::xscale),
             number_field("yscale", &Instance::yscale),
@@ -280,7 +281,7 @@ bool write_changed_fields(const Registry& registry, const Instance& inst, const 
     for (const Field& f : fields()) {
         if (f.real) {
             const double v = inst.*f.real;
-            if (!std::isfinite(v)) {
+            if (!within_limit(v)) {
                 bad = std::string(f.name);
                 return false;
             }
@@ -302,10 +303,6 @@ bool write_changed_fields(const Registry& registry, const Instance& inst, const 
             const auto k = static_cast<size_t>(f.alarm);
             if (inst.alarm[k] != fresh.alarm[k]) put(f.name, inst.alarm[k]);
         } else if (!f.same || !f.same(inst, fresh)) {
-            if (f.name == "frame" && !std::isfinite(inst.frame)) {
-                bad = "frame";
-                return false;
-            }
             if (f.same || f.get(registry, inst) != f.get(registry, fresh)) {
                 line(f.name);
                 out += f.get(registry, inst);
@@ -313,6 +310,17 @@ bool write_changed_fields(const Registry& registry, const Instance& inst, const 
             }
         }
     }
+    return true;
+}
+
+bool load_field(const Registry& registry, Instance& inst, std::string_view name, std::string_view value,
+                std::string& error) {
+    const Field* f = find_field(name);
+    if (!f || !f->real) return set_field(registry, inst, name, value, error);
+    double d;
+    error = bounded_number(value, d);
+    if (!error.empty()) return false;
+    inst.*f->real = d;
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/instance.h"
+#include "runtime/limits.h"
 
 namespace rt {
 
@@ -20,7 +21,7 @@ bool is_builtin_field(std::string_view name);
 
 // Appends "  name value" lines to out for every built-in field in which inst
 // differs from fresh, for the save. Returns false, naming the field in bad,
-// when a number of inst is not finite.
+// when a number of inst is past kNumberLimit or not finite.
 bool write_changed_fields(const Registry& registry, const Instance& inst, const Instance& fresh, std::string& out,
                           std::string& bad);
 
@@ -35,11 +36,17 @@ std::optional<std::string> get_field(const Registry& registry, const Instance& i
 bool set_field(const Registry& registry, Instance& inst, std::string_view name, std::string_view value,
                std::string& error);
 
+// The same for the save's loader: a real number is taken as it stands, so
+// that the motion fields come back as they were saved, not as the setters
+// would derive them.
+bool load_field(const Registry& registry, Instance& inst, std::string_view name, std::string_view value,
+                std::string& error);
+
 // A decimal number that is finite.
 bool parse_number(std::string_view text, double& out);
 // Numbers that scripts and saves give to the state are bounded where they
-// enter, so that nothing they set can grow past what a double holds.
-inline constexpr double kNumberLimit = 1e9;
+// enter (kNumberLimit), so that nothing they set can grow past what a double
+// holds.
 bool parse_bounded(std::string_view text, double& out);
 
 }  // namespace rt

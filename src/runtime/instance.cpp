@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "runtime/limits.h"
+
 namespace rt {
 
 double& Instance::var(std::string_view name) {
@@ -29,8 +31,11 @@ void Instance::set_motion(double direction_degrees, double new_speed) {
     set_speed(new_speed);
 }
 
+// Speeds, as every number of the state, stay within kNumberLimit: one set
+// past it, or derived past it from two speeds within it, is cut down to it in
+// the same direction.
 void Instance::set_speed(double new_speed) {
-    speed = new_speed;
+    speed = into_limit(new_speed);
     vx = speed * dcos(direction);
     vy = -speed * dsin(direction);
     if (vx == 0) vx = 0;  // no negative zeros in saved or printed state
@@ -45,9 +50,21 @@ void Instance::set_direction(double direction_degrees) {
 namespace {
 void derive_polar(Instance& inst) {
     inst.speed = std::hypot(inst.vx, inst.vy);
+    if (inst.speed > kNumberLimit) {
+        inst.vx *= kNumberLimit / inst.speed;
+        inst.vy *= kNumberLimit / inst.speed;
+        inst.speed = kNumberLimit;
+    }
     if (inst.speed != 0) inst.direction = direction_to(0, 0, inst.vx, inst.vy);
 }
 }  // namespace
+
+void Instance::keep_within_limit() {
+    if (within_limit(x) && within_limit(y)) return;
+    x = into_limit(x);
+    y = into_limit(y);
+    stop();
+}
 
 void Instance::set_vx(double h) {
     vx = h;

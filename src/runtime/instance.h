@@ -83,6 +83,8 @@ struct alignas(64) Instance {
     void move_by(double dx, double dy) { x += dx, y += dy; }
     void return_to_previous() { x = prev_x, y = prev_y; }
     void return_to_start() { x = start_x, y = start_y; }
+    // An instance that motion carried past kNumberLimit stops at the bound.
+    void keep_within_limit();
 };
 
 // Collision box in room coordinates; empty when the instance has no shape.

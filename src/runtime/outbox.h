@@ -42,6 +42,10 @@ public:
         notice_ = std::move(notice);
         ++notice_serial_;
     }
+    // A notice for the screen alone, with nothing to tell in words (a load
+    // that found no save is no fault): the window shows it while it is the
+    // latest, but it has no serial, so nobody prints or takes it.
+    void show(Notice notice) { notice_ = std::move(notice); }
 
     bool quit_asked() const { return quit_; }
     bool keep_awake_asked() const { return keep_awake_; }

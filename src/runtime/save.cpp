@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -58,12 +59,18 @@ void split(std::string_view line, std::vector<std::string_view>& out) {
 bool parse_int(std::string_view text, long long& out) {
     double d;
     // Whole numbers within the range that every count and id of a save fits.
-    if (!parse_number(text, d) || d != std::floor(d) || std::fabs(d) > 2e9) return false;
+    if (!parse_number(text, d) || d != std::floor(d) || std::fabs(d) > kIdLimit) return false;
     out = static_cast<long long>(d);
     return true;
 }
 
 }  // namespace
+
+std::string SaveCodec::seal(std::string_view body) {
+    std::string out = std::string(kMagic) + ' ' + std::to_string(kVersion) + "\nchecksum " + hex(fnv1a(body)) + '\n';
+    out += body;
+    return out;
+}
 
 std::string SaveCodec::encode(const World& w) {
     std::string text, error;
@@ -79,7 +86,7 @@ bool SaveCodec::encode(const World& w, std::string& out, std::string& error) {
     bool finite = true;
     std::string bad;
     auto num = [&](double v, std::string_view what) {
-        if (!std::isfinite(v) && finite) {
+        if (!within_limit(v) && finite) {
             finite = false;
             bad = std::string(what);
         }
@@ -135,13 +142,22 @@ bool SaveCodec::encode(const World& w, std::string& out, std::string& error) {
         }
         body += "end\n";
     }
-    out = std::string(kMagic) + ' ' + std::to_string(kVersion) + '\n' + "checksum " + hex(fnv1a(body)) + '\n' + body;
+    out = seal(body);
     if (!finite) {
-        // A number that is not finite would never load again: no such save is written.
-        error = escaped(bad) + " is not a finite number";
+        // A number past the bounds would never load again: no such save is written.
+        error = escaped(bad) + " is not a number within -1e9 to 1e9";
         return false;
     }
     return true;
+}
+
+bool SaveCodec::encode_checked(const World& w, std::string& out, std::string& error) {
+    if (!encode(w, out, error)) return false;
+    World check(w.registry());
+    std::string why;
+    if (decode(out, check, why)) return true;
+    error = "the game would not load this save (" + why + ")";
+    return false;
 }
 
 bool SaveCodec::decode(std::string_view text, World& w, std::string& error) {
@@ -211,7 +227,7 @@ bool SaveCodec::decode(std::string_view text, World& w, std::string& error) {
                 current->var(t[1]) = v;
             } else if (t.size() == 2 && is_builtin_field(head)) {
                 std::string why;
-                if (!set_field(r, *current, head, t[1], why)) return fail(std::string(head) + ": " + why);
+                if (!load_field(r, *current, head, t[1], why)) return fail(std::string(head) + ": " + why);
             } else {
                 return fail("unknown field '" + std::string(head) + "'");
             }
@@ -248,7 +264,10 @@ bool SaveCodec::decode(std::string_view text, World& w, std::string& error) {
         } else if (head == "sound" && t.size() == 4) {
             const SoundId id = find_sound(t[1]);
             if (id == kNoSound) return fail("unknown sound '" + std::string(t[1]) + "'");
-            if (!parse_int(t[2], a) || !parse_int(t[3], b) || a < 1) return fail("bad sound");
+            if (!parse_int(t[2], a) || !parse_int(t[3], b) || a < 1 || a > sound_def(id).length_steps)
+                return fail("bad sound");
+            if (w.sounds_.plays().size() >= kMaxSoundPlays)
+                return fail("more than " + std::to_string(kMaxSoundPlays) + " sounds");
             w.sounds_.plays().push_back({0, id, static_cast<int>(a), b != 0});
         } else if (head == "effect" && t.size() == 9) {
             Effect e{};
@@ -265,7 +284,10 @@ bool SaveCodec::decode(std::string_view text, World& w, std::string& error) {
             if (!bounded(t[4], e.x) || !bounded(t[5], e.y) || !set_field(r, probe, "tint", t[6], why))
                 return fail("bad effect");
             e.colour = probe.tint;
-            if (!parse_int(t[7], a) || !parse_int(t[8], b)) return fail("bad effect");
+            // No longer than its kind lasts, as the game makes it.
+            if (!parse_int(t[7], a) || !parse_int(t[8], b) || a < 0 || a >= b || b > effect_lifetime(e.kind, e.size))
+                return fail("bad effect");
+            if (w.effects_.size() >= kMaxEffects) return fail("more than " + std::to_string(kMaxEffects) + " effects");
             e.age = static_cast<int>(a);
             e.lifetime = static_cast<int>(b);
             w.effects_.push_back(e);
@@ -274,6 +296,8 @@ bool SaveCodec::decode(std::string_view text, World& w, std::string& error) {
             if (!object) return fail("unknown object '" + std::string(t[1]) + "'");
             if (!parse_int(t[2], a) || a < 1) return fail("bad id");
             if (!w.instances_.empty() && w.instances_.back()->id >= a) return fail("ids out of order");
+            if (w.instances_.size() >= kMaxInstances)
+                return fail("more than " + std::to_string(kMaxInstances) + " instances");
             // A fresh instance, as the save lists only what differs from one.
             current = w.make_instance(*object, 0, 0);
             current->id = static_cast<InstanceId>(a);
@@ -334,6 +358,62 @@ bool write_all(int fd, std::string_view text) {
     return true;
 }
 
+// How long a save waits for another writer of its slot.
+constexpr auto kLockWait = std::chrono::seconds(2);
+
+// The slot's lock file, opened without following a link. Whatever stands in
+// its place that is not a regular file (a link, dangling or not, a FIFO, a
+// directory) is removed and a lock file made anew. -1 with errno on failure.
+int open_lock(int dir, const std::string& name) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int fd = ::openat(dir, name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        struct stat info {};
+        if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) return fd;
+        const int e = fd >= 0 ? EINVAL : errno;
+        if (fd >= 0) ::close(fd);
+        if (e != ELOOP && e != EISDIR && e != EINVAL && e != ENXIO) {
+            errno = e;
+            return -1;
+        }
+        if (::unlinkat(dir, name.c_str(), 0) != 0 && ::unlinkat(dir, name.c_str(), AT_REMOVEDIR) != 0) return -1;
+    }
+    errno = EINVAL;
+    return -1;
+}
+
+// Takes the lock, waiting at most kLockWait for a writer that holds it.
+bool take_lock(int fd, int& error_number) {
+    const auto until = std::chrono::steady_clock::now() + kLockWait;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            error_number = errno;
+            return false;
+        }
+        if (std::chrono::steady_clock::now() >= until) {
+            error_number = ETIMEDOUT;
+            return false;
+        }
+        ::usleep(5000);
+    }
+    return true;
+}
+
+// The temporary files of the slot's writers: "." + slot + "." ... ".tmp".
+bool is_temporary_of(std::string_view file, std::string_view slot) {
+    return file.size() > slot.size() + 6 && file[0] == '.' && file.substr(1, slot.size()) == slot &&
+           file[slot.size() + 1] == '.' && file.substr(file.size() - 4) == ".tmp";
+}
+
+// Under the slot's lock no other writer of the slot is at work: a temporary
+// file of the slot that stands there is left by one that was killed.
+void remove_stale_temporaries(int dir, const std::filesystem::path& directory, std::string_view slot) {
+    std::error_code ec;
+    std::vector<std::string> stale;
+    for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec))
+        if (const std::string file = it->path().filename().string(); is_temporary_of(file, slot)) stale.push_back(file);
+    for (const std::string& file : stale) ::unlinkat(dir, file.c_str(), 0);
+}
+
 // A name no other writer uses: the process, a count and the clock.
 std::string temporary_name(std::string_view slot) {
     static std::atomic<unsigned> count{0};
@@ -377,10 +457,10 @@ bool SaveStore::write(std::string_view slot, const std::string& text, std::strin
     };
     // One writer of a slot at a time; the lock file stays, so that every
     // writer locks the same file.
-    const Descriptor lock(::openat(dir.fd, (name + ".lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+    const Descriptor lock(open_lock(dir.fd, name + ".lock"));
     if (lock.fd < 0) return fail("lock", errno);
-    while (::flock(lock.fd, LOCK_EX) != 0)
-        if (errno != EINTR) return fail("lock", errno);
+    if (int e = 0; !take_lock(lock.fd, e)) return fail("lock", e);
+    remove_stale_temporaries(dir.fd, directory_, slot);
     std::string temp;
     int temp_fd = -1;
     for (int attempt = 0; attempt < 16 && temp_fd < 0; ++attempt) {

@@ -11,21 +11,25 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/limits.h"
+
 namespace rt {
 
 class World;
 class Registry;
 
-// A save is refused past these sizes, on disk and when decoded.
-inline constexpr std::size_t kMaxSaveBytes = 16u << 20;
-inline constexpr std::size_t kMaxSaveLine = 4096;
-
 struct SaveCodec {
     // Returns false, with a one-line reason, for a state that holds a number
-    // that is not finite: such a save would never load. out holds the text
-    // either way.
+    // past the bounds of limits.h (or not finite): such a save would never
+    // load. out holds the text either way.
     static bool encode(const World& world, std::string& out, std::string& error);
     static std::string encode(const World& world);
+    // encode, then the text read back by decode into a fresh world: false,
+    // with the loader's reason, for a save that the game would refuse.
+    static bool encode_checked(const World& world, std::string& out, std::string& error);
+    // The save's first two lines (format and version, checksum) put before a
+    // body of save lines.
+    static std::string seal(std::string_view body);
     // Reads text into out (a fresh world on the same registry). On failure
     // returns false with a one-line reason; out is then not to be used.
     static bool decode(std::string_view text, World& out, std::string& error);

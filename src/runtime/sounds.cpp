@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "runtime/limits.h"
 #include "runtime/table_rows.h"
 
 namespace rt {
@@ -23,8 +24,16 @@ SoundId find_sound(std::string_view name) { return table().find(name); }
 
 const SoundDef& sound_def(SoundId id) { return sound_table()[static_cast<size_t>(id)]; }
 
+void SoundPlayer::make_room() {
+    if (plays_.size() < kMaxSoundPlays) return;
+    const SoundPlay& oldest = plays_.front();
+    events_.push_back({SoundEvent::Type::stop, oldest.play_id, oldest.sound, oldest.loop});
+    plays_.erase(plays_.begin());
+}
+
 void SoundPlayer::play(SoundId sound, bool loop, SoundSource source) {
     if (sound == kNoSound) return;
+    make_room();
     const std::uint32_t id = next_id_++;
     plays_.push_back({id, sound, sound_def(sound).length_steps, loop});
     started_.push_back(sound);
@@ -32,6 +41,7 @@ void SoundPlayer::play(SoundId sound, bool loop, SoundSource source) {
 }
 
 void SoundPlayer::resume(const SoundPlay& play) {
+    make_room();
     const std::uint32_t id = next_id_++;
     plays_.push_back({id, play.sound, play.remaining, play.loop});
     events_.push_back({SoundEvent::Type::start, id, play.sound, play.loop});

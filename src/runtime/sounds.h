@@ -77,6 +77,8 @@ public:
     std::vector<SoundEvent> take_events();
 
 private:
+    // Past kMaxSoundPlays at once the oldest play ends for a new one.
+    void make_room();
     std::vector<SoundPlay> plays_;
     std::vector<SoundId> started_;
     std::vector<SoundEvent> events_;

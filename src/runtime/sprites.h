@@ -42,9 +42,12 @@ const std::vector<SpriteDef>& sprite_table();
 
 SpriteId find_sprite(std::string_view name);  // kNoSprite when unknown
 // Inline: the contact phase and the draw pass read it for every instance.
+// kNoSprite (an instance whose sprite a script or a save set to none) reads
+// as an empty row: one frame, no size, no box.
 inline const SpriteDef& sprite_def(SpriteId id) {
     static const SpriteDef* const table = sprite_table().data();
-    return table[id];
+    static constexpr SpriteDef none{"none", 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    return id == kNoSprite ? none : table[id];
 }
 const char* sprite_name(SpriteId id);  // "none" for kNoSprite
 

@@ -117,6 +117,8 @@ std::string error_reason(int error_number) {
             return "permission denied";
         case EIO:
             return "the disk failed to read or write";
+        case ETIMEDOUT:
+            return "another save of the slot did not end in time";
         default:
             return std::strerror(error_number);
     }
@@ -136,6 +138,8 @@ const char* error_key(int error_number) {
             return "permission";
         case EIO:
             return "disk-error";
+        case ETIMEDOUT:
+            return "busy";
         default:
             return "other";
     }

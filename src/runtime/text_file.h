@@ -39,7 +39,8 @@ std::string escaped(std::string_view text);
 // A reason for a failed system call, in the player's words where it matters.
 std::string error_reason(int error_number);
 // The same as one short key for a notice on screen: "disk-full", "read-only",
-// "permission", "quota", "disk-error", or "other".
+// "permission", "quota", "disk-error", "busy" (the slot's lock was held too
+// long), or "other".
 const char* error_key(int error_number);
 
 }  // namespace rt

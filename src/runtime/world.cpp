@@ -29,6 +29,8 @@ Instance fresh_instance(const ObjectKind& kind, ObjectId object) {
 }
 
 Instance* World::make_instance(ObjectId object, double x, double y) {
+    if (next_id_ >= kIdLimit) renumber();
+    x = into_limit(x), y = into_limit(y);
     auto inst = std::make_unique<Instance>(fresh_instance(registry_->kind(object), object));
     inst->id = next_id_++;
     inst->born = true;
@@ -39,6 +41,17 @@ Instance* World::make_instance(ObjectId object, double x, double y) {
     if (by_kind_.size() <= static_cast<size_t>(object)) by_kind_.resize(static_cast<size_t>(object) + 1);
     by_kind_[static_cast<size_t>(object)].push_back(raw);
     return raw;
+}
+
+// Ids run out only after two thousand million instances: the ones there then
+// are numbered again from 1, in the same order.
+void World::renumber() {
+    next_id_ = 1;
+    for (auto& inst : instances_) {
+        for (auto& f : flashes_)
+            if (f.first == inst->id) f.first = next_id_;
+        inst->id = next_id_++;
+    }
 }
 
 Instance* World::create(ObjectId object, double x, double y) {
@@ -333,6 +346,7 @@ void World::run_motion() {
             inst.stop();
         }
         if (inst.path != kNoPath) follow_path(inst);
+        inst.keep_within_limit();
         if (inst.sprite != kNoSprite && inst.anim_speed != 0) {
             const double frames = std::max(1, sprite_def(inst.sprite).frames);
             inst.frame = std::fmod(inst.frame + inst.anim_speed, frames);

@@ -222,6 +222,7 @@ public:
 
 private:
     Instance* make_instance(ObjectId object, double x, double y);
+    void renumber();
     void clear_room();
     void begin_step();
     void run_timelines();

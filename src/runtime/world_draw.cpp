@@ -8,7 +8,8 @@
 namespace rt {
 
 void World::effect(EffectKind kind, EffectSize size, EffectLayer layer, double x, double y, Rgb colour) {
-    Effect e{kind, size, layer, x, y, colour, 0, effect_lifetime(kind, size)};
+    Effect e{kind, size, layer, into_limit(x), into_limit(y), colour, 0, effect_lifetime(kind, size)};
+    if (effects_.size() >= kMaxEffects) effects_.erase(effects_.begin());  // the oldest gives way
     effects_.push_back(e);
     new_effects_.push_back(e);
 }
@@ -58,6 +59,7 @@ void World::draw_bar(DrawLayer layer, double x1, double y1, double x2, double y2
     DrawCommand c;
     c.type = DrawCommand::Type::bar;
     c.layer = layer;
+    if (acting_) c.instance = acting_->id;
     c.x = x1, c.y = y1, c.x2 = x2, c.y2 = y2;
     c.back = background;
     c.progress = t;

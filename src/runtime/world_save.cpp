@@ -8,15 +8,19 @@ namespace rt {
 // ---- saving and loading -------------------------------------------------------------
 
 bool World::save_slot(std::string_view slot) {
-    // A failed save keeps the old one and tells the player why.
+    // A failed save keeps the old one and tells the player why. The text is
+    // read back first: a save that the game would refuse is not written.
     std::string text;
     int error_number = 0;
-    bool ok = false;
+    bool ok = false, refused = false;
     if (!store_)
         save_error_ = "no save directory";
+    else if (!SaveCodec::encode_checked(*this, text, save_error_))
+        refused = true;
     else
-        ok = SaveCodec::encode(*this, text, save_error_) && store_->write(slot, text, save_error_, &error_number);
-    if (!ok) outbox_.notify({"cannot save: " + save_error_, error_key(error_number), step_count_});
+        ok = store_->write(slot, text, save_error_, &error_number);
+    if (!ok)
+        outbox_.notify({"cannot save: " + save_error_, refused ? "refused" : error_key(error_number), step_count_});
     return ok;
 }
 
@@ -28,8 +32,11 @@ bool World::load_slot(std::string_view slot) {
     bool missing = false;
     auto text = store_->read(slot, save_error_, &missing);
     if (text && load_text(*text)) return true;
-    // An empty slot is no fault; a damaged one the player is told of.
-    if (!missing) outbox_.notify({"cannot load: " + save_error_, "load", step_count_});
+    // An empty slot is no fault, only shown; a damaged one the player is told of.
+    if (missing)
+        outbox_.show({"", "empty", step_count_});
+    else
+        outbox_.notify({"cannot load: " + save_error_, "load", step_count_});
     return false;
 }
 

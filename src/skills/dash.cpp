@@ -15,7 +15,7 @@ constexpr double kRunSpeed = 14;
 constexpr int kStrikeEvery = 10;
 constexpr int kLifetime = 500;
 constexpr double kBoxDx = 70, kBoxDy = -60;
-constexpr rt::Rgb kGreen{0, 255, 0};
+using rt::kGreen;
 
 void strike(rt::World& world, rt::Instance& self, rt::ObjectId box) {
     world.create(box, self.x + kBoxDx, self.y + kBoxDy);

@@ -21,8 +21,8 @@ using rt::EffectSize;
 namespace act = rt::act;
 
 constexpr MagicButton kButton = {"jazamino", "jazamins", 430, 30};
-constexpr rt::Rgb kGreen{0, 255, 0};
-constexpr rt::Rgb kCyan{0, 255, 255};
+using rt::kCyan;
+using rt::kGreen;
 
 constexpr int kEarthStepsApart = 3;
 

@@ -14,7 +14,7 @@ namespace {
 namespace act = rt::act;
 
 constexpr MagicButton kButton = {"jadoo", "jachaojados", 250, 0};
-constexpr rt::Rgb kRed{255, 0, 0};
+using rt::kRed;
 
 // One moment: the cost, the camera push and a fireball behind and above the hero.
 rt::TimelineDef fire_timeline() {

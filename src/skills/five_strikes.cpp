@@ -23,9 +23,9 @@ namespace act = rt::act;
 
 constexpr MagicButton kButton = {"panjkobo", "panjkobs", 520, 25};
 constexpr HeroDouble kDouble = {"saia5kobo", 25, 100, 0};
-constexpr rt::Rgb kGreen{0, 255, 0};
-constexpr rt::Rgb kCyan{0, 255, 255};
-constexpr rt::Rgb kGrey{128, 128, 128};
+using rt::kCyan;
+using rt::kGreen;
+using rt::kGrey;
 
 // Every moment of the five strikes lasts this many steps.
 constexpr int kFiveStrikesStepsApart = 2;

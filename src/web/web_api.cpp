@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/feel.h"
 #include "app/live.h"
 #include "app/script.h"
 #include "app/session.h"
@@ -44,7 +45,9 @@ enum StepFlag : int {
     kLinkMessaging = 4,
     kLinkPhotos = 8,
     kLinkWeblog = 16,
-    kNotice = 128,  // a notice came (web_notice): a save that failed
+    kHurt = 32,      // the hero was hurt: the page vibrates the phone (when shake is on)
+    kHitPause = 64,  // a strike landed: the page runs no step for app::kHitPauseFrames frames
+    kNotice = 128,   // a notice came (web_notice): a save that failed
 };
 
 // A frame as the page's WebGL draws it (see web_frame): the batches before
@@ -119,6 +122,7 @@ struct Game {
     audio::Mixer mixer;
     std::vector<float> mixed;  // interleaved stereo
     ino_t save_inode = 0;
+    int hurt_frames = 0, shake_frames = 0;  // frames left of the hurt flash and the shake
 };
 
 Game* game = nullptr;
@@ -128,6 +132,7 @@ struct Sound {
     std::vector<audio::Pcm> bank;
     bool ready = false;
     double music = app::Volumes{}.music, effects = app::Volumes{}.effects;  // percent
+    bool shake = app::Volumes{}.shake;  // the feel setting, kept here beside the volumes
     bool muted = false;
 
     void configure(audio::Mixer& mixer) const {
@@ -272,6 +277,12 @@ EMSCRIPTEN_KEEPALIVE int web_step() {
     game->mixer.apply(stepped.sounds, game->live.listener());
     const rt::Requests& asks = stepped.asks;
     int flags = 0;
+    const app::Feel& feel = stepped.feel;
+    if (feel.hurt) {
+        game->hurt_frames = app::kShakeFrames;
+        if (sounds.shake) game->shake_frames = app::kShakeFrames, flags |= kHurt;
+    }
+    if (feel.struck && sounds.shake) flags |= kHitPause;
     if (asks.quit) flags |= kQuit;
     if (asks.keep_awake) flags |= kKeepAwake;
     // The links that the game asked for in this step.
@@ -452,7 +463,15 @@ EMSCRIPTEN_KEEPALIVE int web_group_painted(int group) {
 EMSCRIPTEN_KEEPALIVE int web_frame(int paused, double between) {
     if (!game || !view.pictures) return 0;
     // Shown as on the desktop, with the menu focus, held buttons and a notice.
-    const render::Overlay overlay = game->live.overlay(paused != 0);
+    render::Overlay overlay = game->live.overlay(paused != 0);
+    if (game->hurt_frames > 0 || game->shake_frames > 0) {
+        const app::Offset shake = app::shake_offset(game->shake_frames);
+        overlay.shake_x = shake.x, overlay.shake_y = shake.y;
+        if (const rt::Instance* hero = game->session.world().first(std::string_view(data::kHero)))
+            overlay.hurt = hero->id, overlay.hurt_alpha = 0.8 * game->hurt_frames / app::kShakeFrames;
+        game->hurt_frames = std::max(0, game->hurt_frames - 1);
+        game->shake_frames = std::max(0, game->shake_frames - 1);
+    }
     const double t = std::isfinite(between) ? std::clamp(between, 0.0, 1.0) : 1.0;
     const rt::DrawList& list = game->live.frame(t);
     const render::Scene scene = render::scene_of(game->session.world());
@@ -511,13 +530,28 @@ EMSCRIPTEN_KEEPALIVE const double* web_button_place(const char* sprite) {
 // ---- the save slot
 
 // Puts a slot text from the browser's storage in place, if it reads as a save
-// of this game. 1 when it did.
-EMSCRIPTEN_KEEPALIVE int web_save_put(const char* text) {
+// of this game. The page passes the text in the module's heap, `length`
+// bytes at `text`: a save of any size that the loader takes fits there. 1
+// when it did.
+EMSCRIPTEN_KEEPALIVE int web_save_put(const char* text, int length) {
+    if (!text || length < 0 || static_cast<size_t>(length) > rt::kMaxSaveBytes) return 0;
+    const std::string save(text, static_cast<size_t>(length));
     app::Session check{kSaveDir};
     std::string error;
-    if (!rt::SaveCodec::decode(text, check.world(), error)) return 0;
+    if (!rt::SaveCodec::decode(save, check.world(), error)) return 0;
     const rt::SaveStore store{kSaveDir};
-    return store.write(kSlot, text, error) ? 1 : 0;
+    return store.write(kSlot, save, error) ? 1 : 0;
+}
+
+// The browser's storage refused the save that web_save_taken gave: the
+// player sees the notice that a failed save shows on the desktop, the disk's
+// (full: 1) or the general one.
+EMSCRIPTEN_KEEPALIVE void web_save_refused(int full) {
+    if (!game) return;
+    rt::World& world = game->session.world();
+    world.outbox().notify(
+        {full ? "cannot save: the browser's storage is full" : "cannot save: the browser's storage refused the save",
+         full ? "disk-full" : "other", world.steps()});
 }
 
 // The slot's text when the game wrote it since the last call, else nullptr.
@@ -531,6 +565,14 @@ EMSCRIPTEN_KEEPALIVE const char* web_save_taken() {
     text << in.rdbuf();
     text_out = text.str();
     return text_out.c_str();
+}
+
+// The key of the notice that the frame shows now ("disk-full", "refused", ...),
+// empty for none: for the page's tests.
+EMSCRIPTEN_KEEPALIVE const char* web_notice_shown() {
+    static std::string key;
+    key = game ? render::notice_to_show(game->session.world()) : "";
+    return key.c_str();
 }
 
 // ---- sound
@@ -591,6 +633,14 @@ EMSCRIPTEN_KEEPALIVE int web_volumes(double music, double effects) {
     if (game) sounds.configure(game->mixer);
     return ok(music) && ok(effects) ? 1 : 0;
 }
+
+// The feel setting: 0 stills the shake, the vibration and the hit pause.
+EMSCRIPTEN_KEEPALIVE void web_shake(int on) { sounds.shake = on != 0; }
+// Frames still to show the hurt flash or the shake, so the page keeps drawing.
+EMSCRIPTEN_KEEPALIVE int web_feel_frames() { return game ? std::max(game->hurt_frames, game->shake_frames) : 0; }
+// How many frames a hit pause lasts, and how long a vibration, for the page.
+EMSCRIPTEN_KEEPALIVE int web_hit_pause_frames() { return app::kHitPauseFrames; }
+EMSCRIPTEN_KEEPALIVE int web_rumble_ms() { return app::kRumbleMs; }
 
 // ---- settings
 

@@ -17,6 +17,9 @@ export async function openSite(viewport = { width: 1000, height: 700 }) {
   return {
     server, browser, context,
     async page() {
+      // One tab plays at a time: a page that an earlier test left open would
+      // keep this one waiting.
+      for (const open of context.pages()) await open.close();
       const page = await context.newPage();
       page.errors = [];
       page.on("pageerror", (e) => page.errors.push(e.message));

@@ -56,6 +56,63 @@ test("keys name the buttons that the desktop's keys press", () => {
   assert.equal(keyOf("KeyZ"), null);
 });
 
+test("the newer of the two keys is the one whose turn follows, whatever stamps an older page left", () => {
+  // Stamps that a count kept as a Number could not step past.
+  const stamps = ["9".repeat(400), String(2n ** 53n + 1n), "1000000000000000000000", "0", "7"];
+  for (const stamp of stamps) {
+    const storage = new FakeStorage();
+    storage.items.set("duskblade.zur.a", `${stamp}\n4\ngood`);
+    const store = new SlotStore(storage);
+    assert.deepEqual(store.saves(), ["good"], stamp);
+    for (const text of ["one", "two", "three", "four"]) {
+      assert.ok(store.write(text), stamp);
+      assert.equal(store.saves()[0], text, `${stamp}: the save just written is the newest`);
+    }
+    assert.deepEqual(store.saves(), ["four", "three"], stamp);
+    for (const value of storage.items.values()) assert.match(value, /^[0-2]\n/, "a turn is one digit");
+  }
+});
+
+test("a full storage says so, and the last good save stays", () => {
+  const storage = new FakeStorage();
+  const store = new SlotStore(storage);
+  store.write("good");
+  storage.setItem = () => { throw Object.assign(new Error("full"), { name: "QuotaExceededError" }); };
+  assert.equal(store.write("next"), false);
+  assert.equal(store.lastError, "full");
+  assert.equal(store.write("x".repeat(4 * 1024 * 1024 + 1)), false);
+  assert.equal(store.lastError, "too-large");
+  assert.deepEqual(store.saves(), ["good"]);
+});
+
+test("a link address is checked as the page opens it, whole", async () => {
+  const { safeAddress } = await import("../../src/web/site/address.js");
+  const cases = [
+    ["https://example.org/channel", true],
+    ["http://log.example/?a=1#top", true],
+    ["https://b.example/mail@me", true],
+    ["https://a@b.example/", false],
+    ["https://a:pass@b.example/", false],
+    ["https://@b.example/", false],
+    ["https://example.org/\u0000javascript:alert(1)", false],
+    ["https://example.org/\u0007", false],
+    ["https://example.org/a b", false],
+    ["javascript:alert(1)", false],
+    ["data:text/html,hi", false],
+    ["http://localhost:8000/", false],
+    ["http://app.localhost/", false],
+    ["http://127.0.0.1/", false],
+    ["http://127.1/", false],
+    ["http://2130706433/", false],
+    ["http://0x7f.1/", false],
+    ["http://0.0.0.0/", false],
+    ["http://[::1]/", false],
+    ["http://[::ffff:127.0.0.1]/", false],
+    [42, false],
+  ];
+  for (const [address, safe] of cases) assert.equal(safeAddress(address), safe, JSON.stringify(address));
+});
+
 test("the buttons' settings read back as written, and damaged or wild ones as the defaults", () => {
   const storage = new FakeStorage();
   assert.deepEqual(readControls(storage), DEFAULTS);

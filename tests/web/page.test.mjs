@@ -159,8 +159,7 @@ test("a save made in the page survives a reload, and a save cut short keeps the 
   await waitSteps(page, 2);
   await page.evaluate(() => {
     const keys = Object.keys(localStorage).filter((k) => k.startsWith("duskblade."));
-    const newest = keys.map((k) => [k, localStorage.getItem(k)])
-      .sort((a, b) => parseInt(b[1], 10) - parseInt(a[1], 10))[0];
+    const newest = keys.map((k) => [k, localStorage.getItem(k)]).find(([, v]) => v.includes("global hp 55\n"));
     localStorage.setItem(newest[0], newest[1].slice(0, newest[1].length / 2));
   });
   await page.reload();
@@ -169,6 +168,107 @@ test("a save made in the page survives a reload, and a save cut short keeps the 
   assert.deepEqual(await query(page, "hp"), ["37"]);
   await page.evaluate(() => localStorage.clear());
   await page.close();
+});
+
+// The checksum line of a save text made right for its body (FNV-1a, 64 bits).
+function resealed(text) {
+  const lines = text.split("\n");
+  const body = lines.slice(2).join("\n");
+  let h = 0xcbf29ce484222325n;
+  for (const byte of Buffer.from(body, "utf8")) h = ((h ^ BigInt(byte)) * 0x100000001b3n) & 0xffffffffffffffffn;
+  return `${lines[0]}\nchecksum ${h.toString(16).padStart(16, "0")}\n${body}`;
+}
+
+test("a save of megabytes in the browser's storage starts the page and loads", async () => {
+  const page = await site.page();
+  await page.evaluate(() => {
+    localStorage.clear();
+    const d = window.duskblade;
+    d.run("room arena");
+    d.run("set hp 42");
+    d.run("save");
+  });
+  await waitSteps(page, 2);
+  const [key, value] = await page.evaluate(() => Object.entries(localStorage).find(([k]) => k.startsWith("duskblade.")));
+  const [turn, , ...rest] = value.split("\n");
+  let text = rest.join("\n");
+  // Globals with long names: 1.3 million characters that the loader takes.
+  for (let i = 0; i < 330; ++i) text += `global g${i}${"x".repeat(3990)} 1\n`;
+  text = resealed(text);
+  assert.ok(text.length > 1300000);
+  await page.evaluate(([k, v]) => localStorage.setItem(k, v), [key, `${turn}\n${text.length}\n${text}`]);
+  await page.reload();
+  await page.waitForFunction(() => window.duskblade && window.duskblade.firstFrameMs() > 0);
+  assert.equal(await page.evaluate(() => window.duskblade.run("load").code), 0);
+  assert.deepEqual(await query(page, "room", "hp"), ["arena", "42"]);
+  assert.deepEqual(page.errors, []);
+  await page.evaluate(() => localStorage.clear());
+  await page.close();
+});
+
+test("a save that the browser's storage refuses shows the notice that the desktop shows", async () => {
+  const page = await site.page();
+  await page.evaluate(() => {
+    Storage.prototype.setItem = function () { throw new DOMException("the quota is used up", "QuotaExceededError"); };
+    const d = window.duskblade;
+    d.run("room arena");
+    d.run("save");
+  });
+  await waitSteps(page, 2);
+  assert.equal(await page.evaluate(() => window.duskblade.notice()), "disk-full");
+  await page.close();
+});
+
+test("one tab plays; a second says that the game is open in another and takes over only when asked", async () => {
+  const first = await site.page();
+  const second = await site.context.newPage();
+  second.errors = [];
+  second.on("pageerror", (e) => second.errors.push(e.message));
+  try {
+    await second.goto(site.server.url);
+    await second.waitForSelector("#elsewhere");
+    assert.match(await second.textContent("#elsewhere"), /the game is open in another tab/);
+    assert.equal(await second.evaluate(() => typeof window.duskblade), "undefined", "the second tab waits");
+    await waitSteps(first, 5);  // the first plays on meanwhile
+    await second.click("#elsewhere button");
+    await second.waitForFunction(() => window.duskblade && window.duskblade.firstFrameMs() > 0);
+    await first.waitForSelector("#elsewhere");
+    assert.equal(await first.evaluate(() => window.duskblade.paused()), true, "the first tab stopped");
+    const stopped = await first.evaluate(() => window.duskblade.steps());
+    await waitSteps(second, 10);
+    assert.equal(await first.evaluate(() => window.duskblade.steps()), stopped);
+    assert.deepEqual([...first.errors, ...second.errors], []);
+  } finally {
+    await first.close();
+    await second.close();
+  }
+});
+
+test("the page runs under a strict content security policy that refuses inline script", async () => {
+  const page = await site.context.newPage();
+  const messages = [];
+  page.on("console", (m) => messages.push(m.text()));
+  try {
+    await page.goto(site.server.url);
+    await page.waitForFunction(() => window.duskblade && window.duskblade.firstFrameMs() > 0);
+    const policy = await page.evaluate(() =>
+      document.querySelector('meta[http-equiv="Content-Security-Policy"]').content);
+    assert.match(policy, /default-src 'self'/);
+    assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'(;|$)/);
+    await waitSteps(page, 3);
+    assert.deepEqual(messages.filter((m) => /Content Security Policy/i.test(m)), [], "the game itself keeps to it");
+    const ran = await page.evaluate(() => new Promise((resolve) => {
+      window.injected = false;
+      document.addEventListener("securitypolicyviolation", () => resolve(window.injected), { once: true });
+      const script = document.createElement("script");
+      script.textContent = "window.injected = true";
+      document.body.append(script);
+      setTimeout(() => resolve(window.injected), 3000);
+    }));
+    assert.equal(ran, false, "an injected inline script does not run");
+  } finally {
+    await page.close();
+  }
 });
 
 test("a hidden page stops stepping and lets go of every touch", async () => {
@@ -244,7 +344,7 @@ test("the link settings of the page take http and https addresses only", async (
     const page = await context.newPage();
     const messages = [];
     page.on("console", (m) => messages.push(m.text()));
-    const settings = { messaging: "https://example.org/chat", photos: "javascript:alert(1)",
+    const settings = { messaging: "https://example.org/chat", photos: "https://user@example.org/photos",
       weblog: "http://example.org/log\" onmouseover=\"x" };
     await page.route(site.server.url, async (route) => {
       const body = (await (await route.fetch()).text())

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "bot/touches.h"
 #include "enemies/creature.h"
 #include "runtime/fields.h"
 
@@ -26,32 +27,6 @@ using rt::World;
 
 // ---- what the bot knows of the game: its buttons and its creatures ----------
 
-// Fingers: walking, striking and magic, guarding. Each move uses its own.
-constexpr int kWalkFinger = 0, kStrikeFinger = 1, kGuardFinger = 2;
-
-struct Point {
-    double gx = 0, gy = 0;
-};
-
-// The centre of the on-screen button drawn with sprite, as a script's @SPRITE.
-Point button_point(const rt::Registry& registry, std::string_view sprite) {
-    const rt::ButtonDef* button = registry.find_button_by_sprite(sprite);
-    const rt::SpriteId id = rt::find_sprite(sprite);
-    if (!button || id == rt::kNoSprite) return {};
-    return {button->x + rt::sprite_def(id).width / 2.0, button->y + rt::sprite_def(id).height / 2.0};
-}
-
-// A button is there to press when one of its owners stands visible in the room.
-bool button_ready(World& world, std::string_view sprite) {
-    for (const rt::ButtonDef& b : world.registry().buttons()) {
-        if (b.sprite != sprite) continue;
-        bool shown = false;
-        world.each(b.owner, [&](Instance& owner) { shown = shown || owner.visible; });
-        if (shown) return true;
-    }
-    return false;
-}
-
 // The GUI point over the middle of an instance, for press and release on it.
 std::optional<Point> instance_point(World& world, std::string_view object) {
     Instance* inst = world.first(object);
@@ -59,11 +34,6 @@ std::optional<Point> instance_point(World& world, std::string_view object) {
     const rt::Box box = rt::collision_box(*inst);
     if (box.empty) return std::nullopt;
     return Point{(box.left + box.right) / 2 - world.view().x, (box.top + box.bottom) / 2 - world.view().y};
-}
-
-Hand with(Hand hand, int finger, Point p) {
-    hand[static_cast<size_t>(finger)] = {true, p.gx, p.gy};
-    return hand;
 }
 
 // What the bot counts as a foe, with the health it reads.
@@ -95,11 +65,6 @@ std::map<rt::ObjectId, Foe> foes_of(const rt::Registry& registry) {
         if (auto id = registry.find_object(c.stunned.object)) foes[*id] = {c.stunned.health_var, true, later};
     }
     return foes;
-}
-
-bool hero_ready(World& world) {
-    Instance* hero = world.first("saia1o");
-    return hero && hero->visible && (button_ready(world, "morabas") || button_ready(world, "mosalass"));
 }
 
 // An enemy strike box or missile that the guard stops, near the hero.
@@ -546,33 +511,22 @@ std::vector<RoomVisit> visits(const std::string& room, const std::vector<std::st
     std::vector<RoomVisit> seen{{world.room().name, 0, 0}};
     int most = -1;
     long steps = 0;
-    for (const std::string& line : recording) {
-        std::istringstream tokens(line);
-        std::string command;
-        long count = 1;
-        tokens >> command >> count;
-        if (command != "step") {
-            runner.run_line(line, 0);
-            continue;
+    replay_steps(runner, recording, [&] {
+        ++steps;
+        if (world.room().name != seen.back().room) {
+            seen.push_back({world.room().name, steps, steps});
+            most = -1;
         }
-        for (long i = 0; i < count; ++i) {
-            runner.run_line("step", 0);
-            ++steps;
-            if (world.room().name != seen.back().room) {
-                seen.push_back({world.room().name, steps, steps});
-                most = -1;
-            }
-            const rt::View& v = world.view();
-            int in_view = 0;
-            for (const auto& inst : world.instances())
-                if (inst->alive && foes.count(inst->object) && inst->x > v.x && inst->x < v.x + v.width) ++in_view;
-            const Instance* hero = world.first("saia1o");
-            if (hero && hero->visible && in_view > most) {
-                most = in_view;
-                seen.back().busiest = steps;
-            }
+        const rt::View& v = world.view();
+        int in_view = 0;
+        for (const auto& inst : world.instances())
+            if (inst->alive && foes.count(inst->object) && inst->x > v.x && inst->x < v.x + v.width) ++in_view;
+        const Instance* hero = world.first("saia1o");
+        if (hero && hero->visible && in_view > most) {
+            most = in_view;
+            seen.back().busiest = steps;
         }
-    }
+    });
     std::filesystem::remove_all(save_dir);
     return seen;
 }

@@ -4,6 +4,7 @@
 #include "bot/game.h"
 
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "input/recorder.h"
@@ -48,8 +49,10 @@ void Game::restart() {
 }
 
 void Game::apply(const Hand& hand) {
-    two_back_ = std::move(one_back_);
-    one_back_ = rt::SaveCodec::encode(world());
+    if (forkable_) {
+        two_back_ = std::move(one_back_);
+        one_back_ = rt::SaveCodec::encode(world());
+    }
     hand_before_last_ = last_;
     for (const input::TouchChange& change : changes(last_, hand)) input::apply(world(), change);
     runner_->run_line("step", 0);
@@ -94,6 +97,24 @@ void step_copy(rt::World& world, Hand& was, const Hand& hand) {
     for (const input::TouchChange& change : changes(was, hand)) input::apply(world, change);
     world.step();
     was = hand;
+}
+
+void replay_steps(app::ScriptRunner& runner, const std::vector<std::string>& recording,
+                  const std::function<void()>& after_step) {
+    for (const std::string& line : recording) {
+        std::istringstream tokens(line);
+        std::string command;
+        long count = 1;
+        tokens >> command >> count;
+        if (command != "step") {
+            runner.run_line(line, 0);
+            continue;
+        }
+        for (long i = 0; i < count; ++i) {
+            runner.run_line("step", 0);
+            after_step();
+        }
+    }
 }
 
 }  // namespace bot

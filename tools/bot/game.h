@@ -7,6 +7,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <sstream>
@@ -51,6 +52,8 @@ public:
     // text that is kept for it, fork() makes a copy from it.
     const std::string& snapshot() const { return two_back_; }
     std::unique_ptr<rt::World> fork(const std::string& snapshot) const;
+    // A game that is never forked keeps no states and runs much faster.
+    void set_forkable(bool forkable) { forkable_ = forkable; }
 
     // The recording, with runs of steps folded into `step N`.
     void write(std::ostream& out) const;
@@ -69,9 +72,15 @@ private:
     Hand last_{};
     std::string one_back_, two_back_;  // the states before the last two steps, as a save's text
     Hand hand_before_last_{};          // the fingers of the step before the last
+    bool forkable_ = true;
 };
 
 // Steps a copy with the fingers of hand.
 void step_copy(rt::World& world, Hand& was, const Hand& hand);
+
+// Runs a recording's lines through runner one step at a time, calling
+// after_step after each step.
+void replay_steps(app::ScriptRunner& runner, const std::vector<std::string>& recording,
+                  const std::function<void()>& after_step);
 
 }  // namespace bot

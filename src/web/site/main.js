@@ -7,14 +7,16 @@ import { GameAudio } from "./audio.js";
 import { Renderer } from "./gl.js";
 import { readControls, writeControls } from "./controls.js";
 import { keyOf } from "./keys.js";
+import { safeAddress } from "./address.js";
 import { SlotStore } from "./storage.js";
+import { playHere } from "./tab_lock.js";
 
 const STEP_MS = 1000 / 30;
 // After a longer gap (a busy tab, a sleeping phone) the game goes on from where
 // it was instead of racing through the missed steps.
 const STALL_MS = 250;
 const MAX_STEPS_PER_FRAME = 2;
-const QUIT = 1, KEEP_AWAKE = 2, NOTICE = 128;
+const QUIT = 1, KEEP_AWAKE = 2, HURT = 32, HIT_PAUSE = 64, NOTICE = 128;
 const LINKS = [[4, "messaging"], [8, "photos"], [16, "weblog"]];
 const FINGER = 0, MOUSE = 1;
 // Pictures painted finer than this cost more memory and start-up time than a
@@ -47,7 +49,8 @@ function readSettings(mod) {
   const links = {};
   LINKS.forEach(([, name], i) => {
     const value = config[name];
-    const safe = typeof value === "string" && mod.ccall("web_safe_address", "number", ["string"], [value]) === 1;
+    // The very string that is opened is checked, whole.
+    const safe = safeAddress(value) && mod.ccall("web_safe_address", "number", ["string"], [value]) === 1;
     if (value !== undefined && !safe) console.error(`duskblade: link '${name}' must be an http or https address`);
     links[name] = safe ? value : mod.UTF8ToString(mod._web_default_link(i));
   });
@@ -55,6 +58,9 @@ function readSettings(mod) {
   if (!mod._web_volumes(volume("music_volume"), volume("effects_volume")) &&
       (config.music_volume !== undefined || config.effects_volume !== undefined))
     console.error("duskblade: music_volume and effects_volume must be whole numbers 0 to 100");
+  if (config.shake !== undefined && config.shake !== "on" && config.shake !== "off")
+    console.error("duskblade: shake must be on or off");
+  mod._web_shake(config.shake === "off" ? 0 : 1);
   if (config.smooth_motion !== undefined && typeof config.smooth_motion !== "boolean")
     console.error("duskblade: smooth_motion must be true or false");
   return { links, smooth: config.smooth_motion !== false };
@@ -65,6 +71,22 @@ function openStore() {
     return new SlotStore(window.localStorage);
   } catch {
     return null;  // storage turned off: the game plays without keeping its save
+  }
+}
+
+// Puts a save text from the browser's storage in place, through the module's
+// heap (a save of megabytes does not fit where a call's strings go). 1 when
+// the game took it.
+function putSave(mod, text) {
+  const bytes = new TextEncoder().encode(text);
+  const at = mod._malloc(bytes.length + 1);
+  if (!at) return 0;
+  try {
+    mod.HEAPU8.set(bytes, at);
+    mod.HEAPU8[at + bytes.length] = 0;
+    return mod._web_save_put(at, bytes.length);
+  } finally {
+    mod._free(at);
   }
 }
 
@@ -108,11 +130,18 @@ function instantiateWasm(imports, done) {
 }
 
 async function main() {
+  // Another tab that plays keeps this one waiting; one that takes the game
+  // over later stops this one, which then saves no more.
+  let elsewhere = false, onElsewhere = () => {};
+  await playHere(() => {
+    elsewhere = true;
+    onElsewhere();
+  });
   const mod = await createDuskblade({ instantiateWasm });
   timings.module = performance.now();
   const store = openStore();
   for (const text of store ? store.saves() : [])
-    if (mod.ccall("web_save_put", "number", ["string"], [text]) === 1) break;
+    if (putSave(mod, text) === 1) break;
   if (mod.ccall("web_start", "number", ["string"], [""]) !== 0) return fail("no first room");
   timings.started = performance.now();
   // With smooth motion every display frame is drawn, between the last two
@@ -122,7 +151,7 @@ async function main() {
   const audio = new GameAudio(mod);
   audio.makeSounds();
 
-  let paused = false, dirty = true, last = performance.now(), backlog = 0;
+  let paused = false, dirty = true, last = performance.now(), backlog = 0, holdFrames = 0;
   let firstTouch = true, wakeLock = null, keepAwake = false, firstFrameAt = 0;
   const frameMs = [];  // the script time of recent frames
   const trace = [];  // each frame drawn while tracing: when, after which step, where the hero was
@@ -141,13 +170,16 @@ async function main() {
   }
   // P pauses and unpauses as on the desktop, with the paused sign shown.
   let userPaused = false;
-  const updatePause = () => pause(userPaused || settingsOpen || document.hidden || portrait.matches);
+  const updatePause = () => pause(elsewhere || userPaused || settingsOpen || document.hidden || portrait.matches);
+  onElsewhere = updatePause;
 
   function step() {
     const flags = mod._web_step();
     const saved = mod._web_save_taken();
-    if (saved && store && !store.write(mod.UTF8ToString(saved)))
-      console.error("duskblade: the browser's storage refused the save; the last one is kept");
+    if (saved && store && !elsewhere && !store.write(mod.UTF8ToString(saved))) {
+      console.error(`duskblade: the browser's storage refused the save (${store.lastError}); the last one is kept`);
+      mod._web_save_refused(store.lastError === "full" ? 1 : 0);  // the notice the desktop shows
+    }
     for (const [flag, name] of LINKS)
       if (flags & flag) window.open(links[name], "_blank", "noopener,noreferrer");
     if (flags & KEEP_AWAKE && !keepAwake) {
@@ -156,6 +188,8 @@ async function main() {
     }
     if (flags & NOTICE) console.error(`duskblade: ${mod.UTF8ToString(mod._web_notice())}`);
     if (flags & QUIT) mod.ccall("web_start", "number", ["string"], [""]);  // a page cannot close: start again
+    if (flags & HURT && navigator.vibrate) navigator.vibrate(mod._web_rumble_ms());
+    if (flags & HIT_PAUSE) holdFrames = mod._web_hit_pause_frames();
     dirty = true;
   }
 
@@ -312,8 +346,13 @@ async function main() {
     let elapsed = now - last;
     last = now;
     if (elapsed > STALL_MS || elapsed < 0) elapsed = STEP_MS;
+    // A hit pause holds the steps for a few frames; the clock goes on.
+    if (holdFrames > 0) {
+      --holdFrames;
+      elapsed = 0;
+    }
     if (!paused) backlog += elapsed;
-    for (let n = 0; backlog >= STEP_MS && n < MAX_STEPS_PER_FRAME; ++n) {
+    for (let n = 0; backlog >= STEP_MS && n < MAX_STEPS_PER_FRAME && holdFrames === 0; ++n) {
       step();
       backlog -= STEP_MS;
     }
@@ -323,6 +362,7 @@ async function main() {
       dirty = true;
     }
     if (smooth && !paused) dirty = true;
+    if (mod._web_feel_frames() > 0) dirty = true;
     let drawn = null;
     if (dirty) {
       const stepped = performance.now();
@@ -496,6 +536,7 @@ async function main() {
       return { code, output: mod.UTF8ToString(mod._web_output()) };
     },
     showEveryEffect: () => mod._web_show_every_effect(),
+    notice: () => mod.UTF8ToString(mod._web_notice_shown()),
     // The mean cost in ms of the page's step and the module's step alone over
     // n steps, and of composing a frame and drawing it over n frames of the
     // world as it is now (for the benchmark of the overhead around the step).
