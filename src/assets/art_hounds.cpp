@@ -293,7 +293,7 @@ void soldier(Canvas& c, const rt::SpriteDef& d, int frame, const Soldier& p) {
         c.line(X(hx - 14), Y(hy - 2), X(hx - 4), Y(hy - 1), 2.2 * k, rgb(60, 40, 30));
     }
     c.ellipse(X(hx - 6), Y(hy + 15), 11 * k, 6 * k, rgb(90, 62, 44));  // beard
-    c.line(X(hx - 14), Y(hy + 12), X(hx - 8), Y(hy + dying ? 14 : 12), 1.8 * k, kInk);
+    c.line(X(hx - 14), Y(hy + 12), X(hx - 8), Y(hy + (dying ? 14 : 12)), 1.8 * k, kInk);
     // The helmet: a dome of steel, bright where the moon strikes it.
     auto dome = [&](double r) {
         std::vector<Point> pts;
