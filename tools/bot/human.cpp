@@ -49,6 +49,10 @@ public:
             if (c.stunned.object.empty()) continue;
             if (auto id = registry.find_object(c.stunned.object)) seen_[*id] = {Kind::stunned, rt::kNoSprite, false};
         }
+        // The ring over a stunned creature says "finish me" wherever it
+        // hangs, also over a stunned form that draws nothing of its own (the
+        // first spider's head holder).
+        if (auto id = registry.find_object("jadayere1o")) ring_ = *id;
         // The arrow and the dart: the enemy boxes are not drawn.
         for (const char* missile : {"tiro", "tiranko"})
             if (auto id = registry.find_object(missile)) seen_[*id] = {Kind::missile, rt::kNoSprite, false};
@@ -56,15 +60,17 @@ public:
 
     // Only what is drawn and inside the view: enemy boxes have no picture.
     Scene look(World& world) const {
-        Scene scene;
+        Scene scene, rings;
         const rt::View& v = world.view();
         for (const auto& inst : world.instances()) {
             if (!inst->alive || !inst->visible || inst->sprite == rt::kNoSprite) continue;
+            if (inst->object == ring_ && in_view(v, inst->x, inst->x, inst->y))
+                rings.push_back({Kind::stunned, inst->x, inst->x, inst->x, 0, 1, false, false, inst->object});
             auto it = seen_.find(inst->object);
             if (it == seen_.end()) continue;
             const rt::Box box = rt::collision_box(*inst);
             const double left = box.empty ? inst->x : box.left, right = box.empty ? inst->x : box.right;
-            if (right < v.x || left > v.x + v.width || inst->y < v.y || inst->y > v.y + v.height + 200) continue;
+            if (!in_view(v, left, right, inst->y)) continue;
             // A creature without a wind-up picture of its own (the striking
             // leg) winds up by leaning over, far more than a hit wobbles it.
             const bool posed =
@@ -74,6 +80,14 @@ public:
             scene.push_back({it->second.kind, left, right, inst->x, inst->x - inst->prev_x, size, posed,
                              it->second.strikes, inst->object});
         }
+        // A ring with no stunned creature drawn under it hangs over one that
+        // draws nothing of its own: the ring shows where to strike.
+        for (const Sight& ring : rings) {
+            const bool over_one = std::any_of(scene.begin(), scene.end(), [&](const Sight& s) {
+                return s.kind == Kind::stunned && std::fabs(s.x - ring.x) < kRingReach;
+            });
+            if (!over_one) scene.push_back(ring);
+        }
         return scene;
     }
 
@@ -82,6 +96,10 @@ public:
 
 private:
     static constexpr double kSnakeWidth = 220;
+    static constexpr double kRingReach = 300;  // a ring hangs this near its creature at most
+    static bool in_view(const rt::View& v, double left, double right, double y) {
+        return right >= v.x && left <= v.x + v.width && y >= v.y && y <= v.y + v.height + 200;
+    }
     static bool lays_box(const rt::Action& a) {
         const auto* create = a.as<rt::op::Create>();
         return create && create->object.name.rfind("enemyasar", 0) == 0;
@@ -138,6 +156,7 @@ private:
         return {};
     }
     std::map<rt::ObjectId, What> seen_;
+    rt::ObjectId ring_ = -1;  // the stun ring
 };
 
 // The gap between the hero's middle and the near side of a sight: negative
@@ -301,7 +320,9 @@ private:
             const double g = gap(*stunned, hx);
             if (g * facing >= 0 && std::fabs(g) < kCircleReach && button_ready(world, "dayeres"))
                 return press("dayeres", kStrikeFinger);
-            if (std::fabs(g) < kThreatGap && (!foe || std::fabs(gap(*foe, hx)) > std::fabs(g)))
+            // A foe nearer by that never strikes (a head that only wobbles)
+            // does not keep him from the ring.
+            if (std::fabs(g) < kThreatGap && (!foe || !foe->strikes || std::fabs(gap(*foe, hx)) > std::fabs(g)))
                 return press(g > 0 ? "rasts" : "chaps", kWalkFinger);
         }
         if (foe) {
