@@ -30,6 +30,7 @@ enum class Kind { foe, stunned, missile };
 struct Sight {
     Kind kind;
     double left, right, x, vx;
+    double y, vy;
     double size;   // how much bigger its picture is than a snake's: bigger creatures reach further
     bool posed;    // it shows the picture that warns of its blow, or leans over
     bool strikes;  // a foe of a kind that strikes where it stands
@@ -65,7 +66,8 @@ public:
         for (const auto& inst : world.instances()) {
             if (!inst->alive || !inst->visible || inst->sprite == rt::kNoSprite) continue;
             if (inst->object == ring_ && in_view(v, inst->x, inst->x, inst->y))
-                rings.push_back({Kind::stunned, inst->x, inst->x, inst->x, 0, 1, false, false, inst->object});
+                rings.push_back(
+                    {Kind::stunned, inst->x, inst->x, inst->x, 0, inst->y, 0, 1, false, false, inst->object});
             auto it = seen_.find(inst->object);
             if (it == seen_.end()) continue;
             const rt::Box box = rt::collision_box(*inst);
@@ -77,8 +79,8 @@ public:
                 it->second.strikes && (it->second.wind_up != rt::kNoSprite ? inst->sprite == it->second.wind_up
                                                                            : std::fabs(inst->rotation) > 15);
             const double size = rt::sprite_def(inst->sprite).width / kSnakeWidth;
-            scene.push_back({it->second.kind, left, right, inst->x, inst->x - inst->prev_x, size, posed,
-                             it->second.strikes, inst->object});
+            scene.push_back({it->second.kind, left, right, inst->x, inst->x - inst->prev_x, inst->y,
+                             inst->y - inst->prev_y, size, posed, it->second.strikes, inst->object});
         }
         // A ring with no stunned creature drawn under it hangs over one that
         // draws nothing of its own: the ring shows where to strike.
@@ -222,7 +224,9 @@ private:
     static constexpr double kMissileGap = 650;  // an arrow or dart this close and coming
     static constexpr double kReach = 280;       // the light and medium strikes reach this far ahead
     static constexpr double kCloseReach = 200;
-    static constexpr long kStuckSteps = 150;  // walking this long without headway, he tries something else
+    static constexpr double kStingGap = 120;     // a stinging flier this close is about to touch him
+    static constexpr double kStingHeight = 150;  // and this near his height
+    static constexpr long kStuckSteps = 150;     // walking this long without headway, he tries something else
     static bool snake_sized(const Sight& s) { return s.strikes && s.size > 0.8 && s.size < 1.05; }
     static constexpr double kCircleReach = 110;
     static constexpr double kFireFrom = 300, kFireTo = 750;
@@ -257,6 +261,7 @@ private:
         const Scene& scene = past_[now];
         const Sight* foe = nullptr;      // the nearest foe on its feet
         const Sight* stunned = nullptr;  // the nearest stunned one
+        const Sight* idle = nullptr;     // the nearest foe that never strikes
         bool threat = false;
         for (const Sight& s : scene) {
             const double g = gap(s, hx);
@@ -265,10 +270,22 @@ private:
                 threat = threat || (coming && std::fabs(g) < kMissileGap);
                 continue;
             }
+            // A foe that never strikes but stings at its touch (a patrolling
+            // fly) and is about to reach him at his height: he guards while
+            // it goes through. He does not go after it.
+            const bool flying = std::fabs(s.vx) + std::fabs(s.vy) > 1;
+            if (s.kind == Kind::foe && !s.strikes) {
+                if (flying && std::fabs(s.y - hero->y) < kStingHeight && std::fabs(g) < kStingGap) threat = true;
+                if (!idle || std::fabs(g) < std::fabs(gap(*idle, hx))) idle = &s;
+                continue;
+            }
             const Sight*& nearest = s.kind == Kind::foe ? foe : stunned;
             if (!nearest || std::fabs(g) < std::fabs(gap(*nearest, hx))) nearest = &s;
             if (stirs(s, hx) && std::fabs(g) < kThreatGap * std::max(1.0, s.size)) threat = true;
         }
+        // A foe that never strikes is fought only when no other is about,
+        // or when it is the nearer and in reach.
+        if (idle && (!foe || std::fabs(gap(*idle, hx)) < std::min(kCloseReach, std::fabs(gap(*foe, hx))))) foe = idle;
         // Steps since a foe near last stirred, as he saw it: a foe that has
         // just come to rest, or is drawing back, gives a window to strike;
         // one that has stood calm for long may soon come again. A strike
@@ -341,7 +358,7 @@ private:
             if (g > kFireFrom && g < kFireTo && facing > 0 && world.global("jado") >= kFireMagic &&
                 button_ready(world, "jachaojados") && next(random_) % 2 == 0)
                 return press("jachaojados", kStrikeFinger);
-            if (g < 0) return press("chaps", kWalkFinger);
+            if (g < 0 && foe->strikes) return press("chaps", kWalkFinger);
         }
         // Walking on without getting anywhere (something lies across the way):
         // he tries the dash.
