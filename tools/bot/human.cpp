@@ -199,7 +199,7 @@ public:
             if (press) last_press_ = t_;
             hand[f] = now;
         }
-        if (trace_ && t_ % 15 == 0) {
+        if (trace_ && (t_ % 15 == 0 || std::getenv("DUSKBLADE_BOT_TRACE")[0] == '3')) {
             const Instance* hero = world.first("saia1o");
             std::cerr << t_ << ' ' << world.room().name << " hp " << world.global("hp") << " x "
                       << (hero ? hero->x : -1) << " calm " << last_calm_ << " view " << world.view().x << " cam "
@@ -207,7 +207,7 @@ public:
                       << (world.first("sarasto") ? world.first("sarasto")->x : -1) << " sprite "
                       << (hero ? hero->sprite : -1) << " sees " << past_.back().size() << " fingers";
             for (const Finger& f : hand) std::cerr << ' ' << (f.down ? "D" : "-");
-            if (hero && std::getenv("DUSKBLADE_BOT_TRACE")[0] == '2')
+            if (hero && std::getenv("DUSKBLADE_BOT_TRACE")[0] >= '2')
                 for (const auto& inst : world.instances())
                     if (inst->alive && std::fabs(inst->x - hero->x) < 500 && inst->sprite != rt::kNoSprite)
                         std::cerr << ' ' << world.registry().kind(inst->object).name << '@' << inst->x
