@@ -221,7 +221,9 @@ public:
 private:
     static constexpr size_t kMemory = 120;
     static constexpr double kThreatGap = 480;   // a foe that stirs this close may be coming for him
-    static constexpr double kMissileGap = 650;  // an arrow or dart this close and coming
+    static constexpr double kMissileGap = 650;  // a hanging dart this close
+    static constexpr double kMissileLead = 6;   // steps before an arrow or dart arrives that he raises his guard
+    static constexpr int kMissileHold = 2;      // and the steps he holds it after he last saw it coming
     static constexpr double kReach = 280;       // the light and medium strikes reach this far ahead
     static constexpr double kCloseReach = 200;
     static constexpr double kStingGap = 120;     // a stinging flier this close is about to touch him
@@ -263,11 +265,19 @@ private:
         const Sight* stunned = nullptr;  // the nearest stunned one
         const Sight* idle = nullptr;     // the nearest foe that never strikes
         bool threat = false;
+        bool missile = false;  // one in flight about to reach him
         for (const Sight& s : scene) {
             const double g = gap(s, hx);
             if (s.kind == Kind::missile) {
-                const bool coming = std::fabs(s.vx) < 1 || s.vx * (hx - s.x) > 0;
-                threat = threat || (coming && std::fabs(g) < kMissileGap);
+                // A dart hanging near may fly at him at any moment. One in
+                // flight toward him he meets with the guard when he judges it
+                // about to arrive, from where he saw it a reaction time ago.
+                if (std::fabs(s.vx) < 1) {
+                    threat = threat || std::fabs(g) < kMissileGap;
+                } else if (s.vx * (hx - s.x) > 0) {
+                    const double arrives = std::fabs(g) / std::fabs(s.vx) - static_cast<double>(lag);
+                    missile = missile || arrives < kMissileLead;
+                }
                 continue;
             }
             // A foe that never strikes but stings at its touch (a patrolling
@@ -322,6 +332,7 @@ private:
         if (cried && foe && foe->strikes && std::fabs(gap(*foe, hx)) < kThreatGap * std::max(1.0, foe->size))
             threat = true;
         if (threat) guard_until_ = t_ + kGuardAfter;
+        if (missile) guard_until_ = std::max(guard_until_, t_ + kMissileHold);
         const bool ready = hero_ready(world);
         auto press = [&](const char* button, int finger) {
             return with(Hand{}, finger, button_point(registry, button));
