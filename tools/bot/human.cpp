@@ -344,7 +344,7 @@ private:
         if (world.global("hp") < kLowHealth && button_ready(world, "khonezs")) return press("khonezs", kStrikeFinger);
         const double facing = hero->facing;
         // Finish a stunned foe within reach, else go to it.
-        if (stunned && !(foe_near && awake)) {
+        if (stunned && !wary) {
             const double g = gap(*stunned, hx);
             if (g * facing >= 0 && std::fabs(g) < kCircleReach && button_ready(world, "dayeres"))
                 return press("dayeres", kStrikeFinger);
