@@ -224,7 +224,7 @@ private:
     static constexpr double kMissileGap = 650;  // a hanging dart this close
     static constexpr double kMissileLead = 6;   // steps before an arrow or dart arrives that he raises his guard
     static constexpr int kMissileHold = 2;      // and the steps he holds it after he last saw it coming
-    static constexpr double kReach = 280;       // the light and medium strikes reach this far ahead
+    static constexpr double kReach = 230;       // the light and medium strikes reach this far ahead
     static constexpr double kCloseReach = 200;
     static constexpr double kStingGap = 120;     // a stinging flier this close is about to touch him
     static constexpr double kStingHeight = 150;  // and this near his height
