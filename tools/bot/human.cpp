@@ -283,8 +283,8 @@ private:
             // A foe that never strikes but stings at its touch (a patrolling
             // fly) and is about to reach him at his height: he guards while
             // it goes through. He does not go after it.
-            const bool flying = std::fabs(s.vx) + std::fabs(s.vy) > 1;
             if (s.kind == Kind::foe && !s.strikes) {
+                const bool flying = std::fabs(s.vx) + std::fabs(s.vy) > 1;
                 if (flying && std::fabs(s.y - hero->y) < kStingHeight && std::fabs(g) < kStingGap) threat = true;
                 if (!idle || std::fabs(g) < std::fabs(gap(*idle, hx))) idle = &s;
                 continue;
