@@ -241,6 +241,7 @@ private:
     static constexpr size_t kStrikeCommit = 32;  // a strike's steps without the guard, and some to spare
     static constexpr double kSameFoe = 350;      // px: a foe seen this near where one is now is that one
     static constexpr size_t kShortestCalm = 40;  // shorter pauses between stirrings are not its rest
+    static constexpr size_t kCalmsKept = 3;      // the calms of a kind he keeps in mind
     static constexpr long kCryGuard = 24;        // steps after a cry that he keeps his guard up
 
     // Steps of delay for this look: a reaction time, a little more or less slow.
@@ -313,17 +314,21 @@ private:
         }
         const bool awake = stirring != nullptr;
         last_calm_ = static_cast<long>(calm_for) * (awake ? 1 : -1);
-        // He learns each kind's rhythm: the shortest calm he has seen it keep
-        // between two stirrings, and strikes only early enough in a calm.
+        // He learns each kind's rhythm: the shortest of the last few calms he
+        // has seen it keep between two stirrings (one odd short pause does not
+        // stay with him for good), and strikes only early enough in a calm.
         if (awake && calm_for == 0 && calm_before_ >= kShortestCalm) {
-            auto [it, fresh] = shortest_calm_.try_emplace(stirring->object, calm_before_);
-            if (!fresh) it->second = std::min(it->second, calm_before_);
+            std::deque<size_t>& seen = calms_[stirring->object];
+            seen.push_back(calm_before_);
+            if (seen.size() > kCalmsKept) seen.pop_front();
         }
         calm_before_ = awake ? calm_for : 0;
         size_t window = kStrikeWindow;
         if (awake)
-            if (auto it = shortest_calm_.find(stirring->object); it != shortest_calm_.end())
-                window = std::min(window, it->second > kStrikeCommit ? it->second - kStrikeCommit : 0);
+            if (auto it = calms_.find(stirring->object); it != calms_.end()) {
+                const size_t shortest = *std::min_element(it->second.begin(), it->second.end());
+                window = std::min(window, shortest > kStrikeCommit ? shortest - kStrikeCommit : 0);
+            }
         const bool drawing_back = awake && calm_for > 0 && calm_for <= window;
         const bool foe_near = foe && std::fabs(gap(*foe, hx)) < kThreatGap * std::max(1.0, foe->size);
         const bool wary = awake && foe_near && !drawing_back;
@@ -388,12 +393,12 @@ private:
     long t_ = 0;
     long last_press_ = -100;
     long guard_until_ = -1;
-    long heard_ = -1;
+    long heard_ = -1;         // when he last heard a cry that warns of a blow
     double furthest_ = -1e9;  // the furthest right he has got, and when
     long furthest_at_ = 0;
-    long last_calm_ = 0;                            // for the trace
-    size_t calm_before_ = 0;                        // the calm seen in the last look
-    std::map<rt::ObjectId, size_t> shortest_calm_;  // by kind of foe  // when he last heard a cry that warns of a blow
+    long last_calm_ = 0;                                // for the trace
+    size_t calm_before_ = 0;                            // the calm seen in the last look
+    std::map<rt::ObjectId, std::deque<size_t>> calms_;  // the last calms seen, by kind of foe
     bool trace_ = std::getenv("DUSKBLADE_BOT_TRACE") != nullptr;
 };
 
