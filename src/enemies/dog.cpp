@@ -90,7 +90,7 @@ Creature dog() {
 // trot that clears the bites' boxes, so that none outlives the lunge by more
 // than a few steps. The trot (60 steps at 3) and the spring make up the
 // lunge, so the dog keeps its ground; then a rest.
-constexpr int kLunge = 0, kBite1 = 10, kBite2 = 12, kBite3 = 14, kTurn = 16, kTrot = 19, kHalt = 79, kRest = 98;
+constexpr int kLunge = 0, kBite1 = 10, kBite2 = 12, kBite3 = 14, kTurn = 16, kTrot = 19, kHalt = 79, kRest = 90;
 
 rt::TimelineDef hamlesagt() {
     using namespace rt::act;

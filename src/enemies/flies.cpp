@@ -123,7 +123,7 @@ Creature attacking_fly() {
 // the sting; the sting is held 4 steps, the recoil (4 steps at 10) ends in
 // the drift that clears the box, and the two (the drift 70 steps at 3) make
 // up the dive (10 at 25), so the fly stays where it hovers; then a rest.
-constexpr int kDart = 0, kSting = 10, kBack = 14, kDrift = 18, kHalt = 88, kRest = 102;
+constexpr int kDart = 0, kSting = 10, kBack = 14, kDrift = 18, kHalt = 88, kRest = 92;
 
 rt::TimelineDef hamlet() {
     using namespace rt::act;

@@ -66,8 +66,9 @@ Creature snake() {
 // boxes starts there, so no unseen box outlives the bite by more than that.
 // The crawl (70 steps at 3) and the recoil make up the lunge (10 at 25), so a
 // looping snake stays where it stands; the crawl is the window to strike
-// back. The empty last moment is a rest before the next lunge.
-constexpr int kLunge = 0, kBite = 10, kBack = 14, kCrawl = 18, kHalt = 88, kRest = 102;
+// back. The empty last moment is a short rest before the next lunge; the
+// loop keeps the pace of one lunge every 92 steps.
+constexpr int kLunge = 0, kBite = 10, kBack = 14, kCrawl = 18, kHalt = 88, kRest = 92;
 
 rt::TimelineDef hamle2t() {
     using namespace rt::act;

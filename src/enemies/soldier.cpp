@@ -62,7 +62,7 @@ Creature soldier() {
 // walk back that makes up the lunge: 4 steps at 10, and 70 at 3 from the
 // moment that clears the thrust's box, so that the box lives no longer than
 // the thrust is seen. Then a rest.
-constexpr int kLunge = 0, kThrust = 10, kBack = 14, kClear = 18, kHalt = 88, kRest = 105;
+constexpr int kLunge = 0, kThrust = 10, kBack = 14, kClear = 18, kHalt = 88, kRest = 95;
 
 rt::TimelineDef sarhamt() {
     using namespace rt::act;

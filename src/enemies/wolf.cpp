@@ -88,16 +88,12 @@ Creature wolf() {
 
 // `gorghamlet`: a pause, the lunge (14 steps at 15, its first bite 10 steps
 // after its howl, so that it can be seen and heard in time) with three double
-// bites, a short spring back (3 steps at 10), then the slow retreat (60 steps
-// at 3) that makes up the lunge and clears the bites' boxes. Its two snaps
-// come at once, still far out, as the tail of the same blow: a hero who
-// stepped back from the bites is out of their reach too, and the long quiet
-// retreat after them is the window to follow it in. No box outlives its blow
-// by more than a few steps. Then a rest; most of the rest comes before the
+// bites, the retreat (15 steps at 10, 20 at 3) that makes it up, snapping
+// twice more on the way back, and a rest. Most of the rest comes before the
 // lunge, so that a wolf just woken by the alert (with its howl) stands a
 // moment before its first lunge, as it does between two.
-constexpr int kPause = 0, kLunge = 30, kBite1 = 40, kBite2 = 42, kBite3 = 44, kBack = 46, kRetreat = 49, kSnap1 = 51,
-              kClear1 = 53, kSnap2 = 57, kClear2 = 59, kHalt = 109, kRest = 133;
+constexpr int kPause = 0, kLunge = 30, kBite1 = 40, kBite2 = 42, kBite3 = 44, kBack = 51, kRetreat = 66, kSnap1 = 72,
+              kClear1 = 74, kSnap2 = 78, kClear2 = 80, kHalt = 86, kRest = 110;
 
 rt::TimelineDef gorghamlet() {
     using namespace rt::act;
