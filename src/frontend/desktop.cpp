@@ -54,8 +54,8 @@ constexpr double kNoWaitSeconds = 0.002;
 
 // Hands the pages that freed memory leaves behind back to the system: the
 // pixels of pictures once uploaded, the painters' and the synthesizer's
-// scratch. Without it they stay counted in the window's memory, because the
-// textures that come next are mapped apart and cannot reuse them.
+// scratch. Without it they stay counted in the window's memory until
+// something else is put there.
 void give_back_freed_memory() {
 #ifdef __GLIBC__
     malloc_trim(0);
@@ -824,6 +824,9 @@ int run_desktop(const app::Options& options) {
     // keep what they freed; two heaps are enough for a game that allocates
     // mostly as a room starts, and keep its memory near what it holds.
     mallopt(M_ARENA_MAX, 2);
+    // Large blocks (textures, pictures, sounds) come from those heaps too, so
+    // that a texture made after a picture is let go reuses its room instead
+    // of being mapped apart.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
 #endif
     // With no display at all, SDL's offscreen driver still runs the game.
