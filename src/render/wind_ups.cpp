@@ -72,7 +72,8 @@ Blow blow_of(const rt::Moment& m, const rt::Registry& registry) {
 // An attack timeline's wind-up: from the moment that shows the creature's
 // last picture before the blow (else from the timeline's first moment) to the
 // step before the blow. An attack that strikes at its very first moment winds
-// up from its last cry before the loop comes round, or not at all.
+// up from its last cry before the loop comes round, or has a wind-up of no
+// steps. None for an attack without a blow.
 std::optional<WindUp> from_timeline(const enemies::Creature& c, const rt::Registry& registry) {
     const auto id = registry.find_timeline(c.attack);
     if (!id) unknown("timeline", c.attack, c.normal.object);
@@ -88,26 +89,30 @@ std::optional<WindUp> from_timeline(const enemies::Creature& c, const rt::Regist
         if (moments[i].at < blow_at && (sprite_set(moments[i]) || start == moments.size())) start = i;
     if (start < moments.size()) {
         w.first = moments[start].at + 1, w.last = blow_at;
-    } else {
+    } else if (blow_at == 0) {
         for (size_t i = moments.size(); i-- > blow;)
             if (moments[i].at > blow_at && plays(moments[i])) {
                 start = i;
                 break;
             }
-        if (start == moments.size() || blow_at != 0) return std::nullopt;
-        w.first = moments[start].at + 1, w.last = end + 1;
+        if (start < moments.size()) w.first = moments[start].at + 1, w.last = end + 1;
+    }
+    w.shoots = blow_of(moments[blow], registry) == Blow::missile;
+    w.timelines.push_back(*id);
+    if (const rt::TimelineId twin = registry.timeline_entry(*id).twin; twin != rt::kNoTimeline)
+        w.timelines.push_back(twin);
+    if (start == moments.size()) {  // it strikes without warning: a wind-up of no steps
+        w.first = 1, w.last = 0;
+        w.sprite = sprite_named(c.normal.sprite, c.normal.object);
+        return w;
     }
     w.cries = plays(moments[start]);
-    w.shoots = blow_of(moments[blow], registry) == Blow::missile;
     // What it shows meanwhile: the picture last set at or before the start,
     // round the loop, else its own.
     const std::string* shown = nullptr;
     for (size_t k = 0; k < moments.size() && !shown; ++k)
         shown = sprite_set(moments[(start + moments.size() - k) % moments.size()]);
     w.sprite = sprite_named(shown ? *shown : c.normal.sprite, c.normal.object);
-    w.timelines.push_back(*id);
-    if (const rt::TimelineId twin = registry.timeline_entry(*id).twin; twin != rt::kNoTimeline)
-        w.timelines.push_back(twin);
     return w;
 }
 

@@ -33,10 +33,10 @@ struct WindUp {
     // it, both ends included; a position past the last moment stands for a
     // loop that has just come round. For an alarm, the steps left on it.
     int first = 0, last = 0;
-    rt::SpriteId sprite = rt::kNoSprite;  // what the creature shows meanwhile
-    bool shoots = false;                  // its first blow is a missile, not a box where it stands
-    bool cries = false;                   // a sound starts with it
-    int steps() const { return last - first + 1; }
+    rt::SpriteId sprite = rt::kNoSprite;            // what the creature shows meanwhile
+    bool shoots = false;                            // its first blow is a missile, not a box where it stands
+    bool cries = false;                             // a sound starts with it
+    int steps() const { return last - first + 1; }  // 0: it strikes without warning
 };
 
 // Every wind-up of the creature table, read from the registry's timelines
