@@ -246,6 +246,27 @@ struct Builder {
         out.draws.push_back(d);
     }
 
+    // A silhouette's light around a sprite: four copies `reach` room units
+    // out each way, added in a colour at an opacity.
+    void light_around(const rt::DrawCommand& c, PictureId white, rt::Rgb colour, double alpha, double reach, double k,
+                      double ox, double oy) {
+        if (white == kNoPicture) return;
+        rt::DrawCommand around = c;
+        around.flash = false;
+        for (const auto& [dx, dy] : {std::pair{-1.0, 0.0}, {1.0, 0.0}, {0.0, -1.0}, {0.0, 1.0}}) {
+            around.x = c.x + dx * reach, around.y = c.y + dy * reach;
+            const size_t at = out.draws.size();
+            sprite(around, k, ox, oy, false, false);
+            if (out.draws.size() == at) continue;
+            out.draws.resize(at + 1);  // a light, never a flash
+            Draw& d = out.draws[at];
+            d.picture = white;
+            d.r = u8(colour.r), d.g = u8(colour.g), d.b = u8(colour.b);
+            d.alpha = static_cast<float>(std::clamp(c.alpha, 0.0, 1.0) * alpha);
+            d.blend = Blend::add;
+        }
+    }
+
     // A double of the hero as a spirit: afterimages, a cool halo, then itself
     // translucent in the same sprite.
     void spirit(const rt::DrawCommand& c, const Scene::Spirit& s, double k, double ox, double oy) {
@@ -262,22 +283,7 @@ struct Builder {
             echo.flash = false;
             sprite(echo, k, ox, oy, false, false);
         }
-        const PictureId white = pictures.silhouette(c.sprite, c.frame);
-        if (white != kNoPicture) {
-            rt::DrawCommand halo = c;
-            halo.flash = false;
-            for (const auto& [hx, hy] : {std::pair{-1.0, 0.0}, {1.0, 0.0}, {0.0, -1.0}, {0.0, 1.0}}) {
-                halo.x = c.x + hx * kHaloReach, halo.y = c.y + hy * kHaloReach;
-                const size_t at = out.draws.size();
-                sprite(halo, k, ox, oy, false, false);
-                if (out.draws.size() == at) continue;
-                Draw& d = out.draws[at];
-                d.picture = white;
-                d.r = u8(kHaloColour.r), d.g = u8(kHaloColour.g), d.b = u8(kHaloColour.b);
-                d.alpha = static_cast<float>(std::clamp(c.alpha, 0.0, 1.0) * kHaloAlpha);
-                d.blend = Blend::add;
-            }
-        }
+        light_around(c, pictures.silhouette(c.sprite, c.frame), kHaloColour, kHaloAlpha, kHaloReach, k, ox, oy);
         rt::DrawCommand body = c;
         body.tint = {c.tint.r * kSpiritTint.r / 255, c.tint.g * kSpiritTint.g / 255, c.tint.b * kSpiritTint.b / 255};
         body.alpha = c.alpha * kSpiritAlpha;
@@ -289,20 +295,7 @@ struct Builder {
     void wind_up(const rt::DrawCommand& c, const Scene::WindUpPose& pose, double k, double ox, double oy) {
         posed = &pose;
         const PictureId white = pictures.pose_silhouette(c.sprite, pose.frame);
-        rt::DrawCommand rim = c;
-        rim.flash = false;
-        for (const auto& [rx, ry] : {std::pair{-1.0, 0.0}, {1.0, 0.0}, {0.0, -1.0}, {0.0, 1.0}}) {
-            rim.x = c.x + rx * kRimReach, rim.y = c.y + ry * kRimReach;
-            const size_t at = out.draws.size();
-            sprite(rim, k, ox, oy, false, false);
-            if (out.draws.size() == at || white == kNoPicture) continue;
-            Draw& d = out.draws[at];
-            d.picture = white;
-            d.r = u8(kRimColour.r), d.g = u8(kRimColour.g), d.b = u8(kRimColour.b);
-            d.alpha = static_cast<float>(std::clamp(c.alpha, 0.0, 1.0) * pose.rim);
-            d.blend = Blend::add;
-            out.draws.resize(at + 1);  // a rim, never a hit flash
-        }
+        light_around(c, white, kRimColour, pose.rim, kRimReach, k, ox, oy);
         const size_t at = out.draws.size();
         sprite(c, k, ox, oy, false, false);
         if (pose.flash > 0 && out.draws.size() > at && white != kNoPicture) {
