@@ -225,7 +225,7 @@ std::vector<RecipeRow> cyclops_recipes() {
 // The wind-up poses: where each gathers and what glints.
 std::vector<PoseRow> cyclops_poses() {
     return {
-        {"cyups", wind_up_pose("cyups", {0.04, 0.03, 0.5, 0.12, 0.06})},  // the club
+        {"cyups", wind_up_pose("cyups", {0.04, 0.03, 0.28, 0.13, 0.06})},  // the club
     };
 }
 
