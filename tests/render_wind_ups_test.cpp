@@ -28,12 +28,13 @@ struct Attack {
     const char* pose;      // the sprite that the pose stands in for
     double dx, dy;         // from the hero, out of reach: its boxes stay for the watch to see
     bool first_pass_warned = true;
-    bool cry_before = false;  // the cry comes earlier in its pass than the pose
+    const char* later_pose = "";  // the sprite that the pose stands in for later in the wind-up
 };
 
 // The hand's first sweep comes at the alert itself, the leg's sound with its
 // blow, and the archer and the second spider have no sound before their
-// missiles: they are seen, not heard. The cyclops roars, then raises his club.
+// missiles: they are seen, not heard. The cyclops roars, then raises his
+// club: a pose for each.
 const Attack kAttacks[] = {
     {"snake", "maro", "hamle2t", "marseda", "marzarbs", 700, 20},
     {"dog", "sago", "hamlesagt", "marseda", "sagrams", 600, 20},
@@ -41,7 +42,7 @@ const Attack kAttacks[] = {
     {"soldier", "sarbaz1o", "sarhamt", "mon1", "sarzarbs", 800, 0},
     {"fly", "magashamleo", "hamlet", "mon1", "magashamles", 600, -100},
     {"hand", "das1o", "dashamlet", "mon2", "dasists", 1400, 0, false},
-    {"cyclops", "cyo", "cyzarbt", "cyseda", "cyups", 700, -100, true, true},
+    {"cyclops", "cyo", "cyzarbt", "cyseda", "cycs", 700, -100, true, "cyups"},
     {"spider leg", "paanro", "ankhamt", "", "paans", 700, -40},
     {"second spider", "ank2o", "", "", "ank2s", 200, -250},
     {"archer", "kamonio", "tkamonfire", "", "kamongards", 600, 0},
@@ -71,10 +72,13 @@ TEST_P(RenderWindUps, ThePoseShowsForEightStepsBeforeEachFirstBlowAndNeverElse) 
         ASSERT_TRUE(world.start_timeline(*foe, a.timeline, true));
     else
         foe->alarm[3] = 40;  // its volley's alarm, as the alert sets it
-    const rt::SpriteId pose_sprite = rt::find_sprite(a.pose);
-    ASSERT_NE(pose_sprite, rt::kNoSprite);
     std::set<render::PictureId> pose_pictures;
-    for (int f = 0; f < assets::kPoseFrames; ++f) pose_pictures.insert(view().pictures().pose(pose_sprite, f));
+    for (const char* pose : {a.pose, a.later_pose}) {
+        if (!*pose) continue;
+        const rt::SpriteId sprite = rt::find_sprite(pose);
+        ASSERT_NE(sprite, rt::kNoSprite);
+        for (int f = 0; f < assets::kPoseFrames; ++f) pose_pictures.insert(view().pictures().pose(sprite, f));
+    }
     ASSERT_FALSE(pose_pictures.count(render::kNoPicture));
 
     std::set<std::string> boxes;
@@ -123,13 +127,7 @@ TEST_P(RenderWindUps, ThePoseShowsForEightStepsBeforeEachFirstBlowAndNeverElse) 
         while (run < i && steps[i - 1 - run].posed) ++run;
         EXPECT_GE(run, static_cast<size_t>(kLeastSteps)) << a.name << ": the blow at step " << i;
         if (cry != rt::kNoSound) {
-            // Heard at the wind-up's first step, or earlier in its pass.
-            bool heard = steps[i - run].cried;
-            for (size_t k = i - run; a.cry_before && !heard; --k) {
-                heard = steps[k].cried;
-                if (steps[k].pass_starts || k == 0) break;
-            }
-            EXPECT_TRUE(heard) << a.name << ": no cry before the blow at step " << i;
+            EXPECT_TRUE(steps[i - run].cried) << a.name << ": no cry at the wind-up before the blow at step " << i;
         }
     }
     EXPECT_GE(first_blows, 2) << a.name << ": too few passes watched";
@@ -158,10 +156,12 @@ TEST(RenderWindUpTable, EveryAttackHasAWindowLongEnoughAndAPose) {
         ASSERT_NE(w, all.end());
         EXPECT_GE(w->steps(), kLeastSteps);
         EXPECT_EQ(w->sprite, rt::find_sprite(a.pose));
-        EXPECT_EQ(w->cries, *a.cry && !a.cry_before);
-        bool painted = false;
-        for (const assets::PoseRow& row : assets::pose_rows()) painted = painted || row.sprite == std::string(a.pose);
-        EXPECT_TRUE(painted);
+        EXPECT_EQ(w->cries, *a.cry != '\0');
+        for (const char* pose : {a.pose, a.later_pose}) {
+            bool painted = !*pose;
+            for (const assets::PoseRow& row : assets::pose_rows()) painted = painted || row.sprite == std::string(pose);
+            EXPECT_TRUE(painted) << pose;
+        }
     }
     const auto fairy = arena.session.registry().find_object("pariro");
     ASSERT_TRUE(fairy);

@@ -225,7 +225,8 @@ std::vector<RecipeRow> cyclops_recipes() {
 // The wind-up poses: where each gathers and what glints.
 std::vector<PoseRow> cyclops_poses() {
     return {
-        {"cyups", wind_up_pose("cyups", {0.04, 0.03, 0.28, 0.13, 0.06})},  // the club
+        {"cycs", wind_up_pose("cycs", {0.03, 0.03, 0.23, 0.86, 0.06})},    // roaring: the club
+        {"cyups", wind_up_pose("cyups", {0.04, 0.03, 0.28, 0.13, 0.06})},  // the club raised
     };
 }
 

@@ -55,11 +55,10 @@ struct Scene {
     };
     std::vector<Spirit> spirits;
     // Creatures winding up an attack (wind_ups.h): each drawn in the pose
-    // that stands in for `sprite`, at a frame of it, lit by a warm rim that
-    // grows to the blow, and flashing at the wind-up's start.
+    // that stands in for the sprite it shows, at a frame of it, lit by a warm
+    // rim that grows to the blow, and flashing at the wind-up's start.
     struct WindUpPose {
         std::uint32_t instance;
-        rt::SpriteId sprite;
         int frame;
         double rim;    // the rim's opacity
         double flash;  // a white flash's opacity (0 none)

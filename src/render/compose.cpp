@@ -112,10 +112,11 @@ const Known& known() {
     return k;
 }
 
-const Scene::WindUpPose* pose_of(const Scene& scene, const rt::DrawCommand& c) {
+// A creature's sprite that has a pose, while it winds up.
+const Scene::WindUpPose* pose_of(const Scene& scene, const rt::DrawCommand& c, const Pictures& pictures) {
     if (!c.instance) return nullptr;
     for (const Scene::WindUpPose& p : scene.wind_ups)
-        if (p.instance == c.instance && p.sprite == c.sprite) return &p;
+        if (p.instance == c.instance && pictures.pose(c.sprite, p.frame) != kNoPicture) return &p;
     return nullptr;
 }
 
@@ -484,7 +485,7 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
                     b.sprite(on_ground, k, ox, oy, gui, held);
                 } else if (const Scene::Spirit* spirit = spirit_of(scene, c.instance); spirit && !gui) {
                     b.spirit(c, *spirit, k, ox, oy);
-                } else if (const Scene::WindUpPose* pose = pose_of(scene, c); pose && !gui) {
+                } else if (const Scene::WindUpPose* pose = pose_of(scene, c, pictures); pose && !gui) {
                     b.wind_up(above_ground(c), *pose, k, ox, oy);
                 } else {
                     for (size_t i = 0; i < names.orbs.size(); ++i)

@@ -70,8 +70,8 @@ Blow blow_of(const rt::Moment& m, const rt::Registry& registry) {
 }
 
 // An attack timeline's wind-up: from the moment that shows the creature's
-// last picture before the blow (else from the timeline's first moment) to the
-// step before the blow. An attack that strikes at its very first moment winds
+// last picture before the blow (else from the timeline's first moment), or
+// from a cry before it, to the step before the blow. An attack that strikes at its very first moment winds
 // up from its last cry before the loop comes round, or has a wind-up of no
 // steps. None for an attack without a blow.
 std::optional<WindUp> from_timeline(const enemies::Creature& c, const rt::Registry& registry) {
@@ -87,6 +87,13 @@ std::optional<WindUp> from_timeline(const enemies::Creature& c, const rt::Regist
     size_t start = moments.size();
     for (size_t i = 0; i < blow; ++i)
         if (moments[i].at < blow_at && (sprite_set(moments[i]) || start == moments.size())) start = i;
+    // A cry before that picture starts it.
+    if (start < moments.size() && !plays(moments[start]))
+        for (size_t i = start; i-- > 0;)
+            if (plays(moments[i])) {
+                start = i;
+                break;
+            }
     if (start < moments.size()) {
         w.first = moments[start].at + 1, w.last = blow_at;
     } else if (blow_at == 0) {
@@ -193,7 +200,7 @@ std::vector<Scene::WindUpPose> wind_up_poses(const rt::World& world) {
         const double t = steps > 1 ? static_cast<double>(w->step) / (steps - 1) : 1;
         const int frame = std::min(assets::kPoseFrames - 1, w->step * assets::kPoseFrames / steps);
         const double flash = w->step < static_cast<int>(std::size(kFlash)) ? kFlash[w->step] : 0;
-        out.push_back({inst->id, w->wind_up->sprite, frame, kRimFrom + (kRimTo - kRimFrom) * t, flash});
+        out.push_back({inst->id, frame, kRimFrom + (kRimTo - kRimFrom) * t, flash});
     }
     return out;
 }
