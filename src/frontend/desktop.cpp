@@ -43,7 +43,7 @@ namespace frontend {
 
 namespace {
 
-constexpr double kStepSeconds = 1.0 / 30.0;
+constexpr double kStepSeconds = 1.0 / rt::kStepsPerSecond;
 // After a longer gap (a dragged window, a suspended laptop) the game goes on
 // from where it was instead of racing through the missed steps.
 constexpr double kStallSeconds = 0.25;
