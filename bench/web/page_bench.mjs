@@ -74,13 +74,13 @@ try {
   // The overhead around the step, in room7 with every effect kind: the mean
   // of many calls of each part (the page's clock is too coarse for one).
   await page.evaluate(() => window.duskblade.run("room room7"));
-  const costs = await page.evaluate(() => {
+  const costs = await page.evaluate(async () => {
     const d = window.duskblade, out = [];
     for (let i = 0; i < 7; ++i) {
       d.showEveryEffect();
       d.run("step");
       d.run("step");
-      out.push(d.stepCost(100));
+      out.push(await d.stepCost(100));
     }
     return out;
   });

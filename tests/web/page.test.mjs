@@ -91,7 +91,7 @@ async function arenaAgainstDesktop(before = async () => {}) {
         const { code, output } = d.run(line);
         if (code !== 0) return { failed: `${line}: ${output}` };
       }
-      const shot = d.snapshot();
+      const shot = await d.snapshot();
       const img = new Image();
       img.src = `data:image/png;base64,${desktop}`;
       await img.decode();
