@@ -195,17 +195,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_slot_renamed() { ++slot_writes; }
 // Wraps the rename of the save folder's node in the memory file system so that
 // each rename onto `file` in it calls web_slot_renamed. The folder gets node
 // operations of its own; every other folder keeps the shared ones.
+// clang-format off
 EM_JS(void, watch_renames_onto, (const char* folder, const char* file), {
     const dir = FS.lookupPath(UTF8ToString(folder)).node;
     const slot = UTF8ToString(file);
     const ops = Object.assign({}, dir.node_ops);
     const rename = ops.rename;
-    ops.rename = (node, into, name) = > {
+    ops.rename = function(node, into, name) {
         rename(node, into, name);
-        if (into == = dir&& name == = slot) _web_slot_renamed();
+        if (into === dir && name === slot) _web_slot_renamed();
     };
     dir.node_ops = ops;
 });
+// clang-format on
 
 namespace {
 

@@ -170,6 +170,41 @@ test("a save made in the page survives a reload, and a save cut short keeps the 
   await page.close();
 });
 
+test("a save that the game takes in its own step reaches the browser's storage once, and so does the next", async () => {
+  const page = await site.page();
+  await page.evaluate(() => {
+    localStorage.clear();
+    window.slotWrites = [];
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (key, value) {
+      if (key.startsWith("duskblade.zur")) window.slotWrites.push(value);
+      return setItem.call(this, key, value);
+    };
+  });
+  // The hero walks out of the room at its edge: the game saves, then goes on.
+  const leave = (hp) => page.evaluate((v) => {
+    const d = window.duskblade;
+    d.run("room arena");
+    d.run(`set hp ${v}`);
+    d.run("set saia1o.x 4400");
+  }, hp);
+  await leave(61);
+  await page.waitForFunction(() => window.duskblade.run("print room").output.includes("room2"));
+  await waitSteps(page, 10);
+  let writes = await page.evaluate(() => window.slotWrites);
+  assert.equal(writes.length, 1);
+  assert.match(writes[0], /global hp 61\n/);
+  await leave(62);
+  await page.waitForFunction(() => window.slotWrites.length > 1);
+  await waitSteps(page, 10);
+  writes = await page.evaluate(() => window.slotWrites);
+  assert.equal(writes.length, 2);
+  assert.match(writes[1], /global hp 62\n/);
+  await page.evaluate(() => localStorage.clear());
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 // The checksum line of a save text made right for its body (FNV-1a, 64 bits).
 function resealed(text) {
   const lines = text.split("\n");
@@ -391,16 +426,7 @@ test("on the menu the keys move the focus and Enter presses the focused button",
 
 test("a lost drawing context comes back with the pictures painted anew", async () => {
   const page = await site.page();
-  await page.evaluate(async () => {
-    const lose = document.getElementById("game").getContext("webgl").getExtension("WEBGL_lose_context");
-    const lost = new Promise((r) => document.getElementById("game").addEventListener("webglcontextlost", r));
-    lose.loseContext();
-    await lost;
-    await new Promise((r) => setTimeout(r, 0));  // restoring waits for the lost event's end
-    const back = new Promise((r) => document.getElementById("game").addEventListener("webglcontextrestored", r));
-    lose.restoreContext();
-    await back;
-  });
+  assert.equal(await page.evaluate(() => window.duskblade.loseContext()), true);
   await waitSteps(page, 3);
   const shot = await page.evaluate(() => window.duskblade.snapshot());
   const data = Buffer.from(shot.data, "base64");

@@ -131,6 +131,19 @@ export class Renderer {
     gl.disable(gl.SCISSOR_TEST);
   }
 
+  // Loses the GL context and gets it back, as a phone may take the GPU's
+  // memory back (for tests); resolves once the context has returned.
+  loseContext() {
+    const canvas = this.canvas, lose = this.gl.getExtension("WEBGL_lose_context");
+    if (!lose) return Promise.resolve(false);
+    return new Promise((resolve) => {
+      // Restoring waits for the lost event's end, and whoever restores for the restored one's.
+      canvas.addEventListener("webglcontextlost", () => setTimeout(() => lose.restoreContext(), 0), { once: true });
+      canvas.addEventListener("webglcontextrestored", () => setTimeout(() => resolve(true), 0), { once: true });
+      lose.loseContext();
+    });
+  }
+
   // The mean time in ms of drawing the last frame n times, the GPU's share
   // included (for the page's benchmark).
   drawCost(n) {
@@ -223,5 +236,6 @@ export class WorkerRenderer {
   }
 
   readPixels() { return this.ask("readPixels"); }
+  loseContext() { return this.ask("loseContext"); }
   drawCost(n) { return this.ask("drawCost", n); }
 }

@@ -653,6 +653,8 @@ async function main() {
       return p && { x: p.x + p.w / 2, y: p.y + p.h / 2 };
     },
     openSettings: () => openSettings(),
+    // The drawing context lost and back; resolves once it is back.
+    loseContext: () => renderer.loseContext(),
     viewPlace() {
       const r = canvas.getBoundingClientRect(), k = r.width / renderer.width, box = viewBox();
       return { x: r.left + box.x * k, y: r.top + box.y * k, w: box.w * k, h: box.h * k };

@@ -1,7 +1,8 @@
 // Draws the game's canvas away from the page's thread. It first tells the
 // page whether it can (WebGL on an OffscreenCanvas); the page then hands the
 // canvas over and sends the Renderer's calls as messages (see WorkerRenderer
-// in gl.js); readPixels and drawCost answer with their id.
+// in gl.js); readPixels, drawCost and loseContext answer with
+// their id.
 import { Renderer } from "./gl.js";
 
 let canvas = null, renderer = null;
@@ -26,8 +27,9 @@ onmessage = ({ data }) => {
     return begin();
   }
   if (!renderer) return;
-  const value = renderer[data.call](...data.args);
-  if (data.id) postMessage({ id: data.id, value }, value?.data ? [value.data.buffer] : []);
+  const value = renderer[data.call](...(data.args || []));
+  if (data.id)
+    Promise.resolve(value).then((v) => postMessage({ id: data.id, value: v }, v?.data ? [v.data.buffer] : []));
 };
 
 let canDraw = false;
