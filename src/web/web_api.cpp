@@ -158,12 +158,10 @@ struct View {
     input::ControlSettings controls;
 } view;
 double numbers_out[4];  // the last rectangle handed to the page
-// How long a frame may paint pictures before it waits for the next.
-// The first frame, which nothing shows yet, may take a little longer, below
-// the time at which a browser calls a task long.
+// How long a frame may paint pictures before it waits for the next: the first
+// too, so that no task of the start-up holds the page up long (on a phone's
+// slower CPU a millisecond here is several).
 constexpr double kPaintBudgetMs = 8;
-constexpr double kFirstPaintBudgetMs = 40;
-bool frame_shown = false;
 double frame_parts[3];
 
 // Where the game and its controls are on the page's canvas now.
@@ -521,7 +519,7 @@ EMSCRIPTEN_KEEPALIVE int web_frame(int paused, double between) {
     // that a new room never holds the page up in one long task.
     render::Pictures& pictures = view.pictures->pictures();
     const double began = emscripten_get_now();
-    const double until = began + (frame_shown ? kPaintBudgetMs : kFirstPaintBudgetMs);
+    const double until = began + kPaintBudgetMs;
     render::compose(list, scene, overlay, pictures, view.frame);
     view.missing.clear();
     for (const render::Draw& d : view.frame.draws)
@@ -535,7 +533,6 @@ EMSCRIPTEN_KEEPALIVE int web_frame(int paused, double between) {
         }
         render::compose(list, scene, overlay, pictures, view.frame);
     }
-    frame_shown = true;
     const double composed = emscripten_get_now();
     const std::size_t unclipped = layout_now().place(view.frame, pictures);
     const double placed = emscripten_get_now();

@@ -280,23 +280,41 @@ async function main() {
     const began = performance.now();
     mod._web_paint_pictures(s);
     renderer.reset();
+    tileNext = tileCount = 0;
     uploadPictures();
     timings.painted = performance.now() - began;
     scale = s;
     paintingAhead = true;
     nextGroup = 0;
   }
-  // Textures for new pages, and the pictures painted since into them; the
-  // module then lets go of their pixels.
-  function uploadPictures() {
+  // The tiles that the module has handed and the page not yet uploaded: the
+  // next one and how many.
+  let tileNext = 0, tileCount = 0, tilesHeld = false;
+  // Textures for new pages, and the pictures painted since into them, for at
+  // most `budget` ms: a frame waits for all, while pictures painted ahead go
+  // up a few at a time between frames. Once every one is up, the module lets
+  // go of their pixels. True when none is left.
+  function uploadPictures(budget = Infinity) {
     for (let i = renderer.pages.length; i < mod._web_page_count(); ++i)
       renderer.addPage(mod._web_page_width(i), mod._web_page_height(i));
-    const n = mod._web_new_tiles();
-    for (let i = 0; i < n; ++i) {
-      const at = mod._web_tile(i) >> 2, [page, x, y, w, h] = mod.HEAP32.subarray(at, at + 5);
-      renderer.putPicture(page, x, y, w, h, new Uint8Array(mod.HEAPU8.buffer, mod._web_tile_pixels(i), w * h * 4));
+    const began = performance.now();
+    for (;;) {
+      if (tileNext === tileCount) {
+        tileNext = 0;
+        tileCount = mod._web_new_tiles();
+        if (!tileCount) break;
+      } else if (performance.now() - began > budget) {
+        return false;
+      }
+      const at = mod._web_tile(tileNext) >> 2, [page, x, y, w, h] = mod.HEAP32.subarray(at, at + 5);
+      renderer.putPicture(page, x, y, w, h,
+        new Uint8Array(mod.HEAPU8.buffer, mod._web_tile_pixels(tileNext), w * h * 4));
+      ++tileNext;
+      tilesHeld = true;
     }
-    if (n) mod._web_release_tiles();
+    if (tilesHeld) mod._web_release_tiles();
+    tilesHeld = false;
+    return true;
   }
   // After the first frame the pictures that no frame has shown yet are
   // painted ahead, so that they are ready when needed: by a worker (a second
@@ -304,6 +322,8 @@ async function main() {
   // without workers, in what is left of each frame's time.
   let paintingAhead = false;
   const FRAME_BUDGET_MS = 10;
+  // How long a task between frames may upload pictures painted ahead.
+  const UPLOAD_BUDGET_MS = 4;
   let painter = null, painterFailed = false, inFlight = false, nextGroup = 0;
   function startPainter() {
     if (painterFailed || typeof Worker === "undefined") return false;
@@ -315,19 +335,14 @@ async function main() {
     }
     painter.onmessage = ({ data }) => {
       const began = performance.now();
-      inFlight = false;
       if (data.scale === scale) {  // not painted for a scale that has gone
         for (const p of data.pieces) {
           const ptr = mod._web_piece_slot(p.id, p.w, p.h, p.width, p.height, p.ax, p.ay, p.edge);
           if (ptr) mod.HEAPU8.set(new Uint8Array(p.pixels), ptr);
         }
-        if (mod._web_take_group(data.group)) {
-          uploadPictures();
-          timings.takenFromWorker = (timings.takenFromWorker || 0) + 1;
-        }
+        if (mod._web_take_group(data.group)) timings.takenFromWorker = (timings.takenFromWorker || 0) + 1;
       }
-      requestGroup();
-      timings.longestTakeIn = Math.max(timings.longestTakeIn || 0, performance.now() - began);
+      uploadAhead(began);
     };
     painter.onerror = (e) => {
       console.error(`duskblade: pictures are painted on the page's thread (${e.message})`);
@@ -337,6 +352,14 @@ async function main() {
       inFlight = false;
     };
     return true;
+  }
+  // Uploads what the worker painted, a few ms a task, then asks for more.
+  function uploadAhead(began = performance.now()) {
+    const done = uploadPictures(UPLOAD_BUDGET_MS);
+    timings.longestTakeIn = Math.max(timings.longestTakeIn || 0, performance.now() - began);
+    if (!done) return setTimeout(uploadAhead, 0);
+    inFlight = false;
+    requestGroup();
   }
   function requestGroup() {
     if (!painter || inFlight) return;
