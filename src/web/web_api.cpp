@@ -564,6 +564,23 @@ EMSCRIPTEN_KEEPALIVE const double* web_button_place(const char* sprite) {
     return place ? rect_out(*place) : nullptr;
 }
 
+// Runs the page's start-up once and lets go of it again: a game started and
+// stepped, and a first frame composed with what it may paint in its time. The
+// worker that paints ahead calls it with the module that the page compiled,
+// before the page starts: the browser compiles each function on its first
+// call and the instances of a module share that code, so the page's own
+// start-up then runs compiled code.
+EMSCRIPTEN_KEEPALIVE void web_warm_up() {
+    if (web_start("") != 0) return;
+    web_step();
+    web_paint_pictures(1);
+    web_frame(0, 1);
+    web_release_tiles();
+    view.pictures.reset();
+    delete game;
+    game = nullptr;
+}
+
 // ---- the save slot
 
 // Puts a slot text from the browser's storage in place, if it reads as a save

@@ -101,34 +101,63 @@ function showProgress(share) {
   progress.style.width = `${Math.round(Math.min(1, share) * 100)}%`;
   progress.parentElement.setAttribute("aria-valuenow", String(Math.round(Math.min(1, share) * 100)));
 }
-// The hook through which the module's script has the page instantiate it,
-// from the download that the page began.
-function instantiateWasm(download) {
-  return (imports, done) => {
-    const expected = Number(progress?.dataset.bytes) || 0;
-    download
-      .then((response) => {
-        if (!response.ok) throw new Error(`the game's module did not download (${response.status})`);
-        const total = expected || Number(response.headers.get("content-length")) || 0;
-        if (!response.body || !total) return WebAssembly.instantiateStreaming(response, imports);
-        const reader = response.body.getReader();
-        let got = 0;
-        const counted = new ReadableStream({
-          async pull(controller) {
-            const { done: end, value } = await reader.read();
-            if (end) return controller.close();
-            got += value.byteLength;
-            showProgress(got / total);
-            controller.enqueue(value);
-          },
-        });
-        return WebAssembly.instantiateStreaming(
-          new Response(counted, { headers: { "content-type": "application/wasm" } }), imports);
-      })
-      .then(({ instance, module }) => done(instance, module))
-      .catch((e) => fail(e.message || String(e)));
-    return {};
-  };
+// The module compiled as it downloads, from the download that the page began.
+function compileModule(download) {
+  const expected = Number(progress?.dataset.bytes) || 0;
+  return download.then((response) => {
+    if (!response.ok) throw new Error(`the game's module did not download (${response.status})`);
+    const total = expected || Number(response.headers.get("content-length")) || 0;
+    if (!response.body || !total) return WebAssembly.compileStreaming(response);
+    const reader = response.body.getReader();
+    let got = 0;
+    const counted = new ReadableStream({
+      async pull(controller) {
+        const { done, value } = await reader.read();
+        if (done) return controller.close();
+        got += value.byteLength;
+        showProgress(got / total);
+        controller.enqueue(value);
+      },
+    });
+    return WebAssembly.compileStreaming(new Response(counted, { headers: { "content-type": "application/wasm" } }));
+  });
+}
+
+// The hook through which the module's script has the page instantiate it.
+const instantiateFrom = (module) => (imports, done) => {
+  WebAssembly.instantiate(module, imports).then((instance) => done(instance, module))
+    .catch((e) => fail(e.message || String(e)));
+  return {};
+};
+
+// The browser compiles each of the module's functions when it is first
+// called, on the thread that calls it, and every instance of one compiled
+// module shares that code. So the worker that later paints pictures ahead
+// first runs the start-up once with the same module (web_warm_up): the
+// page's own start-up then finds its code compiled and holds the page up
+// far less. Resolves with the worker (or null) once it has, or has failed.
+function warmedPainter(module) {
+  if (typeof Worker === "undefined") return Promise.resolve(null);
+  return new Promise((resolve) => {
+    let worker;
+    try {
+      worker = new Worker(new URL("paint_worker.js", import.meta.url), { type: "module" });
+    } catch {
+      return resolve(null);
+    }
+    const give = (w) => {
+      clearTimeout(late);
+      resolve(w);
+    };
+    // A worker that is slow to answer does not hold the game up for long.
+    const late = setTimeout(() => give(worker), 3000);
+    worker.onmessage = ({ data }) => data.warm && give(worker);
+    worker.onerror = () => {
+      worker.terminate();
+      give(null);
+    };
+    worker.postMessage({ module });
+  });
 }
 
 // Resolves once the page has painted its title and loading bar, or after a
@@ -191,8 +220,10 @@ async function main() {
     elsewhere = true;
     onElsewhere();
   });
+  const module = await compileModule(download);
+  const warmed = await warmedPainter(module);
   const { default: createDuskblade } = await factory;
-  const mod = await createDuskblade({ instantiateWasm: instantiateWasm(download) });
+  const mod = await createDuskblade({ instantiateWasm: instantiateFrom(module) });
   timings.module = performance.now();
   await nextTask();
   // The time of one step, at the game's own steps per second.
@@ -326,14 +357,10 @@ async function main() {
   const UPLOAD_BUDGET_MS = 4;
   let painter = null, painterFailed = false, inFlight = false, nextGroup = 0;
   function startPainter() {
-    if (painterFailed || typeof Worker === "undefined") return false;
-    try {
-      painter = new Worker(new URL("paint_worker.js", import.meta.url), { type: "module" });
-    } catch {
-      painterFailed = true;
-      return false;
-    }
+    if (painterFailed || !warmed) return false;
+    painter = warmed;
     painter.onmessage = ({ data }) => {
+      if (data.warm) return;  // a warm-up that answered late
       const began = performance.now();
       if (data.scale === scale) {  // not painted for a scale that has gone
         for (const p of data.pieces) {
