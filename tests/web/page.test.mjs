@@ -7,7 +7,7 @@ import { spawnSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { fingers, openSite, query, waitSteps } from "./browser.mjs";
+import { fingers, openSite, query, waitSteps, withoutDrawingWorkers } from "./browser.mjs";
 import { nativeProgram, root } from "./paths.mjs";
 
 let site;
@@ -72,9 +72,9 @@ test("frames are drawn between two steps, the walking hero in between", async ()
   await page.close();
 });
 
-// Runs the arena script in the page (after `before`) and compares the canvas
-// with the desktop's --screenshot of the same script.
-async function arenaAgainstDesktop(before = async () => {}) {
+// Runs the arena script in the page (opened with `init`, then `before`) and
+// compares the canvas with the desktop's --screenshot of the same script.
+async function arenaAgainstDesktop(before = async () => {}, init = undefined) {
   const script = join(root, "tests", "web", "arena_run.txt");
   const dir = mkdtempSync(join(tmpdir(), "duskblade-"));
   try {
@@ -82,7 +82,7 @@ async function arenaAgainstDesktop(before = async () => {}) {
     const r = spawnSync(nativeProgram(), ["--screenshot", png, "--script", script, "--save-dir", dir],
       { encoding: "utf8" });
     assert.equal(r.status, 0, r.stderr);
-    const page = await site.page();
+    const page = await site.page(init);
     await before(page);
     const result = await page.evaluate(async ({ lines, desktop }) => {
       const d = window.duskblade;
@@ -131,9 +131,19 @@ test("the arena after a scripted run looks as on the desktop", () => arenaAgains
 // yet; the page takes them in, and they draw as the desktop draws them.
 test("pictures painted ahead by a worker look as on the desktop", () => arenaAgainstDesktop(async (page) => {
   await page.waitForFunction(() => window.duskblade.timings().paintedAhead > 0, null, { timeout: 30000 });
-  const taken = await page.evaluate(() => window.duskblade.timings().takenFromWorker);
-  assert.ok(taken > 10, `${taken} groups of pictures taken from the worker`);
+  const { takenFromWorker, drawnBy } = await page.evaluate(() => window.duskblade.timings());
+  assert.ok(takenFromWorker > 10, `${takenFromWorker} groups of pictures taken from the worker`);
+  assert.equal(drawnBy, "worker");
 }));
+
+// A browser without those workers: the page draws the canvas and paints ahead itself.
+test("without drawing and painting workers the page draws as the desktop does", () => arenaAgainstDesktop(
+  async (page) => {
+    await page.waitForFunction(() => window.duskblade.timings().paintedAhead > 0, null, { timeout: 30000 });
+    const { takenFromWorker, drawnBy } = await page.evaluate(() => window.duskblade.timings());
+    assert.equal(drawnBy, "page");
+    assert.equal(takenFromWorker, undefined);
+  }, withoutDrawingWorkers));
 
 test("a save made in the page survives a reload, and a save cut short keeps the one before", async () => {
   const page = await site.page();
@@ -424,15 +434,16 @@ test("on the menu the keys move the focus and Enter presses the focused button",
   await page.close();
 });
 
-test("a lost drawing context comes back with the pictures painted anew", async () => {
-  const page = await site.page();
-  assert.equal(await page.evaluate(() => window.duskblade.loseContext()), true);
-  await waitSteps(page, 3);
-  const shot = await page.evaluate(() => window.duskblade.snapshot());
-  const data = Buffer.from(shot.data, "base64");
-  const colours = new Set();
-  for (let i = 0; i < data.length; i += 4 * 97) colours.add(data.readUInt32LE(i));
-  assert.ok(colours.size > 50, `drawn again, not ${colours.size} colours`);
-  assert.deepEqual(page.errors, []);
-  await page.close();
-});
+for (const [who, init] of [["a worker", undefined], ["the page", withoutDrawingWorkers]])
+  test(`a lost drawing context comes back with the pictures painted anew (drawn by ${who})`, async () => {
+    const page = await site.page(init);
+    assert.equal(await page.evaluate(() => window.duskblade.loseContext()), true);
+    await waitSteps(page, 3);
+    const shot = await page.evaluate(() => window.duskblade.snapshot());
+    const data = Buffer.from(shot.data, "base64");
+    const colours = new Set();
+    for (let i = 0; i < data.length; i += 4 * 97) colours.add(data.readUInt32LE(i));
+    assert.ok(colours.size > 50, `drawn again, not ${colours.size} colours`);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
