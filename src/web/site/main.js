@@ -9,6 +9,7 @@ import { keyOf } from "./keys.js";
 import { safeAddress } from "./address.js";
 import { SlotStore } from "./storage.js";
 import { playHere } from "./tab_lock.js";
+import { gameDownloads } from "./downloads.js";
 
 // After a longer gap (a busy tab, a sleeping phone) the game goes on from where
 // it was instead of racing through the missed steps.
@@ -160,26 +161,6 @@ function warmedPainter(module) {
   });
 }
 
-// Resolves once the page has painted its title and loading bar, or after a
-// second (a tab opened hidden paints nothing): the game's downloads and
-// start-up come after that, so that they never hold the first paint up.
-function afterFirstPaint() {
-  return new Promise((resolve) => {
-    const done = () => setTimeout(resolve, 0);
-    setTimeout(done, 1000);
-    try {
-      const paints = new PerformanceObserver((list) => {
-        if (!list.getEntriesByName("first-contentful-paint").length) return;
-        paints.disconnect();
-        done();
-      });
-      paints.observe({ type: "paint", buffered: true });
-    } catch {
-      requestAnimationFrame(done);
-    }
-  });
-}
-
 // Lets the browser paint and take input before the next piece of start-up.
 const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
 
@@ -207,11 +188,7 @@ function drawingWorker() {
 }
 
 async function main() {
-  await afterFirstPaint();
-  // The module and its script download side by side, while the drawing
-  // worker starts.
-  const download = fetch(new URL("duskblade_web.wasm", import.meta.url));
-  const factory = import("./duskblade_web.mjs");
+  const { download, factory } = await gameDownloads;
   const drawer = drawingWorker();
   // Another tab that plays keeps this one waiting; one that takes the game
   // over later stops this one, which then saves no more.
@@ -220,8 +197,11 @@ async function main() {
     elsewhere = true;
     onElsewhere();
   });
+  timings.asked = performance.now();
   const module = await compileModule(download);
+  timings.compiled = performance.now();
   const warmed = await warmedPainter(module);
+  timings.warmed = performance.now();
   const { default: createDuskblade } = await factory;
   const mod = await createDuskblade({ instantiateWasm: instantiateFrom(module) });
   timings.module = performance.now();
