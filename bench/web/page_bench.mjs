@@ -88,7 +88,8 @@ try {
   console.log(`room7, every effect kind, ms per call (median of 7 means of 100): page's step ${mid((c) => c.page)} ` +
     `(the module's step alone ${mid((c) => c.module)}); frame ${mid((c) => c.compose)} = list ` +
     `${mid((c) => c.composeParts.list)} + controls ${mid((c) => c.composeParts.controls)} + quads ` +
-    `${mid((c) => c.composeParts.quads)} + crossing; WebGL calls ${mid((c) => c.draw)} (${costs[0].vertices} vertices)`);
+    `${mid((c) => c.composeParts.quads)} + crossing; drawing on the page's thread ${mid((c) => c.draw)} ` +
+    `(drawn by ${costs[0].drawnBy}; its WebGL calls ${mid((c) => c.gl)}; ${costs[0].vertices} vertices)`);
   await page.close();
 } finally {
   await s.close();

@@ -661,10 +661,21 @@ async function main() {
       const batches = mod._web_frame(0);
       const b = new Int32Array(mod.HEAP32.buffer, mod._web_frame_batches(), batches * 4);
       const vertexCount = batches ? b[b.length - 2] + b[b.length - 1] : 0;
-      renderer.draw(new Float32Array(mod.HEAPF32.buffer, mod._web_frame_vertices(), vertexCount * 8), b, box,
-        mod._web_frame_clipped());
-      const drawMs = await renderer.drawCost(n);
-      return { compose: composeMs, composeParts: { list: parts[0], controls: parts[1], quads: parts[2] }, draw: drawMs, vertices: vertexCount, page: mean(step), module: mean(() => mod._web_step()) };
+      // What a frame's drawing costs the page's thread (the GL calls, or the
+      // message to the drawing worker), and the GL calls wherever they run.
+      // One frame at a time, as frames come, so that the worker's buffers come back between them.
+      let drawMs = 0;
+      for (let i = 0; i < n; ++i) {
+        const t0 = performance.now();
+        renderer.draw(new Float32Array(mod.HEAPF32.buffer, mod._web_frame_vertices(), vertexCount * 8), b, box,
+          mod._web_frame_clipped());
+        drawMs += (performance.now() - t0) / n;
+        await renderer.settled();
+      }
+      const glMs = await renderer.drawCost(n);
+      return { compose: composeMs, composeParts: { list: parts[0], controls: parts[1], quads: parts[2] },
+        draw: drawMs, gl: glMs, drawnBy: timings.drawnBy, vertices: vertexCount, page: mean(step),
+        module: mean(() => mod._web_step()) };
     },
     links: () => ({ ...links }),
     audio: () => ({ state: audio.context ? audio.context.state : "none", bankReady: audio.bankReady,

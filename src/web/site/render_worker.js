@@ -1,8 +1,8 @@
 // Draws the game's canvas away from the page's thread. It first tells the
 // page whether it can (WebGL on an OffscreenCanvas); the page then hands the
 // canvas over and sends the Renderer's calls as messages (see WorkerRenderer
-// in gl.js); readPixels, drawCost and loseContext answer with
-// their id.
+// in gl.js); readPixels, drawCost, loseContext and settled
+// answer with their id.
 import { Renderer } from "./gl.js";
 
 let canvas = null, renderer = null;
@@ -27,7 +27,11 @@ onmessage = ({ data }) => {
     return begin();
   }
   if (!renderer) return;
+  if (data.call === "settled") return postMessage({ id: data.id });
+  // The frame before this one's vertices go back to the page to be filled again.
+  const before = data.call === "draw" ? renderer.last?.[0].buffer : null;
   const value = renderer[data.call](...(data.args || []));
+  if (before && before.byteLength) postMessage({ spare: before }, [before]);
   if (data.id)
     Promise.resolve(value).then((v) => postMessage({ id: data.id, value: v }, v?.data ? [v.data.buffer] : []));
 };
