@@ -145,14 +145,17 @@ test("without drawing and painting workers the page draws as the desktop does", 
     assert.equal(takenFromWorker, undefined);
   }, withoutDrawingWorkers));
 
+// Enters the arena with hp set to `hp`, then runs `line` there.
+const inArena = (page, hp, line) => page.evaluate(([v, l]) => {
+  const d = window.duskblade;
+  d.run("room arena");
+  d.run(`set hp ${v}`);
+  d.run(l);
+}, [hp, line]);
+
 test("a save made in the page survives a reload, and a save cut short keeps the one before", async () => {
   const page = await site.page();
-  const save = (hp) => page.evaluate((v) => {
-    const d = window.duskblade;
-    d.run("room arena");
-    d.run(`set hp ${v}`);
-    d.run("save");
-  }, hp);
+  const save = (hp) => inArena(page, hp, "save");
   await save(37);
   await waitSteps(page, 2);  // the slot goes to the browser's storage after the step
   await page.reload();
@@ -192,12 +195,7 @@ test("a save that the game takes in its own step reaches the browser's storage o
     };
   });
   // The hero walks out of the room at its edge: the game saves, then goes on.
-  const leave = (hp) => page.evaluate((v) => {
-    const d = window.duskblade;
-    d.run("room arena");
-    d.run(`set hp ${v}`);
-    d.run("set saia1o.x 4400");
-  }, hp);
+  const leave = (hp) => inArena(page, hp, "set saia1o.x 4400");
   await leave(61);
   await page.waitForFunction(() => window.duskblade.run("print room").output.includes("room2"));
   await waitSteps(page, 10);

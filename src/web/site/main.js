@@ -131,61 +131,47 @@ const instantiateFrom = (module) => (imports, done) => {
   return {};
 };
 
+// A module worker from `file`, told `hello` (when given), that answers with a
+// message that `ready` judges: resolves with the worker when it is ready, or
+// after `patience` ms as it is; with null when it is not, cannot start or fails.
+function startWorker(file, ready, hello, patience = Infinity) {
+  if (typeof Worker === "undefined") return Promise.resolve(null);
+  return new Promise((resolve) => {
+    let worker, late = 0, given = false;
+    const give = (w) => {
+      if (given) return;
+      given = true;
+      clearTimeout(late);
+      if (!w) worker?.terminate();
+      resolve(w);
+    };
+    try {
+      worker = new Worker(new URL(file, import.meta.url), { type: "module" });
+    } catch {
+      return give(null);
+    }
+    if (patience < Infinity) late = setTimeout(() => give(worker), patience);
+    worker.onmessage = ({ data }) => give(ready(data) ? worker : null);
+    worker.onerror = () => give(null);
+    if (hello) worker.postMessage(hello);
+  });
+}
+
 // The browser compiles each of the module's functions when it is first
 // called, on the thread that calls it, and every instance of one compiled
 // module shares that code. So the worker that later paints pictures ahead
 // first runs the start-up once with the same module (web_warm_up): the
 // page's own start-up then finds its code compiled and holds the page up
-// far less. Resolves with the worker (or null) once it has, or has failed.
-function warmedPainter(module) {
-  if (typeof Worker === "undefined") return Promise.resolve(null);
-  return new Promise((resolve) => {
-    let worker;
-    try {
-      worker = new Worker(new URL("paint_worker.js", import.meta.url), { type: "module" });
-    } catch {
-      return resolve(null);
-    }
-    const give = (w) => {
-      clearTimeout(late);
-      resolve(w);
-    };
-    // A worker that is slow to answer does not hold the game up for long.
-    const late = setTimeout(() => give(worker), 3000);
-    worker.onmessage = ({ data }) => data.warm && give(worker);
-    worker.onerror = () => {
-      worker.terminate();
-      give(null);
-    };
-    worker.postMessage({ module });
-  });
-}
-
-// Lets the browser paint and take input before the next piece of start-up.
-const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
+// far less. A worker slow to answer does not hold the game up for long.
+const warmedPainter = (module) => startWorker("paint_worker.js", (data) => data.warm, { module }, 3000);
 
 // A worker that draws the canvas, once it has said that it can (WebGL on an
 // OffscreenCanvas); null where the page must draw it itself.
-function drawingWorker() {
-  if (typeof Worker === "undefined" || !canvas.transferControlToOffscreen) return Promise.resolve(null);
-  return new Promise((resolve) => {
-    let worker;
-    try {
-      worker = new Worker(new URL("render_worker.js", import.meta.url), { type: "module" });
-    } catch {
-      return resolve(null);
-    }
-    worker.onmessage = ({ data }) => {
-      if (data.canDraw) return resolve(worker);
-      worker.terminate();
-      resolve(null);
-    };
-    worker.onerror = () => {
-      worker.terminate();
-      resolve(null);
-    };
-  });
-}
+const drawingWorker = () => (canvas.transferControlToOffscreen
+  ? startWorker("render_worker.js", (data) => data.canDraw) : Promise.resolve(null));
+
+// Lets the browser paint and take input before the next piece of start-up.
+const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
 
 async function main() {
   const { download, factory } = await gameDownloads;
