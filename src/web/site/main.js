@@ -1,7 +1,7 @@
 // The game in the page: loads the module, restores the save slot from the
-// browser's storage, steps the game 30 times a second as the desktop does, and
-// moves input in and pictures and sound out. Pauses, releasing every touch,
-// while the page is hidden or a phone is held upright.
+// browser's storage, steps the game at its own steps a second as the desktop
+// does, and moves input in and pictures and sound out. Pauses, releasing every
+// touch, while the page is hidden or a phone is held upright.
 import { GameAudio } from "./audio.js";
 import { Renderer, WorkerRenderer, pixelSize } from "./gl.js";
 import { readControls, writeControls } from "./controls.js";
