@@ -665,12 +665,6 @@ int Desktop::run() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
-    std::string error;
-    if (!live_.check(error)) {
-        std::cerr << "duskblade: " << error << '\n';
-        SDL_Quit();
-        return 2;
-    }
     std::string settings_error;
     links_ = app::load_links(settings_error, &volumes_, &motion_, &controls_);
     if (!settings_error.empty()) std::cerr << "duskblade: " << settings_error << "; using the built-in addresses\n";

@@ -235,11 +235,6 @@ EMSCRIPTEN_KEEPALIVE int web_start(const char* room) {
     game = new Game;
     game->writes_seen = slot_writes;  // the slot put in place before the start is the browser's already
     sounds.configure(game->mixer);
-    std::string error;
-    if (!game->live.check(error)) {
-        emscripten_log(EM_LOG_ERROR, "duskblade: %s", error.c_str());
-        return 2;
-    }
     return game->session.start(room ? room : "") ? 0 : 2;
 }
 
