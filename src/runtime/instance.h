@@ -24,43 +24,43 @@ inline constexpr PathId kNoPath = -1;
 inline constexpr int kAlarmCount = 12;
 inline constexpr int kUserEventCount = 16;
 
-struct alignas(64) Instance {
-    InstanceId id = 0;  // grows with creation order
+struct Instance {
+    // What the passes over every instance in every step read comes first
+    // (flags, position, motion, box, animation, drawing, alarms, timeline);
+    // what only some instances or moments need comes last.
     ObjectId object = -1;
+    InstanceId id = 0;  // grows with creation order
     bool alive = true;
     bool born = false;  // created during the current step
-
-    // What a collision box is made of comes first, so that the contact phase
-    // finds it in one cache line.
+    bool visible = true;
+    bool timeline_fresh = false;  // started during this step: its first moment waits for the next
     SpriteId sprite = kNoSprite;
     SpriteId mask = kNoSprite;  // collision shape taken from another sprite
     int facing = 1;             // horizontal mirror: +1 right, -1 left
-    double x = 0, y = 0;
-    double xscale = 1, yscale = 1;
-    double prev_x = 0, prev_y = 0;  // where it stood at the end of the last step
-    double start_x = 0, start_y = 0;
+    int depth = 0;
+    TimelineId timeline = kNoTimeline;
+    PathId path = kNoPath;
 
+    double x = 0, y = 0;
+    double prev_x = 0, prev_y = 0;  // where it stood at the end of the last step
     // Motion. vx/vy are what moves it; speed and direction are kept in
     // step with them, and the direction survives a stop.
     double vx = 0, vy = 0;
-    double speed = 0, direction = 0;
+    double xscale = 1, yscale = 1;
 
     double frame = 0;  // animation position; the whole part is the frame shown
     double anim_speed = 1;
     double rotation = 0;
-    Rgb tint = kWhite;
     double alpha = 1;
-    bool visible = true;
-    int depth = 0;
+    Rgb tint = kWhite;
 
     std::array<int, kAlarmCount> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
-    TimelineId timeline = kNoTimeline;
+    double speed = 0, direction = 0;
     int timeline_at = 0;  // steps since the timeline started
     bool timeline_loop = false;
-    bool timeline_fresh = false;  // started during this step: its first moment waits for the next
 
-    PathId path = kNoPath;
+    double start_x = 0, start_y = 0;
     double path_progress = 0;  // distance travelled along the path
     double path_rate = 0;
     double path_x = 0, path_y = 0;  // where the path's first point lies in the room

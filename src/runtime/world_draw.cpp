@@ -105,10 +105,10 @@ void World::run_draw() {
     draw_list_.view_h = draw_list_.gui_h = view_.height;
     draw_list_.scene = scene_;
 
-    std::vector<Instance*> order;
-    order.reserve(instances_.size());
+    std::vector<Instance*>& order = draw_order_;
+    order.clear();
     for (auto& inst : instances_)
-        if (inst->alive) order.push_back(inst.get());
+        if (inst->alive) order.push_back(inst);
     // Deeper first; instances of one depth in creation order. Most steps the
     // order is already right, so the sort is skipped.
     const auto deeper = [](const Instance* a, const Instance* b) { return a->depth > b->depth; };
