@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,6 +24,43 @@ inline constexpr TimelineId kNoTimeline = -1;
 inline constexpr PathId kNoPath = -1;
 inline constexpr int kAlarmCount = 12;
 inline constexpr int kUserEventCount = 16;
+
+// What an instance keeps that the passes over every instance do not read.
+struct InstanceRest {
+    double start_x = 0, start_y = 0;
+    double path_progress = 0;  // distance travelled along the path
+    double path_rate = 0;
+    double path_x = 0, path_y = 0;  // where the path's first point lies in the room
+    // The object's own variables by name (jema, zoom_factor, ...).
+    std::vector<std::pair<std::string, double>> vars;
+};
+
+// A T in an allocation of its own, made when first written; until then it
+// reads as a T made by default. Copies copy the T.
+template <class T>
+class Apart {
+public:
+    Apart() = default;
+    Apart(const Apart& other) : held_(other.held_ ? std::make_unique<T>(*other.held_) : nullptr) {}
+    Apart(Apart&&) noexcept = default;
+    Apart& operator=(const Apart& other) {
+        if (this != &other) held_ = other.held_ ? std::make_unique<T>(*other.held_) : nullptr;
+        return *this;
+    }
+    Apart& operator=(Apart&&) noexcept = default;
+    ~Apart() = default;
+    T& get() {
+        if (!held_) held_ = std::make_unique<T>();
+        return *held_;
+    }
+    const T& get() const {
+        static const T none{};
+        return held_ ? *held_ : none;
+    }
+
+private:
+    std::unique_ptr<T> held_;
+};
 
 struct Instance {
     // What the passes over every instance in every step read comes first
@@ -60,13 +98,11 @@ struct Instance {
     int timeline_at = 0;  // steps since the timeline started
     bool timeline_loop = false;
 
-    double start_x = 0, start_y = 0;
-    double path_progress = 0;  // distance travelled along the path
-    double path_rate = 0;
-    double path_x = 0, path_y = 0;  // where the path's first point lies in the room
-
-    // The object's own variables by name (jema, zoom_factor, ...).
-    std::vector<std::pair<std::string, double>> vars;
+    // Where it was made, its path's course and its variables: in a record
+    // of its own, away from what every step reads.
+    InstanceRest& rest() { return rest_.get(); }
+    const InstanceRest& rest() const { return rest_.get(); }
+    const std::vector<std::pair<std::string, double>>& vars() const { return rest().vars; }
 
     double& var(std::string_view name);
     double get(std::string_view name, double fallback = 0) const;
@@ -82,9 +118,12 @@ struct Instance {
     void jump_to(double nx, double ny) { x = nx, y = ny; }
     void move_by(double dx, double dy) { x += dx, y += dy; }
     void return_to_previous() { x = prev_x, y = prev_y; }
-    void return_to_start() { x = start_x, y = start_y; }
+    void return_to_start() { x = rest().start_x, y = rest().start_y; }
     // An instance that motion carried past kNumberLimit stops at the bound.
     void keep_within_limit();
+
+private:
+    Apart<InstanceRest> rest_;
 };
 
 // Collision box in room coordinates; empty when the instance has no shape.

@@ -34,8 +34,8 @@ Instance* World::make_instance(ObjectId object, double x, double y) {
     Instance* raw = pool_.take(fresh_instance(registry_->kind(object), object));
     raw->id = next_id_++;
     raw->born = true;
-    raw->x = raw->prev_x = raw->start_x = x;
-    raw->y = raw->prev_y = raw->start_y = y;
+    raw->x = raw->prev_x = raw->rest().start_x = x;
+    raw->y = raw->prev_y = raw->rest().start_y = y;
     instances_.push_back(raw);
     if (by_kind_.size() <= static_cast<size_t>(object)) by_kind_.resize(static_cast<size_t>(object) + 1);
     by_kind_[static_cast<size_t>(object)].push_back(raw);
@@ -156,15 +156,16 @@ bool World::start_path(Instance& inst, std::string_view path, double speed) {
 bool World::start_path(Instance& inst, PathId path, double speed) {
     if (path < 0 || path >= registry_->path_count()) return false;
     inst.path = path;
-    inst.path_progress = 0;
-    inst.path_rate = speed;
+    InstanceRest& course = inst.rest();
+    course.path_progress = 0;
+    course.path_rate = speed;
     const PathDef& def = registry_->path(path);
     if (def.absolute && !def.points.empty()) {
-        inst.path_x = def.points.front().first;
-        inst.path_y = def.points.front().second;
+        course.path_x = def.points.front().first;
+        course.path_y = def.points.front().second;
     } else {
-        inst.path_x = inst.x;
-        inst.path_y = inst.y;
+        course.path_x = inst.x;
+        course.path_y = inst.y;
     }
     return true;
 }
@@ -177,18 +178,19 @@ void World::follow_path(Instance& inst) {
         length += distance_between(path.points[i - 1].first, path.points[i - 1].second, path.points[i].first,
                                    path.points[i].second);
     if (length <= 0) return;
-    inst.path_progress += inst.path_rate;
-    if (inst.path_progress >= length) inst.path_progress = 0;  // restarts at its end
-    if (inst.path_progress < 0) inst.path_progress = length;
-    double left = inst.path_progress;
+    InstanceRest& course = inst.rest();
+    course.path_progress += course.path_rate;
+    if (course.path_progress >= length) course.path_progress = 0;  // restarts at its end
+    if (course.path_progress < 0) course.path_progress = length;
+    double left = course.path_progress;
     for (size_t i = 1; i < path.points.size(); ++i) {
         const auto [ax, ay] = path.points[i - 1];
         const auto [bx, by] = path.points[i];
         const double segment = distance_between(ax, ay, bx, by);
         if (left <= segment || i + 1 == path.points.size()) {
             const double t = segment > 0 ? std::min(1.0, left / segment) : 0;
-            inst.x = inst.path_x + ax + (bx - ax) * t - path.points[0].first;
-            inst.y = inst.path_y + ay + (by - ay) * t - path.points[0].second;
+            inst.x = course.path_x + ax + (bx - ax) * t - path.points[0].first;
+            inst.y = course.path_y + ay + (by - ay) * t - path.points[0].second;
             return;
         }
         left -= segment;
