@@ -20,18 +20,16 @@ bool overlap(const Box& a, double left, double top, double right, double bottom)
     return (a.left < right) & (left < a.right) & (a.top < bottom) & (top < a.bottom);
 }
 
-// A float at or below v, and one at or above it: the nearest, or when that
-// lies on the wrong side, one taken from a point more than a float's step
-// further out, which rounds to the right side of v.
-float down(double v) {
+// A float below v, and one above it: taken from a point more than a float's
+// step further out, which rounds to the right side of v. Without a test, as
+// the nearest float lies on either side as often.
+inline float down(double v) {
     v = std::clamp(v, -1e30, 1e30);
-    const auto f = static_cast<float>(v);
-    return static_cast<double>(f) <= v ? f : static_cast<float>(v - std::fabs(v) * 0x1p-22 - 1e-30);
+    return static_cast<float>(v - std::fabs(v) * 0x1p-22 - 1e-30);
 }
-float up(double v) {
+inline float up(double v) {
     v = std::clamp(v, -1e30, 1e30);
-    const auto f = static_cast<float>(v);
-    return static_cast<double>(f) >= v ? f : static_cast<float>(v + std::fabs(v) * 0x1p-22 + 1e-30);
+    return static_cast<float>(v + std::fabs(v) * 0x1p-22 + 1e-30);
 }
 
 bool same_box(const Box& a, const Box& b) {

@@ -57,7 +57,7 @@ public:
     // Appends to out, once each and in no set order, the indexed slots of kind
     // that may meet box: those not moved whose box overlaps box widened by
     // margin, and those moved whose box at the start lies within kMargin of box.
-    // It may append a few more whose boxes lie within a float's rounding of
+    // It may append a few more whose boxes lie within a few float steps of
     // that, never fewer: the caller tests the bodies' boxes.
     void query(ObjectId kind, const Box& box, double margin, std::vector<std::uint32_t>& out) const;
 
