@@ -112,7 +112,7 @@ void ContactGrid::finish() {
     }
 }
 
-bool ContactGrid::refresh(std::uint32_t slot, const Box& box) {
+bool ContactGrid::change(std::uint32_t slot, const Box& box) {
     Body& b = bodies_[slot];
     const Box now = box_is_finite(box) ? box : Box{};
     if (same_box(now, b.box)) return false;

@@ -51,8 +51,15 @@ public:
 
     const Body& body(std::uint32_t slot) const { return bodies_[slot]; }
     std::size_t slots() const { return bodies_.size(); }
-    // The box of slot as it stands now. Returns whether it changed.
-    bool refresh(std::uint32_t slot, const Box& box);
+    // The box of slot as it stands now. Returns whether it changed. Most
+    // handlers leave the boxes as they were, which is found here, inline.
+    bool refresh(std::uint32_t slot, const Box& box) {
+        const Box& was = bodies_[slot].box;
+        if (box.empty == was.empty && box.left == was.left && box.top == was.top && box.right == was.right &&
+            box.bottom == was.bottom)
+            return false;
+        return change(slot, box);
+    }
 
     // Appends to out, once each and in no set order, the indexed slots of kind
     // that may meet box: those not moved whose box overlaps box widened by
@@ -83,6 +90,7 @@ private:
         bool used = false;                // some slot of this kind is indexed in this build
     };
     static Entry entry(const Box& box, std::uint32_t slot);
+    bool change(std::uint32_t slot, const Box& box);
     int column(double x) const;
     int row(double y) const;
     int columns_ = 1, rows_ = 1;
