@@ -89,9 +89,11 @@ Creature wolf() {
 // `gorghamlet`: a pause, the lunge (14 steps at 15, its first bite 10 steps
 // after its howl, so that it can be seen and heard in time) with three double
 // bites, the retreat (15 steps at 10, 20 at 3) that makes it up, snapping
-// twice more on the way back, and a rest.
-constexpr int kPause = 0, kLunge = 6, kBite1 = 16, kBite2 = 18, kBite3 = 20, kBack = 27, kRetreat = 42, kSnap1 = 48,
-              kClear1 = 50, kSnap2 = 54, kClear2 = 56, kHalt = 62, kRest = 110;
+// twice more on the way back, and a rest. Most of the rest comes before the
+// lunge, so that a wolf just woken by the alert (with its howl) stands a
+// moment before its first lunge, as it does between two.
+constexpr int kPause = 0, kLunge = 30, kBite1 = 40, kBite2 = 42, kBite3 = 44, kBack = 51, kRetreat = 66, kSnap1 = 72,
+              kClear1 = 74, kSnap2 = 78, kClear2 = 80, kHalt = 86, kRest = 110;
 
 rt::TimelineDef gorghamlet() {
     using namespace rt::act;

@@ -38,10 +38,12 @@ Level level3() {
             // room17. Jars, a fight, then the two chests that fill up again:
             // the game makes their new triggers at fixed room positions, so
             // this room stands the hero high enough for his circle strike to
-            // reach them there.
+            // reach them there. The archer wakes only when the hero is past
+            // the snake, so that its arrows do not rain from out of sight on
+            // the fight with the dog, the fairy and the snake.
             {5600,
              {blue_orbs(450, 10), jar("koze1ro", 900), jar("koze2zo", 1100), alert(1500), dog(2200), fairy(2000),
-              snake(2700), archer(3200), stopper(3600)},
+              snake(2700), stopper(2950), alert(3000), archer(3300), stopper(3600)},
              kChestHeroY,
              refilling_chests()},
             // room18. A swarm, then a lunging fly, soldiers and a pair of

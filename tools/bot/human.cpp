@@ -30,6 +30,7 @@ enum class Kind { foe, stunned, missile };
 struct Sight {
     Kind kind;
     double left, right, x, vx;
+    double y, vy;
     double size;   // how much bigger its picture is than a snake's: bigger creatures reach further
     bool posed;    // it shows the picture that warns of its blow, or leans over
     bool strikes;  // a foe of a kind that strikes where it stands
@@ -49,6 +50,10 @@ public:
             if (c.stunned.object.empty()) continue;
             if (auto id = registry.find_object(c.stunned.object)) seen_[*id] = {Kind::stunned, rt::kNoSprite, false};
         }
+        // The ring over a stunned creature says "finish me" wherever it
+        // hangs, also over a stunned form that draws nothing of its own (the
+        // first spider's head holder).
+        if (auto id = registry.find_object("jadayere1o")) ring_ = *id;
         // The arrow and the dart: the enemy boxes are not drawn.
         for (const char* missile : {"tiro", "tiranko"})
             if (auto id = registry.find_object(missile)) seen_[*id] = {Kind::missile, rt::kNoSprite, false};
@@ -56,23 +61,34 @@ public:
 
     // Only what is drawn and inside the view: enemy boxes have no picture.
     Scene look(World& world) const {
-        Scene scene;
+        Scene scene, rings;
         const rt::View& v = world.view();
         for (const auto& inst : world.instances()) {
             if (!inst->alive || !inst->visible || inst->sprite == rt::kNoSprite) continue;
+            if (inst->object == ring_ && in_view(v, inst->x, inst->x, inst->y))
+                rings.push_back(
+                    {Kind::stunned, inst->x, inst->x, inst->x, 0, inst->y, 0, 1, false, false, inst->object});
             auto it = seen_.find(inst->object);
             if (it == seen_.end()) continue;
             const rt::Box box = rt::collision_box(*inst);
             const double left = box.empty ? inst->x : box.left, right = box.empty ? inst->x : box.right;
-            if (right < v.x || left > v.x + v.width || inst->y < v.y || inst->y > v.y + v.height + 200) continue;
+            if (!in_view(v, left, right, inst->y)) continue;
             // A creature without a wind-up picture of its own (the striking
             // leg) winds up by leaning over, far more than a hit wobbles it.
             const bool posed =
                 it->second.strikes && (it->second.wind_up != rt::kNoSprite ? inst->sprite == it->second.wind_up
                                                                            : std::fabs(inst->rotation) > 15);
             const double size = rt::sprite_def(inst->sprite).width / kSnakeWidth;
-            scene.push_back({it->second.kind, left, right, inst->x, inst->x - inst->prev_x, size, posed,
-                             it->second.strikes, inst->object});
+            scene.push_back({it->second.kind, left, right, inst->x, inst->x - inst->prev_x, inst->y,
+                             inst->y - inst->prev_y, size, posed, it->second.strikes, inst->object});
+        }
+        // A ring with no stunned creature drawn under it hangs over one that
+        // draws nothing of its own: the ring shows where to strike.
+        for (const Sight& ring : rings) {
+            const bool over_one = std::any_of(scene.begin(), scene.end(), [&](const Sight& s) {
+                return s.kind == Kind::stunned && std::fabs(s.x - ring.x) < kRingReach;
+            });
+            if (!over_one) scene.push_back(ring);
         }
         return scene;
     }
@@ -82,6 +98,10 @@ public:
 
 private:
     static constexpr double kSnakeWidth = 220;
+    static constexpr double kRingReach = 300;  // a ring hangs this near its creature at most
+    static bool in_view(const rt::View& v, double left, double right, double y) {
+        return right >= v.x && left <= v.x + v.width && y >= v.y && y <= v.y + v.height + 200;
+    }
     static bool lays_box(const rt::Action& a) {
         const auto* create = a.as<rt::op::Create>();
         return create && create->object.name.rfind("enemyasar", 0) == 0;
@@ -138,6 +158,7 @@ private:
         return {};
     }
     std::map<rt::ObjectId, What> seen_;
+    rt::ObjectId ring_ = -1;  // the stun ring
 };
 
 // The gap between the hero's middle and the near side of a sight: negative
@@ -178,7 +199,7 @@ public:
             if (press) last_press_ = t_;
             hand[f] = now;
         }
-        if (trace_ && t_ % 15 == 0) {
+        if (trace_ && (t_ % 15 == 0 || std::getenv("DUSKBLADE_BOT_TRACE")[0] == '3')) {
             const Instance* hero = world.first("saia1o");
             std::cerr << t_ << ' ' << world.room().name << " hp " << world.global("hp") << " x "
                       << (hero ? hero->x : -1) << " calm " << last_calm_ << " view " << world.view().x << " cam "
@@ -186,7 +207,7 @@ public:
                       << (world.first("sarasto") ? world.first("sarasto")->x : -1) << " sprite "
                       << (hero ? hero->sprite : -1) << " sees " << past_.back().size() << " fingers";
             for (const Finger& f : hand) std::cerr << ' ' << (f.down ? "D" : "-");
-            if (hero && std::getenv("DUSKBLADE_BOT_TRACE")[0] == '2')
+            if (hero && std::getenv("DUSKBLADE_BOT_TRACE")[0] >= '2')
                 for (const auto& inst : world.instances())
                     if (inst->alive && std::fabs(inst->x - hero->x) < 500 && inst->sprite != rt::kNoSprite)
                         std::cerr << ' ' << world.registry().kind(inst->object).name << '@' << inst->x
@@ -200,10 +221,14 @@ public:
 private:
     static constexpr size_t kMemory = 120;
     static constexpr double kThreatGap = 480;   // a foe that stirs this close may be coming for him
-    static constexpr double kMissileGap = 650;  // an arrow or dart this close and coming
-    static constexpr double kReach = 280;       // the light and medium strikes reach this far ahead
+    static constexpr double kMissileGap = 650;  // a hanging dart this close
+    static constexpr double kMissileLead = 6;   // steps before an arrow or dart arrives that he raises his guard
+    static constexpr int kMissileHold = 2;      // and the steps he holds it after he last saw it coming
+    static constexpr double kReach = 230;       // the light and medium strikes reach this far ahead
     static constexpr double kCloseReach = 200;
-    static constexpr long kStuckSteps = 150;  // walking this long without headway, he tries something else
+    static constexpr double kStingGap = 120;     // a stinging flier this close is about to touch him
+    static constexpr double kStingHeight = 150;  // and this near his height
+    static constexpr long kStuckSteps = 150;     // walking this long without headway, he tries something else
     static bool snake_sized(const Sight& s) { return s.strikes && s.size > 0.8 && s.size < 1.05; }
     static constexpr double kCircleReach = 110;
     static constexpr double kFireFrom = 300, kFireTo = 750;
@@ -216,6 +241,7 @@ private:
     static constexpr size_t kStrikeCommit = 32;  // a strike's steps without the guard, and some to spare
     static constexpr double kSameFoe = 350;      // px: a foe seen this near where one is now is that one
     static constexpr size_t kShortestCalm = 40;  // shorter pauses between stirrings are not its rest
+    static constexpr size_t kCalmsKept = 3;      // the calms of a kind he keeps in mind
     static constexpr long kCryGuard = 24;        // steps after a cry that he keeps his guard up
 
     // Steps of delay for this look: a reaction time, a little more or less slow.
@@ -238,18 +264,39 @@ private:
         const Scene& scene = past_[now];
         const Sight* foe = nullptr;      // the nearest foe on its feet
         const Sight* stunned = nullptr;  // the nearest stunned one
+        const Sight* idle = nullptr;     // the nearest foe that never strikes
         bool threat = false;
+        bool missile = false;  // one in flight about to reach him
         for (const Sight& s : scene) {
             const double g = gap(s, hx);
             if (s.kind == Kind::missile) {
-                const bool coming = std::fabs(s.vx) < 1 || s.vx * (hx - s.x) > 0;
-                threat = threat || (coming && std::fabs(g) < kMissileGap);
+                // A dart hanging near may fly at him at any moment. One in
+                // flight toward him he meets with the guard when he judges it
+                // about to arrive, from where he saw it a reaction time ago.
+                if (std::fabs(s.vx) < 1) {
+                    threat = threat || std::fabs(g) < kMissileGap;
+                } else if (s.vx * (hx - s.x) > 0) {
+                    const double arrives = std::fabs(g) / std::fabs(s.vx) - static_cast<double>(lag);
+                    missile = missile || arrives < kMissileLead;
+                }
+                continue;
+            }
+            // A foe that never strikes but stings at its touch (a patrolling
+            // fly) and is about to reach him at his height: he guards while
+            // it goes through. He does not go after it.
+            if (s.kind == Kind::foe && !s.strikes) {
+                const bool flying = std::fabs(s.vx) + std::fabs(s.vy) > 1;
+                if (flying && std::fabs(s.y - hero->y) < kStingHeight && std::fabs(g) < kStingGap) threat = true;
+                if (!idle || std::fabs(g) < std::fabs(gap(*idle, hx))) idle = &s;
                 continue;
             }
             const Sight*& nearest = s.kind == Kind::foe ? foe : stunned;
             if (!nearest || std::fabs(g) < std::fabs(gap(*nearest, hx))) nearest = &s;
             if (stirs(s, hx) && std::fabs(g) < kThreatGap * std::max(1.0, s.size)) threat = true;
         }
+        // A foe that never strikes is fought only when no other is about,
+        // or when it is the nearer and in reach.
+        if (idle && (!foe || std::fabs(gap(*idle, hx)) < std::min(kCloseReach, std::fabs(gap(*foe, hx))))) foe = idle;
         // Steps since a foe near last stirred, as he saw it: a foe that has
         // just come to rest, or is drawing back, gives a window to strike;
         // one that has stood calm for long may soon come again. A strike
@@ -267,17 +314,21 @@ private:
         }
         const bool awake = stirring != nullptr;
         last_calm_ = static_cast<long>(calm_for) * (awake ? 1 : -1);
-        // He learns each kind's rhythm: the shortest calm he has seen it keep
-        // between two stirrings, and strikes only early enough in a calm.
+        // He learns each kind's rhythm: the shortest of the last few calms he
+        // has seen it keep between two stirrings (one odd short pause does not
+        // stay with him for good), and strikes only early enough in a calm.
         if (awake && calm_for == 0 && calm_before_ >= kShortestCalm) {
-            auto [it, fresh] = shortest_calm_.try_emplace(stirring->object, calm_before_);
-            if (!fresh) it->second = std::min(it->second, calm_before_);
+            std::deque<size_t>& seen = calms_[stirring->object];
+            seen.push_back(calm_before_);
+            if (seen.size() > kCalmsKept) seen.pop_front();
         }
         calm_before_ = awake ? calm_for : 0;
         size_t window = kStrikeWindow;
         if (awake)
-            if (auto it = shortest_calm_.find(stirring->object); it != shortest_calm_.end())
-                window = std::min(window, it->second > kStrikeCommit ? it->second - kStrikeCommit : 0);
+            if (auto it = calms_.find(stirring->object); it != calms_.end()) {
+                const size_t shortest = *std::min_element(it->second.begin(), it->second.end());
+                window = std::min(window, shortest > kStrikeCommit ? shortest - kStrikeCommit : 0);
+            }
         const bool drawing_back = awake && calm_for > 0 && calm_for <= window;
         const bool foe_near = foe && std::fabs(gap(*foe, hx)) < kThreatGap * std::max(1.0, foe->size);
         const bool wary = awake && foe_near && !drawing_back;
@@ -286,6 +337,7 @@ private:
         if (cried && foe && foe->strikes && std::fabs(gap(*foe, hx)) < kThreatGap * std::max(1.0, foe->size))
             threat = true;
         if (threat) guard_until_ = t_ + kGuardAfter;
+        if (missile) guard_until_ = std::max(guard_until_, t_ + kMissileHold);
         const bool ready = hero_ready(world);
         auto press = [&](const char* button, int finger) {
             return with(Hand{}, finger, button_point(registry, button));
@@ -297,11 +349,13 @@ private:
         if (world.global("hp") < kLowHealth && button_ready(world, "khonezs")) return press("khonezs", kStrikeFinger);
         const double facing = hero->facing;
         // Finish a stunned foe within reach, else go to it.
-        if (stunned && !(foe_near && awake)) {
+        if (stunned && !wary) {
             const double g = gap(*stunned, hx);
             if (g * facing >= 0 && std::fabs(g) < kCircleReach && button_ready(world, "dayeres"))
                 return press("dayeres", kStrikeFinger);
-            if (std::fabs(g) < kThreatGap && (!foe || std::fabs(gap(*foe, hx)) > std::fabs(g)))
+            // A foe nearer by that never strikes (a head that only wobbles)
+            // does not keep him from the ring.
+            if (std::fabs(g) < kThreatGap && (!foe || !foe->strikes || std::fabs(gap(*foe, hx)) > std::fabs(g)))
                 return press(g > 0 ? "rasts" : "chaps", kWalkFinger);
         }
         if (foe) {
@@ -320,7 +374,7 @@ private:
             if (g > kFireFrom && g < kFireTo && facing > 0 && world.global("jado") >= kFireMagic &&
                 button_ready(world, "jachaojados") && next(random_) % 2 == 0)
                 return press("jachaojados", kStrikeFinger);
-            if (g < 0) return press("chaps", kWalkFinger);
+            if (g < 0 && foe->strikes) return press("chaps", kWalkFinger);
         }
         // Walking on without getting anywhere (something lies across the way):
         // he tries the dash.
@@ -339,12 +393,12 @@ private:
     long t_ = 0;
     long last_press_ = -100;
     long guard_until_ = -1;
-    long heard_ = -1;
+    long heard_ = -1;         // when he last heard a cry that warns of a blow
     double furthest_ = -1e9;  // the furthest right he has got, and when
     long furthest_at_ = 0;
-    long last_calm_ = 0;                            // for the trace
-    size_t calm_before_ = 0;                        // the calm seen in the last look
-    std::map<rt::ObjectId, size_t> shortest_calm_;  // by kind of foe  // when he last heard a cry that warns of a blow
+    long last_calm_ = 0;                                // for the trace
+    size_t calm_before_ = 0;                            // the calm seen in the last look
+    std::map<rt::ObjectId, std::deque<size_t>> calms_;  // the last calms seen, by kind of foe
     bool trace_ = std::getenv("DUSKBLADE_BOT_TRACE") != nullptr;
 };
 
