@@ -1,6 +1,6 @@
 // An instance: plain data with every field that objects use, so that saving,
-// loading, dumping and scripts can walk it generically. No owning pointers;
-// other instances are referred to by id.
+// loading, dumping and scripts can walk it generically. Its one owned part is
+// its rest, which copies with it; other instances are referred to by id.
 #pragma once
 
 #include <array>
