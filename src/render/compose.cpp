@@ -388,7 +388,7 @@ const rt::Instance* first_of(const rt::World& world, std::string_view object) {
     const auto id = world.registry().find_object(object);
     if (!id) unknown_name("object", object);
     for (const auto& inst : world.instances())
-        if (inst->alive && inst->object == *id) return inst.get();
+        if (inst->alive && inst->object == *id) return inst;
     return nullptr;
 }
 
