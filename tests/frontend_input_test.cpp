@@ -308,8 +308,6 @@ namespace {
 TEST(FrontendMenuFocus, KeysMoveTheFocusAndEnterPressesTheButton) {
     TempDir saves;
     app::Session session(saves.path().string());
-    std::string error;
-    EXPECT_TRUE(input::check_menu_screens(session.registry(), error)) << error;
     ASSERT_TRUE(session.start("roommeno"));
     rt::World& world = session.world();
     std::ostringstream sink;

@@ -455,3 +455,35 @@ TEST(FrontendAudio, MuteOpensNoDeviceAndSaysNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A dog winding up its lunge shows the glint at its jaws: a star of nearly
+// white pixels that the same lunge, past its wind-up, does not have.
+TEST(FrontendScreenshot, AWindUpShowsItsGlint) {
+    TempDir dir;
+    auto bright_near_the_dog = [&](int steps) {
+        const std::string name = "dog" + std::to_string(steps);
+        const std::string script = (dir.path() / (name + ".txt")).string(),
+                          png = (dir.path() / (name + ".png")).string();
+        std::ofstream(script) << "room arena\nstep 1\nplace sago 420 20\nset sago.timeline hamlesagt\nstep " << steps
+                              << "\n";
+        const std::string command = "SDL_VIDEODRIVER=offscreen '" + std::string(DUSKBLADE_BINARY) +
+                                    "' --headless --save-dir '" + dir.path().string() + "' --script '" + script +
+                                    "' --screenshot '" + png + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        Shot shot;
+        EXPECT_TRUE(read_png(png, shot)) << png;
+        int n = 0;
+        for (int y = 220; y < 460 && !shot.rgba.empty(); ++y)
+            for (int x = 520; x < 1000; ++x) {
+                const unsigned char* p = shot.at(x, y);
+                n += p[0] >= 245 && p[1] >= 240 && p[2] >= 225;
+            }
+        return n;
+    };
+    EXPECT_GT(bright_near_the_dog(8), 60);   // 8 steps into its 10-step wind-up
+    EXPECT_LT(bright_near_the_dog(12), 20);  // lunging on, the pose gone
+}
+
+}  // namespace

@@ -110,6 +110,21 @@ TEST(RenderSynth, EverySoundIsMadeAndMusicLoopsOnItsTableLength) {
         const int peak = std::abs(*std::max_element(pcm.samples.begin(), pcm.samples.end(),
                                                     [](auto a, auto b) { return std::abs(a) < std::abs(b); }));
         EXPECT_GT(peak, 1000) << table[i].name << " is silent";
+        // A tune made two parts at a time has the whole track's samples there:
+        // from its start, from the middle, and from its last part on round the loop.
+        const auto id = static_cast<rt::SoundId>(i);
+        if (!audio::made_in_parts(id)) continue;
+        const auto total = static_cast<std::int64_t>(pcm.samples.size());
+        for (const std::int64_t position : {std::int64_t{0}, total / 2, total - 1, total + 5}) {
+            const audio::Pcm parts = audio::synthesize_parts(id, position);
+            ASSERT_EQ(parts.total(), total) << table[i].name;
+            EXPECT_EQ(parts.first, audio::part_start(id, position)) << table[i].name;
+            ASSERT_NE(parts.at(position % total), nullptr) << table[i].name << " at " << position;
+            for (std::int64_t k = 0; k < static_cast<std::int64_t>(parts.samples.size()); ++k) {
+                const std::int64_t p = (parts.first + k) % total;
+                ASSERT_EQ(*parts.at(p), pcm.samples[static_cast<size_t>(p)]) << table[i].name << " at " << p;
+            }
+        }
     }
 }
 

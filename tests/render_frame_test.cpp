@@ -478,6 +478,39 @@ TEST(RenderAtlas, PicturesPackWithoutOverlapAndKeepTheirPixels) {
     EXPECT_TRUE(atlas.picture(reserved[0]).painted);
 }
 
+// A new shared page is only as tall as its batch needs, in powers of two:
+// the last page of a few pictures is not a large empty texture.
+TEST(RenderAtlas, ANewPageIsAsTallAsItsBatchNeeds) {
+    struct Case {
+        int count, width, height;  // pictures of the batch, each of this size
+        std::vector<int> page_heights;
+    };
+    // Pages 256 wide: two pictures of 120 (122 with their margins) to a shelf.
+    for (const Case& c : {Case{1, 10, 10, {64}}, Case{2, 120, 62, {64}}, Case{3, 120, 62, {128}},
+                          Case{4, 120, 60, {128}}, Case{10, 120, 60, {256, 64}}, Case{1, 254, 254, {256}}}) {
+        render::Atlas atlas;
+        std::vector<render::PictureId> ids;
+        for (int i = 0; i < c.count; ++i) {
+            render::Image im(c.width, c.height);
+            for (auto& p : im.pixels) p = render::pack(i, 1, 2, 255);
+            ids.push_back(atlas.add(std::move(im), c.width, c.height, 0, 0));
+        }
+        atlas.pack(256);
+        std::vector<int> heights;
+        for (const render::Atlas::Page& page : atlas.pages()) {
+            EXPECT_EQ(page.width, 256);
+            heights.push_back(page.height);
+        }
+        EXPECT_EQ(heights, c.page_heights) << c.count << " of " << c.width << "x" << c.height;
+        for (int i = 0; i < c.count; ++i) {
+            const render::Picture& p = atlas.picture(ids[static_cast<size_t>(i)]);
+            const render::Image page = atlas.page_image(static_cast<size_t>(p.page));
+            ASSERT_LE(p.y + p.h + render::Atlas::kPad, page.height);
+            EXPECT_EQ(page.at(p.x + p.w - 1, p.y + p.h - 1), render::pack(i, 1, 2, 255));
+        }
+    }
+}
+
 // Tiles keep what lies beside a picture for a bilinear filter: clear, the
 // picture's edge, or its other side.
 TEST(RenderAtlas, MarginsFollowTheEdgeKind) {

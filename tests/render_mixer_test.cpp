@@ -219,6 +219,37 @@ TEST(RenderMixer, TheLimiterHoldsEveryPeakUnderTheCeiling) {
     EXPECT_GT(peak, audio::kCeiling * 0.95);  // held down, not silenced
 }
 
+// A looped track held a part at a time, each next part handed over before
+// the play reaches it, sounds as the whole track does, round its loop too;
+// where the part held is not the one playing, it is silent.
+TEST(RenderMixer, ATrackHeldAPartAtATimeSoundsAsTheWholeTrack) {
+    constexpr std::int64_t kLength = 1000, kPart = 200;
+    std::vector<audio::Pcm> whole(1), parted(1);
+    for (std::int64_t i = 0; i < kLength; ++i)
+        whole[0].samples.push_back(static_cast<std::int16_t>(i * 7 % 2000 - 1000));
+    // Two parts from `first` on, as the front end hands them over.
+    auto parts_from = [&](std::int64_t first) {
+        audio::Pcm pcm;
+        pcm.first = first, pcm.length = kLength, pcm.loopable = true;
+        for (std::int64_t k = 0; k < 2 * kPart; ++k)
+            pcm.samples.push_back(whole[0].samples[static_cast<size_t>((first + k) % kLength)]);
+        return pcm;
+    };
+    parted[0] = parts_from(0);
+    audio::Mixer a, b;
+    a.set_bank(&whole), b.set_bank(&parted);
+    a.apply({start(1, 0, true)}), b.apply({start(1, 0, true)});
+    for (int chunk = 0; chunk < 25; ++chunk) {  // 2.5 times round the loop, 100 samples at a time
+        const auto want = mix(a, 100), got = mix(b, 100);
+        for (size_t i = 0; i < want.size(); ++i) ASSERT_EQ(got[i], want[i]) << chunk << ":" << i;
+        const std::int64_t position = b.voices().at(0).position % kLength;
+        if (position % kPart == 0 && position != parted[0].first) parted[0] = parts_from(position / kPart * kPart);
+    }
+    // A part far from where the play is: nothing is heard from it.
+    parted[0] = parts_from((b.voices().at(0).position % kLength / kPart * kPart + 2 * kPart) % kLength);
+    for (double v : mix(b, 50)) EXPECT_EQ(v, 0.0);
+}
+
 TEST(RenderMixer, MusicAndEffectsHaveTheirOwnVolumes) {
     const auto& table = rt::sound_table();
     std::vector<audio::Pcm> bank(table.size());

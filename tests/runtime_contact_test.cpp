@@ -115,4 +115,43 @@ TEST(Contacts, LaterPairsSeeWhereAHandlerMovedAnInstance) {
     }
 }
 
+// The grid files boxes in floats rounded outward; the exact boxes decide.
+// Two boxes that only touch, or that overlap by far less than a float's step,
+// at places that no float holds exactly, near the room's origin and far out.
+TEST(Contacts, BoxesAHairApartOrTouchingMeetAsTheExactBoxesSay) {
+    const rt::SpriteDef& d = rt::sprite_def(rt::find_sprite("chaosasars"));
+    const double width = d.box_right - d.box_left;
+    struct Case {
+        const char* why;
+        double x;    // the looker's place; the target stands a box's width further, plus gap
+        double gap;  // negative: they overlap by that much
+        bool meet;
+    };
+    const Case cases[] = {
+        {"touching near the origin", 100.1, 0, false},
+        {"a hair inside near the origin", 100.1, -1e-9, true},
+        {"a hair apart near the origin", 100.1, 1e-9, false},
+        {"touching far out", 90000.3, 0, false},
+        {"a hair inside far out, where a float's step is a hundredth", 90000.3, -1e-7, true},
+        {"a hair apart far out", 90000.3, 1e-7, false},
+    };
+    for (const Case& c : cases) {
+        for (bool brute_force : {false, true}) {
+            rt::Registry registry;
+            registry.add_room({"far", 100000, 1000});
+            registry.object("looker").sprite = registry.object("target").sprite = rt::find_sprite("chaosasars");
+            int hits = 0;
+            registry.on_contact("looker", "target", [&](World&, Instance&, Instance&) { ++hits; });
+            World w(linked(registry));
+            w.enter_room("far");
+            w.set_brute_force_contacts(brute_force);
+            const Instance* looker = w.create("looker", c.x, 500.7);
+            const Instance* target = w.create("target", c.x + width + c.gap, 500.7);
+            ASSERT_EQ(rt::boxes_overlap(rt::collision_box(*looker), rt::collision_box(*target)), c.meet) << c.why;
+            w.step();
+            EXPECT_EQ(hits, c.meet ? 1 : 0) << c.why << (brute_force ? ", all pairs" : ", grid");
+        }
+    }
+}
+
 }  // namespace

@@ -74,13 +74,13 @@ try {
   // The overhead around the step, in room7 with every effect kind: the mean
   // of many calls of each part (the page's clock is too coarse for one).
   await page.evaluate(() => window.duskblade.run("room room7"));
-  const costs = await page.evaluate(() => {
+  const costs = await page.evaluate(async () => {
     const d = window.duskblade, out = [];
     for (let i = 0; i < 7; ++i) {
       d.showEveryEffect();
       d.run("step");
       d.run("step");
-      out.push(d.stepCost(100));
+      out.push(await d.stepCost(100));
     }
     return out;
   });
@@ -88,7 +88,8 @@ try {
   console.log(`room7, every effect kind, ms per call (median of 7 means of 100): page's step ${mid((c) => c.page)} ` +
     `(the module's step alone ${mid((c) => c.module)}); frame ${mid((c) => c.compose)} = list ` +
     `${mid((c) => c.composeParts.list)} + controls ${mid((c) => c.composeParts.controls)} + quads ` +
-    `${mid((c) => c.composeParts.quads)} + crossing; WebGL calls ${mid((c) => c.draw)} (${costs[0].vertices} vertices)`);
+    `${mid((c) => c.composeParts.quads)} + crossing; drawing on the page's thread ${mid((c) => c.draw)} ` +
+    `(drawn by ${costs[0].drawnBy}; its WebGL calls ${mid((c) => c.gl)}; ${costs[0].vertices} vertices)`);
   await page.close();
 } finally {
   await s.close();

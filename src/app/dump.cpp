@@ -67,7 +67,7 @@ std::string dump_json(const rt::World& world) {
         });
         out << ", \"vars\": {";
         bool first_var = true;
-        for (const auto& [name, number] : inst->vars) {
+        for (const auto& [name, number] : inst->vars()) {
             out << (first_var ? "" : ", ") << quoted(name) << ": " << rt::format_number(number);
             first_var = false;
         }

@@ -5,8 +5,6 @@
 
 namespace app {
 
-bool Live::check(std::string& error) const { return input::check_menu_screens(session_.registry(), error); }
-
 void Live::press(input::Source source, const std::string& sprite, bool down) {
     if (!down) return touches_.up(source);
     if (sprite.empty()) return;

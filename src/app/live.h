@@ -33,8 +33,6 @@ struct Stepped {
 class Live {
 public:
     explicit Live(Session& session) : session_(session) {}
-    // Every room and object of the menu-screen table exists; else a one-line message.
-    bool check(std::string& error) const;
 
     input::TouchInput& touches() { return touches_; }
     // A key by its SDL-like name ("A", "Left", "Space", "Return"): on a menu

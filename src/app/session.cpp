@@ -7,6 +7,7 @@
 #include "input/menu_focus.h"
 #include "input/touch_input.h"
 #include "render/backdrop.h"
+#include "render/wind_ups.h"
 
 namespace app {
 
@@ -25,6 +26,7 @@ Session::Session(const std::string& save_dir)
     register_program(*registry_);
     // Every name is checked here, once: a fault stops the start with LinkError.
     registry_->link();
+    render::wind_ups(*registry_);  // read once here, so that a fault in them stops the start
     world_ = std::make_unique<rt::World>(*registry_);
     world_->set_save_store(&store_);
     world_->global(data::kHp) = 100;

@@ -131,4 +131,11 @@ std::vector<RecipeRow> archer_recipes() {
     };
 }
 
+// The wind-up poses: where each gathers and what glints.
+std::vector<PoseRow> archer_poses() {
+    return {
+        {"kamongards", wind_up_pose("kamongards", {0.06, 0.02, 0.12, 0.4, 0.08})},  // the arrow's head
+    };
+}
+
 }  // namespace assets

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "assets/art_parts.h"
 #include "assets/painters.h"
 #include "audio/synth.h"
 
@@ -218,6 +219,14 @@ std::vector<RecipeRow> cyclops_recipes() {
                                        {Wave::triangle, 260, 104, 0.04, L * 0.9, 0.02, 0.2, 0.03},
                                        {Wave::noise, 1, 1, 0, L, 0.02, 0.25, 0, 0.1}};
          }},
+    };
+}
+
+// The wind-up poses: where each gathers and what glints.
+std::vector<PoseRow> cyclops_poses() {
+    return {
+        {"cycs", wind_up_pose("cycs", {0.03, 0.03, 0.23, 0.86, 0.06})},    // roaring: the club
+        {"cyups", wind_up_pose("cyups", {0.04, 0.03, 0.28, 0.13, 0.06})},  // the club raised
     };
 }
 

@@ -92,4 +92,11 @@ std::vector<RecipeRow> fly_recipes() {
     };
 }
 
+// The wind-up poses: where each gathers and what glints.
+std::vector<PoseRow> fly_poses() {
+    return {
+        {"magashamles", wind_up_pose("magashamles", {0.08, -0.06, 0.14, 0.55, 0.1})},  // its sting
+    };
+}
+
 }  // namespace assets

@@ -173,4 +173,11 @@ std::vector<RecipeRow> hand_recipes() {
     };
 }
 
+// The wind-up poses: where each gathers and what glints.
+std::vector<PoseRow> hand_poses() {
+    return {
+        {"dasists", wind_up_pose("dasists", {0.05, 0.04, 0.25, 0.3, 0.06})},  // its fingers
+    };
+}
+
 }  // namespace assets

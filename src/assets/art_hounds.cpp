@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "assets/art_parts.h"
 #include "assets/painters.h"
 #include "audio/synth.h"
 
@@ -402,6 +403,15 @@ std::vector<RecipeRow> hound_recipes() {
              return std::vector<Voice>{{Wave::saw, 230, 170, 0, L * 0.8, 0.01, 0.4, 0.04},
                                        {Wave::noise, 1, 1, 0, L * 0.3, 0.005, 0.3, 0, 0.3}};
          }},
+    };
+}
+
+// The wind-up poses: where each gathers and what glints.
+std::vector<PoseRow> hound_poses() {
+    return {
+        {"sagrams", wind_up_pose("sagrams", {0.06, 0.03, 0.14, 0.5, 0.08})},       // the dog's jaws
+        {"gorgzarbs", wind_up_pose("gorgzarbs", {0.05, 0.03, 0.16, 0.45, 0.07})},  // the wolf's jaws
+        {"sarzarbs", wind_up_pose("sarzarbs", {0.05, 0.02, 0.42, 0.31, 0.06})},    // the spear's head
     };
 }
 

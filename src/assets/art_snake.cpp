@@ -132,4 +132,11 @@ std::vector<RecipeRow> snake_recipes() {
     };
 }
 
+// The wind-up poses: where each gathers and what glints.
+std::vector<PoseRow> snake_poses() {
+    return {
+        {"marzarbs", wind_up_pose("marzarbs", {0.07, 0.03, 0.1, 0.42, 0.09})},  // its fangs
+    };
+}
+
 }  // namespace assets

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "assets/art_parts.h"
 #include "assets/painters.h"
 #include "audio/synth.h"
 
@@ -219,6 +220,14 @@ std::vector<RecipeRow> spider_recipes() {
                                        {Wave::square, 1800, 1300, 0, L * 0.7, 0.02, 0.08, 0.1},
                                        {Wave::saw, 420, 300, 0, L * 0.5, 0.02, 0.12, 0.06}};
          }},
+    };
+}
+
+// The wind-up poses: where each gathers and what glints.
+std::vector<PoseRow> spider_poses() {
+    return {
+        {"paans", wind_up_pose("paans", {0.04, -0.04, 0.16, 0.7, 0.07})},  // the leg's claw
+        {"ank2s", wind_up_pose("ank2s", {0.04, -0.05, 0.2, 0.55, 0.07})},  // the darts' mouth
     };
 }
 

@@ -43,6 +43,8 @@ public:
     Canvas(render::Image& image, double scale, double ox = 0, double oy = 0)
         : img_(image), s_(scale), ox_(ox), oy_(oy) {}
     double scale() const { return s_; }
+    // The same image with the picture moved by (dx, dy) units.
+    Canvas moved(double dx, double dy) const { return Canvas(img_, s_, ox_ + dx * s_, oy_ + dy * s_); }
 
     void circle(double x, double y, double r, const Fill& f);
     void ring(double x, double y, double r, double width, const Fill& f);

@@ -43,6 +43,14 @@ std::vector<PainterRow> chest_painters();  // art_chests.cpp
 std::vector<RecipeRow> chest_recipes();
 std::vector<PainterRow> scene_painters();  // art_scenes.cpp
 std::vector<RecipeRow> scene_recipes();
+// The wind-up poses, each in its family's art file.
+std::vector<PoseRow> snake_poses();
+std::vector<PoseRow> hound_poses();
+std::vector<PoseRow> fly_poses();
+std::vector<PoseRow> hand_poses();
+std::vector<PoseRow> cyclops_poses();
+std::vector<PoseRow> spider_poses();
+std::vector<PoseRow> archer_poses();
 
 namespace {
 
@@ -82,6 +90,16 @@ const PainterRow* find_painter(std::string_view sprite) {
     return it == index.end() ? nullptr : it->second;
 }
 
+const std::vector<PoseRow>& pose_rows() {
+    static const auto rows = [] {
+        std::vector<PoseRow> all;
+        for (auto poses : {snake_poses, hound_poses, fly_poses, hand_poses, cyclops_poses, spider_poses, archer_poses})
+            for (PoseRow& row : poses()) all.push_back(std::move(row));
+        return all;
+    }();
+    return rows;
+}
+
 const Recipe* find_recipe(std::string_view sound) {
     static const auto rows = [] {
         std::vector<RecipeRow> all;
@@ -102,6 +120,7 @@ void refer_art(rt::Registry& registry) {
         if (file.recipes)
             for (const RecipeRow& row : file.recipes()) registry.refer_name("sound", row.sound, "sound recipes");
     }
+    for (const PoseRow& row : pose_rows()) registry.refer_name("sprite", row.sprite, "wind-up poses");
 }
 
 }  // namespace assets

@@ -25,6 +25,16 @@ struct PainterRow {
 
 // The row of a sprite, or nullptr when no art file paints it.
 const PainterRow* find_painter(std::string_view sprite);
+
+// A wind-up pose (render/wind_ups.h): kPoseFrames frames painted at the size
+// and origin of the sprite that a creature shows while it winds up, drawn in
+// its place from the wind-up's first step to its last, frame by frame.
+inline constexpr int kPoseFrames = 4;
+struct PoseRow {
+    const char* sprite;  // the sprite it stands in for
+    Painter paint;       // frame 0 to kPoseFrames - 1
+};
+const std::vector<PoseRow>& pose_rows();
 // The recipe of a sound, from the art files' rows, or nullptr.
 const audio::Recipe* find_recipe(std::string_view sound);
 // Hands the sprites and sounds that the rows name to the registry's link

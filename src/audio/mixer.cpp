@@ -93,7 +93,7 @@ void Mixer::mix(float* out, int frames) {
         const Pcm* pcm = bank_ && v.sound >= 0 && static_cast<size_t>(v.sound) < bank_->size()
                              ? &(*bank_)[static_cast<size_t>(v.sound)]
                              : nullptr;
-        const std::int64_t len = pcm ? static_cast<std::int64_t>(pcm->samples.size()) : 0;
+        const std::int64_t len = pcm && !pcm->samples.empty() ? pcm->total() : 0;
         const bool music = pcm && rt::sound_def(v.sound).kind == rt::SoundKind::music;
         const double g = v.gain * kHeadroom * (music ? music_ : effects_) / 32768.0;
         const float gl = static_cast<float>(g * v.place.left), gr = static_cast<float>(g * v.place.right);
@@ -102,7 +102,9 @@ void Mixer::mix(float* out, int frames) {
             std::int64_t p = v.position + i;
             if (v.loop) p %= len;
             if (p >= len) break;
-            float s = pcm->samples[static_cast<size_t>(p)];
+            // A part of a track not made yet is silent meanwhile.
+            const std::int16_t* sample = pcm->at(p);
+            float s = sample ? *sample : 0.0f;
             if (v.fade > 0) {
                 const int left = v.fade - i;
                 if (left <= 0) break;
@@ -120,9 +122,9 @@ void Mixer::mix(float* out, int frames) {
     std::erase_if(voices_, [&](const Voice& v) {
         if (v.fade < 0) return true;
         if (v.loop || !bank_ || v.sound < 0 || static_cast<size_t>(v.sound) >= bank_->size()) return false;
-        const size_t made = (*bank_)[static_cast<size_t>(v.sound)].samples.size();
-        const std::int64_t length = made ? static_cast<std::int64_t>(made)
-                                         : std::int64_t{rt::sound_def(v.sound).length_steps} * kSamplesPerStep;
+        const Pcm& made = (*bank_)[static_cast<size_t>(v.sound)];
+        const std::int64_t length =
+            !made.samples.empty() ? made.total() : std::int64_t{rt::sound_def(v.sound).length_steps} * kSamplesPerStep;
         return v.position >= length;
     });
     // The limiter: down at once to keep the peak under the ceiling, back up slowly.

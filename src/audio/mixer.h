@@ -58,8 +58,9 @@ Placement place_sound(const rt::SoundSource& source, const Listener& listener);
 class Mixer {
 public:
     // The bank may be given later (sounds made in the background), and a sound
-    // of it may be empty until it is made: its plays go on silently meanwhile
-    // and are heard from where they have got to once it is there.
+    // of it may be empty until it is made, or hold only a part of a track:
+    // its plays go on silently meanwhile and are heard from where they have
+    // got to once it is there.
     void set_bank(const std::vector<Pcm>* bank) { bank_ = bank; }
     // Volumes of music and of effects, 0 to 1.
     void set_volumes(double music, double effects);

@@ -241,38 +241,82 @@ void refer_music_styles(rt::Registry& registry) {
     for (const StyleRow& row : kMusicStyles) registry.refer_name("music", row.sound, "music styles");
 }
 
-Pcm synthesize(rt::SoundId sound, int rate) {
-    const rt::SoundDef& def = rt::sound_def(sound);
+namespace {
+
+size_t total_samples(const rt::SoundDef& def, int rate) {
     const double seconds = def.length_steps / double{rt::kStepsPerSecond};
-    Pcm pcm;
+    return def.kind == rt::SoundKind::music
+               ? static_cast<size_t>(def.length_steps) * static_cast<size_t>(rate) / rt::kStepsPerSecond
+               : static_cast<size_t>(std::min(seconds, 0.9) * rate);
+}
+
+// Samples [begin, end) of a sound of `total` into out, mixed a block at a
+// time from begin (blocks of `block` samples).
+void make_samples(const rt::SoundDef& def, int rate, size_t total, size_t begin, size_t end, size_t block,
+                  std::int16_t* out) {
     const bool music = def.kind == rt::SoundKind::music;
-    const size_t total = music ? static_cast<size_t>(def.length_steps) * static_cast<size_t>(rate) / rt::kStepsPerSecond
-                               : static_cast<size_t>(std::min(seconds, 0.9) * rate);
-    pcm.loopable = music;
-    pcm.samples.resize(total);
-    // A tune is made two seconds at a time; the drones that run through the
-    // whole track, and the effects, at once.
-    const MusicStyle style = music_style(def.name);
-    const size_t block = music && (style == MusicStyle::tune || style == MusicStyle::drone)
-                             ? static_cast<size_t>(2 * rate)
-                             : std::max<size_t>(total, 1);
+    const double seconds = def.length_steps / double{rt::kStepsPerSecond};
     std::vector<float> mix;
-    for (size_t from = 0; from < total; from += block) {
-        mix.assign(std::min(block, total - from), 0.0f);
-        const Block out{mix, from, total};
+    for (size_t from = begin; from < end; from += block) {
+        mix.assign(std::min(block, end - from), 0.0f);
+        const Block part{mix, from, total};
         if (music) {
-            render_music(out, def.name, rate);
+            render_music(part, def.name, rate);
             for (float& x : mix) x *= static_cast<float>(kMusicLevel);
         } else {
             std::uint32_t seed = 7;
             const double L = std::min(seconds, 0.9);
             const Recipe* recipe = assets::find_recipe(def.name);
             for (const Voice& v : recipe ? (*recipe)(def.name, L) : blip(def.name, L))
-                render_voice(out, v, rate, seed++);
+                render_voice(part, v, rate, seed++);
         }
         for (size_t i = 0; i < mix.size(); ++i)
-            pcm.samples[from + i] = static_cast<std::int16_t>(std::lround(std::tanh(mix[i]) * 26000));
+            out[from - begin + i] = static_cast<std::int16_t>(std::lround(std::tanh(mix[i]) * 26000));
     }
+}
+
+}  // namespace
+
+bool made_in_parts(rt::SoundId sound) {
+    const rt::SoundDef& def = rt::sound_def(sound);
+    const MusicStyle style = music_style(def.name);
+    return def.kind == rt::SoundKind::music && (style == MusicStyle::tune || style == MusicStyle::drone);
+}
+
+Pcm synthesize(rt::SoundId sound, int rate) {
+    const rt::SoundDef& def = rt::sound_def(sound);
+    const size_t total = total_samples(def, rate);
+    Pcm pcm;
+    pcm.loopable = def.kind == rt::SoundKind::music;
+    pcm.samples.resize(total);
+    // A tune is made two seconds at a time; the drones that run through the
+    // whole track, and the effects, at once.
+    const size_t block =
+        made_in_parts(sound) ? static_cast<size_t>(kMusicPartSeconds * rate) : std::max<size_t>(total, 1);
+    make_samples(def, rate, total, 0, total, block, pcm.samples.data());
+    return pcm;
+}
+
+std::int64_t part_start(rt::SoundId sound, std::int64_t position, int rate) {
+    const auto total = static_cast<std::int64_t>(total_samples(rt::sound_def(sound), rate));
+    const std::int64_t block = std::int64_t{kMusicPartSeconds} * rate;
+    return total > 0 && position >= 0 ? position % total / block * block : 0;
+}
+
+Pcm synthesize_parts(rt::SoundId sound, std::int64_t position, int rate) {
+    const rt::SoundDef& def = rt::sound_def(sound);
+    const size_t total = total_samples(def, rate), block = static_cast<size_t>(kMusicPartSeconds * rate);
+    const size_t parts = (total + block - 1) / block;
+    Pcm pcm;
+    pcm.loopable = true;
+    pcm.length = static_cast<std::int64_t>(total);
+    if (total == 0) return pcm;
+    const size_t a = static_cast<size_t>(part_start(sound, position, rate)) / block, b = (a + 1) % parts;
+    const size_t a_end = std::min(total, (a + 1) * block), b_end = std::min(total, (b + 1) * block);
+    pcm.first = static_cast<std::int64_t>(a * block);
+    pcm.samples.resize(a_end - a * block + (b == a ? 0 : b_end - b * block));
+    make_samples(def, rate, total, a * block, a_end, block, pcm.samples.data());
+    if (b != a) make_samples(def, rate, total, b * block, b_end, block, pcm.samples.data() + (a_end - a * block));
     return pcm;
 }
 

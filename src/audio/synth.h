@@ -21,6 +21,16 @@ inline constexpr int kSamplesPerStep = kSampleRate / rt::kStepsPerSecond;
 struct Pcm {
     std::vector<std::int16_t> samples;  // mono
     bool loopable = false;              // music: its length is one table length exactly
+    // A part of a longer sound: samples[0] is its sample `first`, and the
+    // part runs on round the end of a loop; `length` is the whole sound's
+    // (0: the samples are the whole sound).
+    std::int64_t first = 0, length = 0;
+    std::int64_t total() const { return length ? length : static_cast<std::int64_t>(samples.size()); }
+    // The sample at p of the whole sound (0 <= p < total()), if the part holds it.
+    const std::int16_t* at(std::int64_t p) const {
+        const std::int64_t i = length ? (p - first + length) % length : p;
+        return i >= 0 && i < static_cast<std::int64_t>(samples.size()) ? &samples[static_cast<size_t>(i)] : nullptr;
+    }
 };
 
 enum class Wave { sine, square, saw, triangle, noise };
@@ -55,6 +65,16 @@ void refer_music_styles(rt::Registry& registry);
 
 // Makes one sound of the table.
 Pcm synthesize(rt::SoundId sound, int sample_rate = kSampleRate);
+// A music track that can be made a part at a time, in parts of
+// kMusicPartSeconds: its samples do not depend on where a part starts.
+inline constexpr int kMusicPartSeconds = 2;
+bool made_in_parts(rt::SoundId sound);
+// The first sample of the part that holds sample `position` of such a track
+// (counted on round its loop).
+std::int64_t part_start(rt::SoundId sound, std::int64_t position, int sample_rate = kSampleRate);
+// That part and the one after it (round the loop): the same samples as the
+// whole track has there.
+Pcm synthesize_parts(rt::SoundId sound, std::int64_t position, int sample_rate = kSampleRate);
 // Makes every sound of the table, indexed by SoundId.
 std::vector<Pcm> synthesize_all(int sample_rate = kSampleRate);
 

@@ -140,7 +140,8 @@ enum class AttackStart { at_alert, at_creation };
 
 struct Creature {
     Form normal;
-    std::string attack;  // its looping attack timeline ("" none)
+    std::string attack;     // its looping attack timeline ("" none)
+    int attack_alarm = -1;  // or the alarm whose ring lays its volley (-1 none)
     AttackStart attack_start = AttackStart::at_alert;
     bool removes_alert = false;  // destroys the alert marker at its touch
 

@@ -7,6 +7,7 @@
 // ground `groundo` first holds it. In order: sprites and sounds, rows,
 // timelines, quirks, the family record.
 #include "data/moments.h"
+#include "data/names.h"
 #include "enemies/creature.h"
 #include "runtime/world.h"
 
@@ -148,8 +149,8 @@ constexpr int kShakePhase = 1;
 
 rt::TimelineDef larz2t() {
     using rt::act::destroy_all;
-    const rt::Action in = data::create_in_room("zominsario", 40, 40);
-    const rt::Action out = data::create_in_room("zoomoutsario", 40, 40);
+    const rt::Action in = data::create_in_room("zominsario", data::kZoomX, data::kZoomY);
+    const rt::Action out = data::create_in_room("zoomoutsario", data::kZoomX, data::kZoomY);
     std::vector<data::Actions> m = {{in}};
     for (int i = 1; i <= 9; ++i)
         m.push_back(i % 2 ? data::Actions{out, destroy_all("zominsario")}

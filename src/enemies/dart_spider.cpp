@@ -74,6 +74,7 @@ Creature body() {
     c.normal.destroyed_outside_room = true;
     c.marker_dx = kMarkerDx;
     c.marker_dy = kMarkerDy;
+    c.attack_alarm = 3;  // its volley: see the quirks
 
     c.stunned.object = "ank2dayo";
     c.stunned.sprite = "ank2days";

@@ -88,7 +88,7 @@ Creature patrolling_fly() {
         const bool turns = k == static_cast<int>(Box::light) || k == static_cast<int>(Box::medium);
         c.normal.hurt[static_cast<size_t>(k)].then = [turns](rt::Registry& registry) -> Hook {
             return [turns, hero_id = registry.object_id(data::kHero)](rt::World& world, rt::Instance& self) {
-                self.path_rate += kHitSpeedUp;
+                self.rest().path_rate += kHitSpeedUp;
                 if (!turns) return;
                 if (const rt::Instance* hero = world.first(hero_id)) self.facing = hero->facing < 0 ? -1 : 1;
             };

@@ -43,7 +43,7 @@ namespace frontend {
 
 namespace {
 
-constexpr double kStepSeconds = 1.0 / 30.0;
+constexpr double kStepSeconds = 1.0 / rt::kStepsPerSecond;
 // After a longer gap (a dragged window, a suspended laptop) the game goes on
 // from where it was instead of racing through the missed steps.
 constexpr double kStallSeconds = 0.25;
@@ -51,6 +51,16 @@ constexpr int kMaxStepsPerFrame = 2;
 // A present that waits less than this did not wait for a refresh (240 Hz and up
 // wait at least 4 ms).
 constexpr double kNoWaitSeconds = 0.002;
+
+// Hands the pages that freed memory leaves behind back to the system: the
+// pixels of pictures once uploaded, the painters' and the synthesizer's
+// scratch. Without it they stay counted in the window's memory until
+// something else is put there.
+void give_back_freed_memory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 bool run_script_file(app::ScriptRunner& runner, const std::string& path, int& code) {
     if (path.empty()) return true;
@@ -72,18 +82,18 @@ double picture_scale_for(int letterbox_width) {
 }
 
 // The sound: an SDL audio device that the mixer fills from its own thread.
-// With --mute no device is opened at all until the player unmutes. The short
-// effects are made in the background as the device opens; a music track is
-// made when it is first played (heard from where its play has got to once it
-// is there) and let go when no voice plays it any more, so that only the
-// tracks that sound are kept.
+// With --mute no device is opened at all until the player unmutes. An effect
+// is made when it is first played, before the mixer hears of the play, and
+// kept. A music track is made in the background when it is first played
+// (heard from where its play has got to once it is there); a tune is kept
+// only two parts at a time, the one that plays and the next, the next made
+// as the play enters a part. A track is let go when no voice plays it.
 struct Audio {
     SDL_AudioDeviceID device = 0;
     bool failed = false;  // no sound card: the game plays on silently
     bool muted = false;
     audio::Mixer mixer;
     std::vector<audio::Pcm> bank;  // by sound id
-    std::future<std::vector<audio::Pcm>> effects;
     std::map<rt::SoundId, std::future<audio::Pcm>> making;
 
     static bool is_music(rt::SoundId id) { return rt::sound_def(id).kind == rt::SoundKind::music; }
@@ -113,55 +123,65 @@ struct Audio {
         }
         bank.resize(rt::sound_table().size());
         mixer.set_bank(&bank);
-        // The effects are made in the background; the game starts at once.
-        effects = std::async(std::launch::async, [n = bank.size()] {
-            std::vector<audio::Pcm> made(n);
-            for (size_t i = 0; i < n; ++i)
-                if (!is_music(static_cast<rt::SoundId>(i)))
-                    made[i] = audio::synthesize(static_cast<rt::SoundId>(i), audio::kSampleRate);
-            return made;
-        });
         SDL_PauseAudioDevice(device, 0);
     }
     static bool ready(const auto& future) {
         return future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
-    // Hands over the sounds made since, and lets go of the tracks that no voice plays.
+    // Starts making a track, or the parts of a tune from `position` on.
+    void make_music(rt::SoundId id, std::int64_t position) {
+        making[id] = std::async(std::launch::async, [id, position] {
+            return audio::made_in_parts(id) ? audio::synthesize_parts(id, position) : audio::synthesize(id);
+        });
+    }
+    // Hands over the music made since, asks for the next part of a tune that
+    // has entered its second one, and lets go of the tracks that no voice plays.
     void poll() {
         if (!device) return;
-        std::vector<audio::Pcm> made_effects;
-        if (ready(effects)) made_effects = effects.get();
-        SDL_LockAudioDevice(device);
-        for (size_t i = 0; i < made_effects.size(); ++i)
-            if (!made_effects[i].samples.empty()) bank[i] = std::move(made_effects[i]);
+        std::vector<std::pair<rt::SoundId, audio::Pcm>> made;
         for (auto it = making.begin(); it != making.end();) {
             if (!ready(it->second)) {
                 ++it;
                 continue;
             }
-            bank[static_cast<size_t>(it->first)] = it->second.get();
+            made.emplace_back(it->first, it->second.get());
             it = making.erase(it);
         }
+        SDL_LockAudioDevice(device);
+        for (auto& [id, pcm] : made) bank[static_cast<size_t>(id)] = std::move(pcm);
         for (size_t i = 0; i < bank.size(); ++i) {
             const auto id = static_cast<rt::SoundId>(i);
-            if (!is_music(id) || bank[i].samples.empty()) continue;
+            if (!is_music(id) || (bank[i].samples.empty() && !making.count(id))) continue;
+            // The newest play of the track is the one heard on.
             const auto& voices = mixer.voices();
-            if (std::none_of(voices.begin(), voices.end(),
-                             [id](const audio::Mixer::Voice& v) { return v.sound == id; }))
+            const auto newest = std::find_if(voices.rbegin(), voices.rend(),
+                                             [id](const audio::Mixer::Voice& v) { return v.sound == id; });
+            if (newest == voices.rend()) {
                 bank[i] = {};
+                continue;
+            }
+            if (audio::made_in_parts(id) && !bank[i].samples.empty() && !making.count(id) &&
+                bank[i].first != audio::part_start(id, newest->position))
+                make_music(id, newest->position);
         }
         SDL_UnlockAudioDevice(device);
     }
     void apply(const std::vector<rt::SoundEvent>& events, const audio::Listener& listener) {
         if (!device || events.empty()) return;
+        std::vector<std::pair<rt::SoundId, audio::Pcm>> effects;
         for (const rt::SoundEvent& e : events) {
             const auto id = static_cast<size_t>(e.sound);
-            if (e.type != rt::SoundEvent::Type::start || !is_music(e.sound) || id >= bank.size()) continue;
-            if (bank[id].samples.empty() && !making.count(e.sound))
-                making[e.sound] = std::async(
-                    std::launch::async, [sound = e.sound] { return audio::synthesize(sound, audio::kSampleRate); });
+            if (e.type != rt::SoundEvent::Type::start || id >= bank.size() || !bank[id].samples.empty()) continue;
+            if (!is_music(e.sound)) {
+                if (std::none_of(effects.begin(), effects.end(),
+                                 [&](const auto& made) { return made.first == e.sound; }))
+                    effects.emplace_back(e.sound, audio::synthesize(e.sound, audio::kSampleRate));
+            } else if (!making.count(e.sound)) {
+                make_music(e.sound, 0);
+            }
         }
         SDL_LockAudioDevice(device);
+        for (auto& [id, pcm] : effects) bank[static_cast<size_t>(id)] = std::move(pcm);
         mixer.apply(events, listener);
         SDL_UnlockAudioDevice(device);
     }
@@ -187,7 +207,6 @@ struct Audio {
     void close() {
         if (device) SDL_CloseAudioDevice(device);
         device = 0;
-        if (effects.valid()) effects.wait();
         for (auto& [id, future] : making) future.wait();
     }
     ~Audio() { close(); }
@@ -304,6 +323,7 @@ bool Desktop::open_window() {
         std::cerr << "duskblade: " << error << '\n';
         return false;
     }
+    give_back_freed_memory();
     dirty_ = true;
     return true;
 }
@@ -322,6 +342,7 @@ bool Desktop::repaint_pictures() {
             std::cerr << "duskblade: " << error << '\n';
             return false;
         }
+        give_back_freed_memory();
         dirty_ = true;
         return true;
     }
@@ -595,6 +616,7 @@ bool Desktop::present(double t) {
     const rt::DrawList& list = live_.frame(t);
     std::string error;
     bool uploaded = true;
+    const std::size_t tiles = view_->pictures().atlas().tiles().size();
     frame_ = view_->compose(list, render::scene_of(session_.world()), overlay,
                             [&] { uploaded = uploaded && drawer_.update(view_->pictures().atlas(), error, true); });
     // The controls go to their places, with the front end's own buttons and
@@ -610,6 +632,7 @@ bool Desktop::present(double t) {
         std::cerr << "duskblade: " << error << '\n';
         return false;
     }
+    if (pictures.atlas().tiles().size() != tiles) give_back_freed_memory();
     drawer_.draw(frame_, pictures.atlas(), letterbox(pw, ph), unclipped);
     const Uint64 before = SDL_GetPerformanceCounter();
     SDL_RenderPresent(renderer_);
@@ -642,12 +665,6 @@ int Desktop::run() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
-    std::string error;
-    if (!live_.check(error)) {
-        std::cerr << "duskblade: " << error << '\n';
-        SDL_Quit();
-        return 2;
-    }
     std::string settings_error;
     links_ = app::load_links(settings_error, &volumes_, &motion_, &controls_);
     if (!settings_error.empty()) std::cerr << "duskblade: " << settings_error << "; using the built-in addresses\n";
@@ -801,6 +818,10 @@ int run_desktop(const app::Options& options) {
     // keep what they freed; two heaps are enough for a game that allocates
     // mostly as a room starts, and keep its memory near what it holds.
     mallopt(M_ARENA_MAX, 2);
+    // Large blocks (textures, pictures, sounds) come from those heaps too, so
+    // that a texture made after a picture is let go reuses its room instead
+    // of being mapped apart.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
 #endif
     // With no display at all, SDL's offscreen driver still runs the game.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))

@@ -79,36 +79,25 @@ bool clip_to_output(SDL_Rect& src, SDL_FRect& dst, SDL_FPoint& centre, double ro
 bool SdlFrame::upload(SDL_Renderer* renderer, render::Atlas& atlas, std::string& error, bool release_pixels) {
     release();
     renderer_ = renderer;
-    premultiplied_ = false, over_ = SDL_BLENDMODE_BLEND, add_ = SDL_BLENDMODE_ADD;
+    premultiplied_ = tried_blend_modes_ = false, over_ = SDL_BLENDMODE_BLEND, add_ = SDL_BLENDMODE_ADD;
     return update(atlas, error, release_pixels);
 }
 
 bool SdlFrame::update(render::Atlas& atlas, std::string& error, bool release_pixels) {
     const auto& pages = atlas.pages();
     const auto& tiles = atlas.tiles();
-    if (pages.size() == pages_.size() && tiles.size() == uploaded_) return true;
-    // Premultiplied pages need blend modes of their own, which GPU renderers
-    // have: try them on the first page's texture.
-    const SDL_BlendMode over = premultiplied_over(), add = premultiplied_add();
-    for (size_t i = pages_.size(); i < pages.size(); ++i) {
-        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pages[i].width,
-                                           pages[i].height);
-        if (!t) {
-            error = std::string("cannot make a texture: ") + SDL_GetError();
-            release();
-            return false;
-        }
-        if (i == 0 && SDL_SetTextureBlendMode(t, over) == 0 && SDL_SetTextureBlendMode(t, add) == 0)
-            premultiplied_ = true, over_ = over, add_ = add;
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        pages_.push_back(t);
-    }
+    if (tiles.size() == uploaded_) return true;
+    // A page's texture is made when its first picture goes to it, and with
+    // `release_pixels` each picture lets go of its pixels as soon as its
+    // texture holds them: the pixels and the textures are never all held at once.
+    pages_.resize(pages.size(), nullptr);
     for (; uploaded_ < tiles.size(); ++uploaded_) {
         const render::Atlas::Tile& tile = tiles[uploaded_];
         const render::Picture& p = atlas.picture(tile.id);
         if (tile.image.empty() || p.page < 0) continue;
+        SDL_Texture*& t = pages_[static_cast<size_t>(p.page)];
+        if (!t && !make_page(pages[static_cast<size_t>(p.page)], t, error)) return false;
         const SDL_Rect at{p.x - render::Atlas::kPad, p.y - render::Atlas::kPad, tile.image.width, tile.image.height};
-        SDL_Texture* t = pages_[static_cast<size_t>(p.page)];
         if (premultiplied_) {
             SDL_UpdateTexture(t, &at, tile.image.pixels.data(), tile.image.width * 4);
         } else {
@@ -116,13 +105,33 @@ bool SdlFrame::update(render::Atlas& atlas, std::string& error, bool release_pix
             const std::vector<std::uint8_t> rgba = render::straight_rgba(tile.image);
             SDL_UpdateTexture(t, &at, rgba.data(), tile.image.width * 4);
         }
+        if (release_pixels) atlas.release_tile(uploaded_);
     }
-    if (release_pixels) atlas.release_pixels();
+    return true;
+}
+
+bool SdlFrame::make_page(const render::Atlas::Page& page, SDL_Texture*& texture, std::string& error) {
+    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width, page.height);
+    if (!texture) {
+        error = std::string("cannot make a texture: ") + SDL_GetError();
+        release();
+        return false;
+    }
+    // Premultiplied pages need blend modes of their own, which GPU renderers
+    // have: tried on the first texture.
+    if (!tried_blend_modes_) {
+        tried_blend_modes_ = true;
+        const SDL_BlendMode over = premultiplied_over(), add = premultiplied_add();
+        if (SDL_SetTextureBlendMode(texture, over) == 0 && SDL_SetTextureBlendMode(texture, add) == 0)
+            premultiplied_ = true, over_ = over, add_ = add;
+    }
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return true;
 }
 
 void SdlFrame::release() {
-    for (SDL_Texture* t : pages_) SDL_DestroyTexture(t);
+    for (SDL_Texture* t : pages_)
+        if (t) SDL_DestroyTexture(t);
     pages_.clear();
     uploaded_ = 0;
 }
@@ -148,6 +157,7 @@ void SdlFrame::draw(const render::FrameList& frame, const render::Atlas& atlas, 
         const render::Picture& p = atlas.picture(d.picture);
         if (p.page < 0 || static_cast<size_t>(p.page) >= pages_.size() || d.alpha <= 0) continue;
         SDL_Texture* t = pages_[static_cast<size_t>(p.page)];
+        if (!t) continue;
         const float sx = std::fabs(d.sx), sy = std::fabs(d.sy);
         if (sx == 0 || sy == 0) continue;
         // A mirrored picture keeps its anchor where the draw puts it.

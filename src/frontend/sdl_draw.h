@@ -28,7 +28,7 @@ public:
     SdlFrame& operator=(const SdlFrame&) = delete;
     ~SdlFrame() { release(); }
 
-    // Makes a texture of renderer for every page of the atlas and uploads
+    // Makes a texture of renderer for the pages of the atlas and uploads
     // every picture packed so far. False with a one-line message when a
     // texture cannot be made. With `release`, the atlas lets go of the
     // pictures' pixels once the textures hold them.
@@ -43,12 +43,13 @@ public:
               std::size_t unclipped = SIZE_MAX);
 
 private:
+    bool make_page(const render::Atlas::Page& page, SDL_Texture*& texture, std::string& error);
     SDL_Renderer* renderer_ = nullptr;
     std::vector<SDL_Texture*> pages_;
     size_t uploaded_ = 0;  // tiles of the atlas uploaded so far
     // GPU renderers take the pages as they are, premultiplied, with blend modes
     // of their own; SDL's software renderer needs straight alpha.
-    bool premultiplied_ = false;
+    bool premultiplied_ = false, tried_blend_modes_ = false;
     SDL_BlendMode over_ = SDL_BLENDMODE_BLEND, add_ = SDL_BLENDMODE_ADD;
 };
 

@@ -14,21 +14,6 @@ const std::vector<MenuScreen>& menu_screens() {
     return table;
 }
 
-bool check_menu_screens(const rt::Registry& registry, std::string& error) {
-    for (const MenuScreen& s : menu_screens()) {
-        if (!registry.find_room(s.room)) {
-            error = std::string("menu focus: unknown room '") + s.room + "'";
-            return false;
-        }
-        for (const char* object : s.buttons)
-            if (!registry.find_object(object)) {
-                error = std::string("menu focus: unknown object '") + object + "' in room '" + s.room + "'";
-                return false;
-            }
-    }
-    return true;
-}
-
 void refer_menu_screens(rt::Registry& registry) {
     for (const MenuScreen& s : menu_screens()) {
         registry.refer_name("room", s.room, "menu focus");

@@ -21,8 +21,6 @@ struct MenuScreen {
     std::vector<const char*> buttons;  // objects
 };
 const std::vector<MenuScreen>& menu_screens();
-// Every room and object that the table names must exist; else a one-line message.
-bool check_menu_screens(const rt::Registry& registry, std::string& error);
 // Hands the table's rooms and objects to the registry's link pass.
 void refer_menu_screens(rt::Registry& registry);
 

@@ -204,7 +204,8 @@ void register_contacts(rt::Registry& registry) {
                             world.destroy_all(figure);
                             hero.visible = true;
                             world.view_follow(ids.camera);
-                            for (const rt::ObjectId object : hud) world.create(object, 200, 200);
+                            for (const rt::ObjectId object : hud)
+                                world.create(object, data::kGuiOwnersX, data::kGuiOwnersY);
                         });
 }
 

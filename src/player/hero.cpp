@@ -62,7 +62,7 @@ void die(rt::World& world, rt::Instance& self, const Ids& ids, const Death& deat
     world.play(death.cry);
     world.create(death.fallen, self.x, self.y);
     for (const rt::ObjectId object : death.gone) world.destroy_all(object);
-    world.create(death.zoom, 40, 40);
+    world.create(death.zoom, data::kZoomX, data::kZoomY);
     world.view_follow(death.fallen);
     world.stop_sound(ids.run_sound);
     world.destroy(self);

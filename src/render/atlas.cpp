@@ -63,7 +63,24 @@ void Atlas::pack(int page_size) {
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t a, size_t b) { return pending_[a].image.height > pending_[b].image.height; });
-    for (size_t i : order) {
+    // A new shared page is as tall as the rest of the batch needs on shelves
+    // of its own (a power of two, at most page_size), so that the last page
+    // holds no large empty texture.
+    const auto new_page_height = [&](size_t from) {
+        int fill = 0, shelf_h = 0, shelf_x = page_size;
+        for (size_t k = from; k < order.size() && fill + shelf_h < page_size; ++k) {
+            const Image& im = pending_[order[k]].image;
+            const int w = im.width + 2 * kPad, h = im.height + 2 * kPad;
+            if (im.empty() || w > page_size || h > page_size) continue;
+            if (shelf_x + w > page_size) fill += shelf_h, shelf_h = h, shelf_x = 0;
+            shelf_x += w;
+        }
+        int height = kSmallestPage;
+        while (height < fill + shelf_h && height < page_size) height *= 2;
+        return std::min(height, page_size);
+    };
+    for (size_t n = 0; n < order.size(); ++n) {
+        const size_t i = order[n];
         Pending& pend = pending_[i];
         Picture& p = pictures_[static_cast<size_t>(pend.id)];
         if (pend.image.empty() || p.w == 0 || p.h == 0) continue;
@@ -76,18 +93,18 @@ void Atlas::pack(int page_size) {
         } else {
             Shelf* best = nullptr;
             for (Shelf& s : shelves_)
-                if (pages_[static_cast<size_t>(s.page)].width == page_size && s.height >= h && s.x + w <= page_size &&
+                if (page_fill_[static_cast<size_t>(s.page)] >= 0 && s.height >= h && s.x + w <= page_size &&
                     (!best || s.height < best->height))
                     best = &s;
             for (size_t pg = 0; pg < pages_.size() && !best; ++pg) {
                 int& fill = page_fill_[pg];
-                if (fill < 0 || pages_[pg].width != page_size || fill + h > page_size) continue;
+                if (fill < 0 || pages_[pg].width != page_size || fill + h > pages_[pg].height) continue;
                 shelves_.push_back({static_cast<int>(pg), fill, h, 0});
                 fill += h;
                 best = &shelves_.back();
             }
             if (!best) {
-                pages_.push_back({page_size, page_size});
+                pages_.push_back({page_size, new_page_height(n)});
                 page_fill_.push_back(h);
                 shelves_.push_back({static_cast<int>(pages_.size() - 1), 0, h, 0});
                 best = &shelves_.back();
@@ -99,6 +116,7 @@ void Atlas::pack(int page_size) {
         p.x = x + kPad, p.y = y + kPad;
         tile_index_[static_cast<size_t>(pend.id)] = static_cast<int>(tiles_.size());
         tiles_.push_back({pend.id, tile_of(pend.image, pend.edge)});
+        pend.image = Image{};  // its tile holds the pixels now
     }
     pending_.clear();
 }
@@ -111,6 +129,10 @@ const Image& Atlas::tile(PictureId id) const {
 
 void Atlas::release_pixels() {
     for (Tile& t : tiles_) t.image = Image{};
+}
+
+void Atlas::release_tile(size_t index) {
+    if (index < tiles_.size()) tiles_[index].image = Image{};
 }
 
 Image Atlas::page_image(size_t page) const {

@@ -35,7 +35,8 @@ public:
     // bilinear filter: nothing, its own edge repeated (stretched pictures), or
     // its other side (pictures that tile across).
     enum class Edge { clear, clamp, wrap_x };
-    static constexpr int kPad = 1;  // pixels around every picture in its page
+    static constexpr int kPad = 1;            // pixels around every picture in its page
+    static constexpr int kSmallestPage = 64;  // rows of the shortest shared page
     struct Page {
         int width = 0, height = 0;
     };
@@ -55,8 +56,8 @@ public:
     void put(PictureId id, Image image, double width, double height, double anchor_x, double anchor_y,
              Edge edge = Edge::clear);
     // Places every picture put since the last pack into the free room of the
-    // shared pages of page_size (new pages when they are full; a page of its
-    // own for a larger picture).
+    // shared pages, page_size wide (new pages when they are full, as tall as
+    // the batch needs up to page_size; a page of its own for a larger picture).
     void pack(int page_size = 2048);
 
     const Picture& picture(PictureId id) const { return pictures_[static_cast<size_t>(id)]; }
@@ -69,6 +70,8 @@ public:
     const Image& tile(PictureId id) const;
     // Frees the pixels of every tile so far, once a front end holds them as textures.
     void release_pixels();
+    // Frees the pixels of tiles()[index] alone, once its texture holds them.
+    void release_tile(size_t index);
     // A whole page assembled from the tiles that still have their pixels.
     Image page_image(size_t page) const;
     // The pixels the atlas holds.

@@ -54,6 +54,16 @@ struct Scene {
         double dx, dy;
     };
     std::vector<Spirit> spirits;
+    // Creatures winding up an attack (wind_ups.h): each drawn in the pose
+    // that stands in for the sprite it shows, at a frame of it, lit by a warm
+    // rim that grows to the blow, and flashing at the wind-up's start.
+    struct WindUpPose {
+        std::uint32_t instance;
+        int frame;
+        double rim;    // the rim's opacity
+        double flash;  // a white flash's opacity (0 none)
+    };
+    std::vector<WindUpPose> wind_ups;
 };
 
 // The pictures of one palette's landscape, and where its layers go.

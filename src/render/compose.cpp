@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assets/art.h"
+#include "render/wind_ups.h"
 #include "runtime/world.h"
 
 namespace render {
@@ -48,6 +49,9 @@ constexpr double kHaloAlpha = 0.3, kHaloReach = 2.5;  // reach in room units
 constexpr int kEchoes = 2;
 constexpr double kEchoAlpha = 0.22;
 constexpr double kEchoGap = 14;  // room units between afterimages when it stands still
+// A creature winding up: the warm rim around its pose, in room units.
+constexpr rt::Rgb kRimColour{255, 110, 40};
+constexpr double kRimReach = 3;
 // What floats above the ground line (orbs; rings and smoke that deaths and
 // pickups leave at head height) casts its light on the ground under it, as a
 // soft flat pool of its colour over a little shadow: fainter the higher it
@@ -108,6 +112,14 @@ const Known& known() {
     return k;
 }
 
+// A creature's sprite that has a pose, while it winds up.
+const Scene::WindUpPose* pose_of(const Scene& scene, const rt::DrawCommand& c, const Pictures& pictures) {
+    if (!c.instance) return nullptr;
+    for (const Scene::WindUpPose& p : scene.wind_ups)
+        if (p.instance == c.instance && pictures.pose(c.sprite, p.frame) != kNoPicture) return &p;
+    return nullptr;
+}
+
 const Scene::Spirit* spirit_of(const Scene& scene, std::uint32_t instance) {
     if (!instance) return nullptr;
     for (const Scene::Spirit& s : scene.spirits)
@@ -120,6 +132,7 @@ struct Builder {
     FrameList& out;
     rt::InstanceId hurt = 0;  // drawn lit up white-red
     double hurt_alpha = 0;
+    const Scene::WindUpPose* posed = nullptr;  // a sprite drawn in its wind-up pose
 
     void rect(double x0, double y0, double x1, double y1, rt::Rgb colour, double alpha, bool gui) {
         if (x1 < x0) std::swap(x0, x1);
@@ -143,7 +156,7 @@ struct Builder {
     }
 
     void sprite(const rt::DrawCommand& c, double k, double ox, double oy, bool gui, bool pressed) {
-        const PictureId id = pictures.sprite(c.sprite, c.frame);
+        const PictureId id = posed ? pictures.pose(c.sprite, posed->frame) : pictures.sprite(c.sprite, c.frame);
         if (id == kNoPicture || c.alpha <= 0 || c.xscale == 0 || c.yscale == 0) return;
         if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.xscale) || !std::isfinite(c.yscale) ||
             !std::isfinite(c.rotation))
@@ -174,7 +187,8 @@ struct Builder {
         out.draws.push_back(d);
         const bool hurt_now = hurt != 0 && c.instance == hurt && hurt_alpha > 0;
         if (c.flash || hurt_now) {
-            const PictureId white = pictures.silhouette(c.sprite, c.frame);
+            const PictureId white =
+                posed ? pictures.pose_silhouette(c.sprite, posed->frame) : pictures.silhouette(c.sprite, c.frame);
             if (white == kNoPicture) return;
             d.picture = white;
             d.r = 255;
@@ -233,6 +247,27 @@ struct Builder {
         out.draws.push_back(d);
     }
 
+    // A silhouette's light around a sprite: four copies `reach` room units
+    // out each way, added in a colour at an opacity.
+    void light_around(const rt::DrawCommand& c, PictureId white, rt::Rgb colour, double alpha, double reach, double k,
+                      double ox, double oy) {
+        if (white == kNoPicture) return;
+        rt::DrawCommand around = c;
+        around.flash = false;
+        for (const auto& [dx, dy] : {std::pair{-1.0, 0.0}, {1.0, 0.0}, {0.0, -1.0}, {0.0, 1.0}}) {
+            around.x = c.x + dx * reach, around.y = c.y + dy * reach;
+            const size_t at = out.draws.size();
+            sprite(around, k, ox, oy, false, false);
+            if (out.draws.size() == at) continue;
+            out.draws.resize(at + 1);  // a light, never a flash
+            Draw& d = out.draws[at];
+            d.picture = white;
+            d.r = u8(colour.r), d.g = u8(colour.g), d.b = u8(colour.b);
+            d.alpha = static_cast<float>(std::clamp(c.alpha, 0.0, 1.0) * alpha);
+            d.blend = Blend::add;
+        }
+    }
+
     // A double of the hero as a spirit: afterimages, a cool halo, then itself
     // translucent in the same sprite.
     void spirit(const rt::DrawCommand& c, const Scene::Spirit& s, double k, double ox, double oy) {
@@ -249,26 +284,30 @@ struct Builder {
             echo.flash = false;
             sprite(echo, k, ox, oy, false, false);
         }
-        const PictureId white = pictures.silhouette(c.sprite, c.frame);
-        if (white != kNoPicture) {
-            rt::DrawCommand halo = c;
-            halo.flash = false;
-            for (const auto& [hx, hy] : {std::pair{-1.0, 0.0}, {1.0, 0.0}, {0.0, -1.0}, {0.0, 1.0}}) {
-                halo.x = c.x + hx * kHaloReach, halo.y = c.y + hy * kHaloReach;
-                const size_t at = out.draws.size();
-                sprite(halo, k, ox, oy, false, false);
-                if (out.draws.size() == at) continue;
-                Draw& d = out.draws[at];
-                d.picture = white;
-                d.r = u8(kHaloColour.r), d.g = u8(kHaloColour.g), d.b = u8(kHaloColour.b);
-                d.alpha = static_cast<float>(std::clamp(c.alpha, 0.0, 1.0) * kHaloAlpha);
-                d.blend = Blend::add;
-            }
-        }
+        light_around(c, pictures.silhouette(c.sprite, c.frame), kHaloColour, kHaloAlpha, kHaloReach, k, ox, oy);
         rt::DrawCommand body = c;
         body.tint = {c.tint.r * kSpiritTint.r / 255, c.tint.g * kSpiritTint.g / 255, c.tint.b * kSpiritTint.b / 255};
         body.alpha = c.alpha * kSpiritAlpha;
         sprite(body, k, ox, oy, false, false);
+    }
+
+    // A creature winding up: a warm rim of its pose's silhouette around it,
+    // the pose in its sprite's place, and a white flash at the wind-up's start.
+    void wind_up(const rt::DrawCommand& c, const Scene::WindUpPose& pose, double k, double ox, double oy) {
+        posed = &pose;
+        const PictureId white = pictures.pose_silhouette(c.sprite, pose.frame);
+        light_around(c, white, kRimColour, pose.rim, kRimReach, k, ox, oy);
+        const size_t at = out.draws.size();
+        sprite(c, k, ox, oy, false, false);
+        if (pose.flash > 0 && out.draws.size() > at && white != kNoPicture) {
+            Draw d = out.draws[at];
+            d.picture = white;
+            d.r = d.g = d.b = 255;
+            d.alpha *= static_cast<float>(pose.flash);
+            d.blend = Blend::add;
+            out.draws.push_back(d);
+        }
+        posed = nullptr;
     }
 
     // A magic button that is there but locked: its own picture dim in its
@@ -349,7 +388,7 @@ const rt::Instance* first_of(const rt::World& world, std::string_view object) {
     const auto id = world.registry().find_object(object);
     if (!id) unknown_name("object", object);
     for (const auto& inst : world.instances())
-        if (inst->alive && inst->object == *id) return inst.get();
+        if (inst->alive && inst->object == *id) return inst;
     return nullptr;
 }
 
@@ -391,6 +430,7 @@ Scene scene_of(const rt::World& world) {
             if (inst->alive && inst->object == *id)
                 s.spirits.push_back({inst->id, inst->x - inst->prev_x, inst->y - inst->prev_y});
     }
+    s.wind_ups = wind_up_poses(world);
     return s;
 }
 
@@ -445,6 +485,8 @@ void compose(const rt::DrawList& list, const Scene& scene, const Overlay& overla
                     b.sprite(on_ground, k, ox, oy, gui, held);
                 } else if (const Scene::Spirit* spirit = spirit_of(scene, c.instance); spirit && !gui) {
                     b.spirit(c, *spirit, k, ox, oy);
+                } else if (const Scene::WindUpPose* pose = pose_of(scene, c, pictures); pose && !gui) {
+                    b.wind_up(above_ground(c), *pose, k, ox, oy);
                 } else {
                     for (size_t i = 0; i < names.orbs.size(); ++i)
                         if (!gui && scene.landscape && c.sprite == names.orbs[i])

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "assets/art.h"
+#include "assets/painters.h"
 
 namespace render {
 
@@ -281,6 +282,34 @@ void Pictures::prepare(double scale) {
     captions_.assign(std::size(kCaptions), kNoPicture);
     for (size_t i = 0; i < std::size(kCaptions); ++i)
         jobs_.push_back({[i] { return caption(kCaptions[i]); }, &captions_[i], nullptr, 0, static_cast<int>(i)});
+    close_groups();
+    // The wind-up poses, a group each, painted like the frames of the sprite
+    // they stand in for.
+    poses_.assign(table.size(), {});
+    pose_silhouettes_.assign(table.size(), {});
+    const std::vector<PoseRow>& poses = pose_rows();
+    for (size_t i = 0; i < poses.size(); ++i) {
+        const rt::SpriteId id = rt::find_sprite(poses[i].sprite);
+        if (id == rt::kNoSprite) continue;  // the link pass names it
+        const rt::SpriteDef& d = table[static_cast<size_t>(id)];
+        auto& frames = poses_[static_cast<size_t>(id)];
+        auto& whites = pose_silhouettes_[static_cast<size_t>(id)];
+        frames.assign(static_cast<size_t>(kPoseFrames), kNoPicture);
+        whites.assign(static_cast<size_t>(kPoseFrames), kNoPicture);
+        for (int f = 0; f < kPoseFrames; ++f) {
+            auto paint = [&d, f, scale, &row = poses[i]] {
+                Image img(std::max(1, static_cast<int>(std::ceil(d.width * scale))),
+                          std::max(1, static_cast<int>(std::ceil(d.height * scale))));
+                Canvas c(img, scale);
+                row.paint(c, d, f);
+                Frame fr = trim(std::move(img));
+                const double w = fr.image.width / scale, h = fr.image.height / scale;
+                return Painted{std::move(fr.image), w, h, d.origin_x - fr.x / scale, d.origin_y - fr.y / scale};
+            };
+            jobs_.push_back({paint, &frames[static_cast<size_t>(f)], &whites[static_cast<size_t>(f)],
+                             static_cast<double>(d.width) * d.height, static_cast<int>(i)});
+        }
+    }
     close_groups();
     // Every id is reserved now; the pixels come when they are needed.
     for (size_t g = 0; g < groups_.size(); ++g)

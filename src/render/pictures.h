@@ -53,6 +53,11 @@ public:
     // kNoPicture for an unknown sprite; frames wrap around the sprite's count.
     PictureId sprite(rt::SpriteId sprite, int frame) const { return lookup(sprites_, sprite, frame); }
     PictureId silhouette(rt::SpriteId sprite, int frame) const { return lookup(silhouettes_, sprite, frame); }
+    // The wind-up pose that stands in for a sprite, by its frame (wrapping
+    // around assets::kPoseFrames), and its white silhouette; kNoPicture for a
+    // sprite without one.
+    PictureId pose(rt::SpriteId sprite, int frame) const { return lookup(poses_, sprite, frame); }
+    PictureId pose_silhouette(rt::SpriteId sprite, int frame) const { return lookup(pose_silhouettes_, sprite, frame); }
     const Shapes& shapes() const { return shapes_; }
     const Backdrops& backdrops() const { return backdrops_; }
     PictureId paused_label() const { return paused_; }
@@ -92,6 +97,8 @@ private:
     Atlas atlas_;
     std::vector<std::vector<PictureId>> sprites_;
     std::vector<std::vector<PictureId>> silhouettes_;
+    std::vector<std::vector<PictureId>> poses_;  // by sprite id, empty for most
+    std::vector<std::vector<PictureId>> pose_silhouettes_;
     Shapes shapes_;
     Backdrops backdrops_;
     PictureId paused_ = kNoPicture;

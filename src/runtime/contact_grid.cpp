@@ -20,10 +20,26 @@ bool overlap(const Box& a, double left, double top, double right, double bottom)
     return (a.left < right) & (left < a.right) & (a.top < bottom) & (top < a.bottom);
 }
 
+// A float below v, and one above it: taken from a point more than a float's
+// step further out, which rounds to the right side of v. Without a test, as
+// the nearest float lies on either side as often.
+inline float down(double v) {
+    v = std::clamp(v, -1e30, 1e30);
+    return static_cast<float>(v - std::fabs(v) * 0x1p-22 - 1e-30);
+}
+inline float up(double v) {
+    v = std::clamp(v, -1e30, 1e30);
+    return static_cast<float>(v + std::fabs(v) * 0x1p-22 + 1e-30);
+}
+
 bool same_box(const Box& a, const Box& b) {
     return a.empty == b.empty && a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 }  // namespace
+
+ContactGrid::Entry ContactGrid::entry(const Box& box, std::uint32_t slot) {
+    return {down(box.left), down(box.top), up(box.right), up(box.bottom), slot};
+}
 
 int ContactGrid::column(double x) const { return cell_index(x, columns_); }
 
@@ -43,6 +59,7 @@ void ContactGrid::begin(double width, double height, int kind_count, std::size_t
         layer.pending.clear();
         layer.wide.clear();
         layer.moved.clear();
+        layer.moved_slots = 0;
         layer.used = false;
     }
     used_.clear();
@@ -63,8 +80,8 @@ void ContactGrid::add(std::uint32_t slot, ObjectId kind, const Box& box, bool in
         used_.push_back(kind);
     }
     if (b.box.empty) return;
-    const Entry e{b.box.left, b.box.top, b.box.right, b.box.bottom, slot};
-    if (e.right - e.left > kWide || e.bottom - e.top > kWide)
+    const Entry e = entry(b.box, slot);
+    if (b.box.right - b.box.left > kWide || b.box.bottom - b.box.top > kWide)
         layer.wide.push_back(e);
     else
         layer.pending.push_back(e);
@@ -82,9 +99,12 @@ void ContactGrid::finish() {
         // Count per cell, turn the counts into offsets, then fill in slot order.
         for (const Entry& e : layer.pending) {
             ++layer.offsets[cell_of(e) + 1];
-            layer.reach_x = std::max(layer.reach_x, e.right - e.left);
-            layer.reach_y = std::max(layer.reach_y, e.bottom - e.top);
+            layer.reach_x = std::max(layer.reach_x, static_cast<double>(e.right) - e.left);
+            layer.reach_y = std::max(layer.reach_y, static_cast<double>(e.bottom) - e.top);
         }
+        // A pixel more, so that no rounding of the reach loses an entry.
+        layer.reach_x += 1;
+        layer.reach_y += 1;
         for (size_t c = 1; c <= cells; ++c) layer.offsets[c] += layer.offsets[c - 1];
         layer.entries.resize(layer.offsets[cells]);
         std::vector<std::uint32_t> fill(layer.offsets.begin(), layer.offsets.end() - 1);
@@ -92,16 +112,16 @@ void ContactGrid::finish() {
     }
 }
 
-bool ContactGrid::refresh(std::uint32_t slot, const Box& box) {
+bool ContactGrid::change(std::uint32_t slot, const Box& box) {
     Body& b = bodies_[slot];
     const Box now = box_is_finite(box) ? box : Box{};
     if (same_box(now, b.box)) return false;
     if (b.indexed && !b.moved) {
         // From now on the slot is found through its layer's list of moved ones.
         b.moved = true;
-        if (!b.box.empty)
-            layers_[static_cast<size_t>(b.kind)].moved.push_back(
-                {b.box.left, b.box.top, b.box.right, b.box.bottom, slot});
+        Layer& layer = layers_[static_cast<size_t>(b.kind)];
+        ++layer.moved_slots;
+        if (!b.box.empty) layer.moved.push_back(entry(b.box, slot));
     }
     b.box = now;
     return true;
@@ -130,7 +150,22 @@ void ContactGrid::query(ObjectId kind, const Box& box, double margin, std::vecto
         const size_t first = static_cast<size_t>(cy * columns_ + x1), last = static_cast<size_t>(cy * columns_ + x2);
         const Entry* e = layer.entries.data() + layer.offsets[first];
         const Entry* end = layer.entries.data() + layer.offsets[last + 1];
-        for (; e != end; ++e) take(*e);
+        if (layer.moved_slots == 0) {
+            // Nothing of the kind has moved, so the boxes alone decide: every
+            // slot is written and kept only when its box overlaps, without a
+            // branch to mispredict.
+            const size_t at = out.size();
+            out.resize(at + static_cast<size_t>(end - e));
+            std::uint32_t* to = out.data() + at;
+            size_t kept = 0;
+            for (; e != end; ++e) {
+                to[kept] = e->slot;
+                kept += overlap(area, e->left, e->top, e->right, e->bottom);
+            }
+            out.resize(at + kept);
+        } else {
+            for (; e != end; ++e) take(*e);
+        }
     }
 }
 

@@ -51,17 +51,30 @@ public:
 
     const Body& body(std::uint32_t slot) const { return bodies_[slot]; }
     std::size_t slots() const { return bodies_.size(); }
-    // The box of slot as it stands now. Returns whether it changed.
-    bool refresh(std::uint32_t slot, const Box& box);
+    // The box of slot as it stands now. Returns whether it changed. Most
+    // handlers leave the boxes as they were, which is found here, inline.
+    bool refresh(std::uint32_t slot, const Box& box) {
+        const Box& was = bodies_[slot].box;
+        if (box.empty == was.empty && box.left == was.left && box.top == was.top && box.right == was.right &&
+            box.bottom == was.bottom)
+            return false;
+        return change(slot, box);
+    }
 
     // Appends to out, once each and in no set order, the indexed slots of kind
     // that may meet box: those not moved whose box overlaps box widened by
     // margin, and those moved whose box at the start lies within kMargin of box.
+    // It may append a few more whose boxes lie within a few float steps of
+    // that, never fewer: the caller tests the bodies' boxes.
     void query(ObjectId kind, const Box& box, double margin, std::vector<std::uint32_t>& out) const;
 
 private:
+    // A box in the cells, in floats rounded outward: it holds the exact box,
+    // so a query finds every slot that the exact box would, and in half the
+    // memory. The few more that it may find are sifted out by the exact boxes
+    // of the bodies.
     struct Entry {
-        double left, top, right, bottom;
+        float left, top, right, bottom;
         std::uint32_t slot;
         bool operator==(const Entry&) const = default;
     };
@@ -73,8 +86,11 @@ private:
         double reach_x = 0, reach_y = 0;  // the largest width and height in the cells
         std::vector<Entry> wide;          // boxes too big for the cells
         std::vector<Entry> moved;         // boxes at the start of slots that have moved since
+        std::size_t moved_slots = 0;      // slots of this kind that have moved, with a box or without
         bool used = false;                // some slot of this kind is indexed in this build
     };
+    static Entry entry(const Box& box, std::uint32_t slot);
+    bool change(std::uint32_t slot, const Box& box);
     int column(double x) const;
     int row(double y) const;
     int columns_ = 1, rows_ = 1;

@@ -10,35 +10,35 @@
 
 namespace rt {
 
-enum class DrawLayer { room, gui };
+enum class DrawLayer : std::uint8_t { room, gui };
 
+// One command per drawn thing, and one per drawn instance in every step: the
+// numbers first and the small fields last, so that it packs without holes.
 struct DrawCommand {
-    enum class Type { sprite, bar, effect } type = Type::sprite;
-    DrawLayer layer = DrawLayer::room;
-    std::uint32_t instance = 0;  // the instance that drew it; 0 for none
-    // sprite: the image and how it is placed (x, y is where its origin lands)
-    SpriteId sprite = kNoSprite;
-    int frame = 0;
+    // sprite: where its origin lands and how it is placed
     double x = 0;
     double y = 0;
     double xscale = 1;  // the mirror is folded in: negative draws flipped
     double yscale = 1;
     double rotation = 0;  // degrees, counterclockwise
-    Rgb tint = kWhite;
     double alpha = 1;
-    bool flash = false;    // a creature just hit: drawn lit up for a moment
-    bool pressed = false;  // a touch button that a touch point holds
     // bar: the rectangle from (x, y) to (x2, y2) in the layer's units, in `back`,
-    // filled from its left end by `progress`
-    // (0 to 1) in tint
+    // filled from its left end by `progress` (0 to 1) in tint
     double x2 = 0;
     double y2 = 0;
+    // effect: how far it has run (0 at creation, 1 at its end); also a bar's fill
+    double progress = 0;
+    std::uint32_t instance = 0;  // the instance that drew it; 0 for none
+    SpriteId sprite = kNoSprite;
+    int frame = 0;
+    Rgb tint = kWhite;
     Rgb back = kWhite;
-    // effect: kind, size and how far it has run (0 at creation, 1 at its end)
-    // (progress is also a bar's fill)
     EffectKind effect = EffectKind::explosion;
     EffectSize effect_size = EffectSize::small;
-    double progress = 0;
+    enum class Type : std::uint8_t { sprite, bar, effect } type = Type::sprite;
+    DrawLayer layer = DrawLayer::room;
+    bool flash = false;    // a creature just hit: drawn lit up for a moment
+    bool pressed = false;  // a touch button that a touch point holds
 };
 
 struct DrawList {

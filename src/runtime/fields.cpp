@@ -66,6 +66,7 @@ struct Field {
     SpriteId Instance::*sprite = nullptr;
     bool (*same)(const Instance&, const Instance&) = nullptr;
     int alarm = -1;
+    double InstanceRest::*rest_real = nullptr;  // as real, for a number in the instance's rest
 };
 
 // A numeric field bound to a member.
@@ -122,6 +123,19 @@ Field sprite_field(std::string_view name, SpriteId Instance::*member) {
             member};
 }
 
+// The same for a number in the instance's rest.
+Field rest_field(std::string_view name, double InstanceRest::*member) {
+    Field f = {name, [member](const Registry&, const Instance& i) { return num(i.rest().*member); },
+               [member](const Registry&, Instance& i, std::string_view v) -> std::string {
+                   double d;
+                   if (std::string why = bounded_number(v, d); !why.empty()) return why;
+                   i.rest().*member = d;
+                   return {};
+               }};
+    f.rest_real = member;
+    return f;
+}
+
 // Scripts set speeds through the setters, so the four motion fields stay
 // consistent; the save holds all four as they are and loads them as they were.
 Field motion_field(std::string_view name, void (Instance::*setter)(double), double Instance::*member) {
@@ -142,8 +156,8 @@ const std::vector<Field>& fields() {
             number_field("y", &Instance::y),
             number_field("prev_x", &Instance::prev_x),
             number_field("prev_y", &Instance::prev_y),
-            number_field("start_x", &Instance::start_x),
-            number_field("start_y", &Instance::start_y),
+            rest_field("start_x", &InstanceRest::start_x),
+            rest_field("start_y", &InstanceRest::start_y),
             motion_field("vx", &Instance::set_vx, &Instance::vx),
             motion_field("vy", &Instance::set_vy, &Instance::vy),
             motion_field("speed", &Instance::set_speed, &Instance::speed),
@@ -212,10 +226,10 @@ const std::vector<Field>& fields() {
                  return {};
              },
              nullptr, nullptr, nullptr, nullptr, [](const Instance& a, const Instance& b) { return a.path == b.path; }},
-            number_field("path_progress", &Instance::path_progress),
-            number_field("path_rate", &Instance::path_rate),
-            number_field("path_x", &Instance::path_x),
-            number_field("path_y", &Instance::path_y),
+            rest_field("path_progress", &InstanceRest::path_progress),
+            rest_field("path_rate", &InstanceRest::path_rate),
+            rest_field("path_x", &InstanceRest::path_x),
+            rest_field("path_y", &InstanceRest::path_y),
         };
         static const char* const alarm_names[kAlarmCount] = {"alarm0", "alarm1", "alarm2",  "alarm3",
                                                              "alarm4", "alarm5", "alarm6",  "alarm7",
@@ -279,13 +293,13 @@ bool write_changed_fields(const Registry& registry, const Instance& inst, const 
         out += '\n';
     };
     for (const Field& f : fields()) {
-        if (f.real) {
-            const double v = inst.*f.real;
+        if (f.real || f.rest_real) {
+            const double v = f.real ? inst.*f.real : inst.rest().*f.rest_real;
             if (!within_limit(v)) {
                 bad = std::string(f.name);
                 return false;
             }
-            if (v != fresh.*f.real) put(f.name, v);
+            if (v != (f.real ? fresh.*f.real : fresh.rest().*f.rest_real)) put(f.name, v);
         } else if (f.whole) {
             if (inst.*f.whole != fresh.*f.whole) put(f.name, inst.*f.whole);
         } else if (f.flag) {
@@ -316,11 +330,14 @@ bool write_changed_fields(const Registry& registry, const Instance& inst, const 
 bool load_field(const Registry& registry, Instance& inst, std::string_view name, std::string_view value,
                 std::string& error) {
     const Field* f = find_field(name);
-    if (!f || !f->real) return set_field(registry, inst, name, value, error);
+    if (!f || (!f->real && !f->rest_real)) return set_field(registry, inst, name, value, error);
     double d;
     error = bounded_number(value, d);
     if (!error.empty()) return false;
-    inst.*f->real = d;
+    if (f->real)
+        inst.*f->real = d;
+    else
+        inst.rest().*f->rest_real = d;
     return true;
 }
 

@@ -8,6 +8,7 @@
 namespace rt {
 
 double& Instance::var(std::string_view name) {
+    auto& vars = rest().vars;
     for (auto& [key, value] : vars)
         if (key == name) return value;
     vars.emplace_back(std::string(name), 0.0);
@@ -15,13 +16,13 @@ double& Instance::var(std::string_view name) {
 }
 
 double Instance::get(std::string_view name, double fallback) const {
-    for (const auto& [key, value] : vars)
+    for (const auto& [key, value] : rest().vars)
         if (key == name) return value;
     return fallback;
 }
 
 bool Instance::has(std::string_view name) const {
-    for (const auto& entry : vars)
+    for (const auto& entry : rest().vars)
         if (entry.first == name) return true;
     return false;
 }

@@ -1,10 +1,11 @@
 // An instance: plain data with every field that objects use, so that saving,
-// loading, dumping and scripts can walk it generically. No owning pointers;
-// other instances are referred to by id.
+// loading, dumping and scripts can walk it generically. Its one owned part is
+// its rest, which copies with it; other instances are referred to by id.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,49 +25,84 @@ inline constexpr PathId kNoPath = -1;
 inline constexpr int kAlarmCount = 12;
 inline constexpr int kUserEventCount = 16;
 
-struct alignas(64) Instance {
-    InstanceId id = 0;  // grows with creation order
+// What an instance keeps that the passes over every instance do not read.
+struct InstanceRest {
+    double start_x = 0, start_y = 0;
+    double path_progress = 0;  // distance travelled along the path
+    double path_rate = 0;
+    double path_x = 0, path_y = 0;  // where the path's first point lies in the room
+    // The object's own variables by name (jema, zoom_factor, ...).
+    std::vector<std::pair<std::string, double>> vars;
+};
+
+// A T in an allocation of its own, made when first written; until then it
+// reads as a T made by default. Copies copy the T.
+template <class T>
+class Apart {
+public:
+    Apart() = default;
+    Apart(const Apart& other) : held_(other.held_ ? std::make_unique<T>(*other.held_) : nullptr) {}
+    Apart(Apart&&) noexcept = default;
+    Apart& operator=(const Apart& other) {
+        if (this != &other) held_ = other.held_ ? std::make_unique<T>(*other.held_) : nullptr;
+        return *this;
+    }
+    Apart& operator=(Apart&&) noexcept = default;
+    ~Apart() = default;
+    T& get() {
+        if (!held_) held_ = std::make_unique<T>();
+        return *held_;
+    }
+    const T& get() const {
+        static const T none{};
+        return held_ ? *held_ : none;
+    }
+
+private:
+    std::unique_ptr<T> held_;
+};
+
+struct Instance {
+    // What the passes over every instance in every step read comes first
+    // (flags, position, motion, box, animation, drawing, alarms, timeline);
+    // what only some instances or moments need comes last.
     ObjectId object = -1;
+    InstanceId id = 0;  // grows with creation order
     bool alive = true;
     bool born = false;  // created during the current step
-
-    // What a collision box is made of comes first, so that the contact phase
-    // finds it in one cache line.
+    bool visible = true;
+    bool timeline_fresh = false;  // started during this step: its first moment waits for the next
     SpriteId sprite = kNoSprite;
     SpriteId mask = kNoSprite;  // collision shape taken from another sprite
     int facing = 1;             // horizontal mirror: +1 right, -1 left
-    double x = 0, y = 0;
-    double xscale = 1, yscale = 1;
-    double prev_x = 0, prev_y = 0;  // where it stood at the end of the last step
-    double start_x = 0, start_y = 0;
+    int depth = 0;
+    TimelineId timeline = kNoTimeline;
+    PathId path = kNoPath;
 
+    double x = 0, y = 0;
+    double prev_x = 0, prev_y = 0;  // where it stood at the end of the last step
     // Motion. vx/vy are what moves it; speed and direction are kept in
     // step with them, and the direction survives a stop.
     double vx = 0, vy = 0;
-    double speed = 0, direction = 0;
+    double xscale = 1, yscale = 1;
 
     double frame = 0;  // animation position; the whole part is the frame shown
     double anim_speed = 1;
     double rotation = 0;
-    Rgb tint = kWhite;
     double alpha = 1;
-    bool visible = true;
-    int depth = 0;
+    Rgb tint = kWhite;
 
     std::array<int, kAlarmCount> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
-    TimelineId timeline = kNoTimeline;
+    double speed = 0, direction = 0;
     int timeline_at = 0;  // steps since the timeline started
     bool timeline_loop = false;
-    bool timeline_fresh = false;  // started during this step: its first moment waits for the next
 
-    PathId path = kNoPath;
-    double path_progress = 0;  // distance travelled along the path
-    double path_rate = 0;
-    double path_x = 0, path_y = 0;  // where the path's first point lies in the room
-
-    // The object's own variables by name (jema, zoom_factor, ...).
-    std::vector<std::pair<std::string, double>> vars;
+    // Where it was made, its path's course and its variables: in a record
+    // of its own, away from what every step reads.
+    InstanceRest& rest() { return rest_.get(); }
+    const InstanceRest& rest() const { return rest_.get(); }
+    const std::vector<std::pair<std::string, double>>& vars() const { return rest().vars; }
 
     double& var(std::string_view name);
     double get(std::string_view name, double fallback = 0) const;
@@ -82,9 +118,12 @@ struct alignas(64) Instance {
     void jump_to(double nx, double ny) { x = nx, y = ny; }
     void move_by(double dx, double dy) { x += dx, y += dy; }
     void return_to_previous() { x = prev_x, y = prev_y; }
-    void return_to_start() { x = start_x, y = start_y; }
+    void return_to_start() { x = rest().start_x, y = rest().start_y; }
     // An instance that motion carried past kNumberLimit stops at the bound.
     void keep_within_limit();
+
+private:
+    Apart<InstanceRest> rest_;
 };
 
 // Collision box in room coordinates; empty when the instance has no shape.

@@ -135,7 +135,7 @@ bool SaveCodec::encode(const World& w, std::string& out, std::string& error) {
             finite = false;
             bad = kind.name + "." + field;
         }
-        for (const auto& [name, value] : inst->vars) {
+        for (const auto& [name, value] : inst->vars()) {
             body += "  var " + name;
             num(value, kind.name + "." + name);
             body += '\n';

@@ -31,13 +31,12 @@ Instance fresh_instance(const ObjectKind& kind, ObjectId object) {
 Instance* World::make_instance(ObjectId object, double x, double y) {
     if (next_id_ >= kIdLimit) renumber();
     x = into_limit(x), y = into_limit(y);
-    auto inst = std::make_unique<Instance>(fresh_instance(registry_->kind(object), object));
-    inst->id = next_id_++;
-    inst->born = true;
-    inst->x = inst->prev_x = inst->start_x = x;
-    inst->y = inst->prev_y = inst->start_y = y;
-    Instance* raw = inst.get();
-    instances_.push_back(std::move(inst));
+    Instance* raw = pool_.take(fresh_instance(registry_->kind(object), object));
+    raw->id = next_id_++;
+    raw->born = true;
+    raw->x = raw->prev_x = raw->rest().start_x = x;
+    raw->y = raw->prev_y = raw->rest().start_y = y;
+    instances_.push_back(raw);
     if (by_kind_.size() <= static_cast<size_t>(object)) by_kind_.resize(static_cast<size_t>(object) + 1);
     by_kind_[static_cast<size_t>(object)].push_back(raw);
     return raw;
@@ -107,9 +106,9 @@ int World::count(ObjectId object) const {
 
 Instance* World::find(InstanceId id) {
     auto it = std::lower_bound(instances_.begin(), instances_.end(), id,
-                               [](const std::unique_ptr<Instance>& inst, InstanceId v) { return inst->id < v; });
+                               [](const Instance* inst, InstanceId v) { return inst->id < v; });
     if (it == instances_.end() || (*it)->id != id || !(*it)->alive) return nullptr;
-    return it->get();
+    return *it;
 }
 
 void World::each(std::string_view object, const std::function<void(Instance&)>& f) {
@@ -157,15 +156,16 @@ bool World::start_path(Instance& inst, std::string_view path, double speed) {
 bool World::start_path(Instance& inst, PathId path, double speed) {
     if (path < 0 || path >= registry_->path_count()) return false;
     inst.path = path;
-    inst.path_progress = 0;
-    inst.path_rate = speed;
+    InstanceRest& course = inst.rest();
+    course.path_progress = 0;
+    course.path_rate = speed;
     const PathDef& def = registry_->path(path);
     if (def.absolute && !def.points.empty()) {
-        inst.path_x = def.points.front().first;
-        inst.path_y = def.points.front().second;
+        course.path_x = def.points.front().first;
+        course.path_y = def.points.front().second;
     } else {
-        inst.path_x = inst.x;
-        inst.path_y = inst.y;
+        course.path_x = inst.x;
+        course.path_y = inst.y;
     }
     return true;
 }
@@ -178,18 +178,19 @@ void World::follow_path(Instance& inst) {
         length += distance_between(path.points[i - 1].first, path.points[i - 1].second, path.points[i].first,
                                    path.points[i].second);
     if (length <= 0) return;
-    inst.path_progress += inst.path_rate;
-    if (inst.path_progress >= length) inst.path_progress = 0;  // restarts at its end
-    if (inst.path_progress < 0) inst.path_progress = length;
-    double left = inst.path_progress;
+    InstanceRest& course = inst.rest();
+    course.path_progress += course.path_rate;
+    if (course.path_progress >= length) course.path_progress = 0;  // restarts at its end
+    if (course.path_progress < 0) course.path_progress = length;
+    double left = course.path_progress;
     for (size_t i = 1; i < path.points.size(); ++i) {
         const auto [ax, ay] = path.points[i - 1];
         const auto [bx, by] = path.points[i];
         const double segment = distance_between(ax, ay, bx, by);
         if (left <= segment || i + 1 == path.points.size()) {
             const double t = segment > 0 ? std::min(1.0, left / segment) : 0;
-            inst.x = inst.path_x + ax + (bx - ax) * t - path.points[0].first;
-            inst.y = inst.path_y + ay + (by - ay) * t - path.points[0].second;
+            inst.x = course.path_x + ax + (bx - ax) * t - path.points[0].first;
+            inst.y = course.path_y + ay + (by - ay) * t - path.points[0].second;
             return;
         }
         left -= segment;
@@ -301,6 +302,7 @@ void World::run_alarms() {
     for (size_t i = 0; i < n; ++i) {
         Instance& inst = *instances_[i];
         if (!inst.alive || inst.born) continue;
+        if (std::none_of(inst.alarm.begin(), inst.alarm.end(), [](int a) { return a >= 0; })) continue;
         // An alarm that one of this instance's alarm handlers sets in this phase
         // starts counting in the next step, like one set anywhere else.
         const auto before = inst.alarm;
@@ -334,7 +336,7 @@ void World::run_step_events() {
 }
 
 void World::run_motion() {
-    for (auto& ptr : instances_) {
+    for (Instance* ptr : instances_) {
         Instance& inst = *ptr;
         if (!inst.alive || inst.born) continue;
         inst.x += inst.vx;
@@ -370,7 +372,11 @@ void World::run_leave_events() {
 
 void World::compact() {
     for (auto& list : by_kind_) std::erase_if(list, [](const Instance* inst) { return !inst->alive; });
-    std::erase_if(instances_, [](const std::unique_ptr<Instance>& inst) { return !inst->alive; });
+    std::erase_if(instances_, [this](Instance* inst) {
+        if (inst->alive) return false;
+        pool_.give_back(inst);
+        return true;
+    });
 }
 
 void World::end_step() {

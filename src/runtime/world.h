@@ -16,6 +16,7 @@
 #include "runtime/draw_list.h"
 #include "runtime/effects.h"
 #include "runtime/instance.h"
+#include "runtime/instance_pool.h"
 #include "runtime/outbox.h"
 #include "runtime/registry.h"
 #include "runtime/save.h"
@@ -96,7 +97,7 @@ public:
     void each(std::string_view object, const std::function<void(Instance&)>& f);
     void each(ObjectId object, const std::function<void(Instance&)>& f);
     void each_instance(const std::function<void(Instance&)>& f);
-    const std::vector<std::unique_ptr<Instance>>& instances() const { return instances_; }
+    const std::vector<Instance*>& instances() const { return instances_; }
     const ObjectKind& kind_of(const Instance& inst) const { return registry_->kind(inst.object); }
     // Every instance of the object: show, hide, set a sprite.
     void set_visible(std::string_view object, bool visible);
@@ -254,8 +255,9 @@ private:
     const Instance* acting_ = nullptr;
 
     const Registry* registry_;
-    std::vector<std::unique_ptr<Instance>> instances_;  // creation order
-    std::vector<std::vector<Instance*>> by_kind_;       // creation order per object
+    InstancePool pool_;                            // owns the instances
+    std::vector<Instance*> instances_;             // creation order
+    std::vector<std::vector<Instance*>> by_kind_;  // creation order per object
     InstanceId next_id_ = 1;
     std::map<std::string, double> globals_;
     Room room_;
@@ -282,6 +284,7 @@ private:
     std::vector<std::uint32_t> contact_selves_;  // slots whose kind has contact handlers
     std::vector<std::uint32_t> contact_candidates_;
     std::vector<char> contact_lookers_;  // by kind: whether it has contact handlers
+    std::vector<Instance*> draw_order_;  // the draw pass's, kept to spare an allocation a step
     friend struct SaveCodec;
 };
 

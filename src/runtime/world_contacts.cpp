@@ -46,6 +46,12 @@ void World::run_contacts() {
             } else {
                 grid_.query(contact.other, start, 0, candidates);
                 std::sort(candidates.begin(), candidates.end());
+                // The candidates' bodies, and the instances of the pairs that
+                // overlap, are read next, each a likely cache miss: ask for
+                // them all at once.
+                for (std::uint32_t slot : candidates) __builtin_prefetch(&grid_.body(slot));
+                for (std::uint32_t slot : candidates)
+                    if (boxes_overlap(start, grid_.body(slot).box)) __builtin_prefetch(instances_[slot]);
             }
             for (size_t k = 0; k < candidates.size() && self.alive; ++k) {
                 const std::uint32_t slot = candidates[k];

@@ -33,7 +33,7 @@ DrawCommand sprite_command(DrawLayer layer, SpriteId sprite, int frame, double x
 
 void World::draw_sprite(SpriteId sprite, int frame, double x, double y, const Instance* like) {
     if (sprite == kNoSprite) return;
-    DrawCommand c = sprite_command(DrawLayer::room, sprite, frame, x, y);
+    DrawCommand& c = draw_list_.commands.emplace_back(sprite_command(DrawLayer::room, sprite, frame, x, y));
     if (like) {
         c.instance = like->id;
         c.xscale = like->xscale * like->facing;
@@ -43,7 +43,6 @@ void World::draw_sprite(SpriteId sprite, int frame, double x, double y, const In
         c.alpha = like->alpha;
         c.flash = std::any_of(flashes_.begin(), flashes_.end(), [&](const auto& f) { return f.first == like->id; });
     }
-    draw_list_.commands.push_back(c);
 }
 
 void World::draw_sprite_of(const Instance& inst) {
@@ -105,10 +104,10 @@ void World::run_draw() {
     draw_list_.view_h = draw_list_.gui_h = view_.height;
     draw_list_.scene = scene_;
 
-    std::vector<Instance*> order;
-    order.reserve(instances_.size());
+    std::vector<Instance*>& order = draw_order_;
+    order.clear();
     for (auto& inst : instances_)
-        if (inst->alive) order.push_back(inst.get());
+        if (inst->alive) order.push_back(inst);
     // Deeper first; instances of one depth in creation order. Most steps the
     // order is already right, so the sort is skipped.
     const auto deeper = [](const Instance* a, const Instance* b) { return a->depth > b->depth; };

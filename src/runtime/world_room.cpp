@@ -27,7 +27,7 @@ void World::next_room() {
 }
 
 void World::clear_room() {
-    for (auto& inst : instances_) inst->alive = false;
+    for (Instance* inst : instances_) pool_.give_back(inst);
     instances_.clear();
     for (auto& list : by_kind_) list.clear();
     effects_.clear();

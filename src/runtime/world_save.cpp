@@ -51,6 +51,10 @@ bool World::load_text(std::string_view text) {
 }
 
 void World::adopt_state(World& other) {
+    // The other world's instances come with the pool that holds them; ours go
+    // with the other world.
+    for (Instance* inst : instances_) pool_.give_back(inst);
+    std::swap(pool_, other.pool_);
     instances_ = std::move(other.instances_);
     by_kind_ = std::move(other.by_kind_);
     next_id_ = other.next_id_;

@@ -4,13 +4,14 @@
 // buttons and the menu focus, the step and what it asks of the platform), the
 // mixer and the save slot file. The page only moves events in and pictures
 // and audio out.
+#include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <numbers>
@@ -30,6 +31,7 @@
 #include "input/touch_input.h"
 #include "render/game_view.h"
 #include "runtime/save.h"
+#include "runtime/types.h"
 
 namespace {
 
@@ -48,6 +50,7 @@ enum StepFlag : int {
     kHurt = 32,      // the hero was hurt: the page vibrates the phone (when shake is on)
     kHitPause = 64,  // a strike landed: the page runs no step for app::kHitPauseFrames frames
     kNotice = 128,   // a notice came (web_notice): a save that failed
+    kSaved = 256,    // the slot was written since web_save_taken last gave it
 };
 
 // A frame as the page's WebGL draws it (see web_frame): the batches before
@@ -120,8 +123,8 @@ struct Game {
     app::ScriptRunner runner{session.world(), out, out};
     app::Live live{session};
     audio::Mixer mixer;
-    std::vector<float> mixed;  // interleaved stereo
-    ino_t save_inode = 0;
+    std::vector<float> mixed;               // interleaved stereo
+    int writes_seen = 0;                    // of slot_writes, when the page last took the slot
     int hurt_frames = 0, shake_frames = 0;  // frames left of the hurt flash and the shake
 };
 
@@ -155,12 +158,10 @@ struct View {
     input::ControlSettings controls;
 } view;
 double numbers_out[4];  // the last rectangle handed to the page
-// How long a frame may paint pictures before it waits for the next.
-// The first frame, which nothing shows yet, may take a little longer, below
-// the time at which a browser calls a task long.
+// How long a frame may paint pictures before it waits for the next: the first
+// too, so that no task of the start-up holds the page up long (on a phone's
+// slower CPU a millisecond here is several).
 constexpr double kPaintBudgetMs = 8;
-constexpr double kFirstPaintBudgetMs = 40;
-bool frame_shown = false;
 double frame_parts[3];
 
 // Where the game and its controls are on the page's canvas now.
@@ -178,11 +179,43 @@ const double* rect_out(const input::Rect& r) {
 std::string text_out;    // the last string handed to the page
 audio::Pcm synthesized;  // the last sound that web_synth made
 
-std::string slot_path() { return std::string(kSaveDir) + "/" + kSlot + ".sav"; }
+std::filesystem::path slot_path() { return rt::SaveStore{kSaveDir}.path_of(kSlot); }
 
-ino_t slot_inode() {
-    struct stat st {};
-    return stat(slot_path().c_str(), &st) == 0 ? st.st_ino : 0;
+// Complete writes of the save slot so far. Every one ends with a rename into
+// the save folder, which the memory file system reports here as it happens:
+// the page then reads the slot only after a step that saved, not every step.
+int slot_writes = 0;
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void web_slot_renamed() { ++slot_writes; }
+
+// Wraps the rename of the save folder's node in the memory file system so that
+// each rename onto `file` in it calls web_slot_renamed. The folder gets node
+// operations of its own; every other folder keeps the shared ones.
+// clang-format off
+EM_JS(void, watch_renames_onto, (const char* folder, const char* file), {
+    const dir = FS.lookupPath(UTF8ToString(folder)).node;
+    const slot = UTF8ToString(file);
+    const ops = Object.assign({}, dir.node_ops);
+    const rename = ops.rename;
+    ops.rename = function(node, into, name) {
+        rename(node, into, name);
+        if (into === dir && name === slot) _web_slot_renamed();
+    };
+    dir.node_ops = ops;
+});
+// clang-format on
+
+namespace {
+
+void watch_save_folder() {
+    static bool watched = false;
+    if (watched) return;
+    std::error_code error;
+    std::filesystem::create_directories(kSaveDir, error);
+    watch_renames_onto(kSaveDir, slot_path().filename().c_str());
+    watched = true;
 }
 
 input::Source source_of(int kind, double id) {
@@ -198,14 +231,10 @@ extern "C" {
 // if the page has one, must be in place first (web_save_put). 0 on success.
 EMSCRIPTEN_KEEPALIVE int web_start(const char* room) {
     delete game;
+    watch_save_folder();
     game = new Game;
-    game->save_inode = slot_inode();
+    game->writes_seen = slot_writes;  // the slot put in place before the start is the browser's already
     sounds.configure(game->mixer);
-    std::string error;
-    if (!game->live.check(error)) {
-        emscripten_log(EM_LOG_ERROR, "duskblade: %s", error.c_str());
-        return 2;
-    }
     return game->session.start(room ? room : "") ? 0 : 2;
 }
 
@@ -291,11 +320,15 @@ EMSCRIPTEN_KEEPALIVE int web_step() {
                  : link == rt::WebLink::photos  ? kLinkPhotos
                                                 : kLinkWeblog;
     if (asks.notice) notice = asks.notice->text, flags |= kNotice;
+    if (slot_writes != game->writes_seen) flags |= kSaved;
     return flags;
 }
 
 // The text of the notice that the last step with kNotice brought.
 EMSCRIPTEN_KEEPALIVE const char* web_notice() { return notice.c_str(); }
+
+// How many steps the game runs a second: the page's clock paces them.
+EMSCRIPTEN_KEEPALIVE int web_steps_per_second() { return rt::kStepsPerSecond; }
 
 EMSCRIPTEN_KEEPALIVE double web_steps() { return game ? static_cast<double>(game->session.world().steps()) : 0; }
 
@@ -481,7 +514,7 @@ EMSCRIPTEN_KEEPALIVE int web_frame(int paused, double between) {
     // that a new room never holds the page up in one long task.
     render::Pictures& pictures = view.pictures->pictures();
     const double began = emscripten_get_now();
-    const double until = began + (frame_shown ? kPaintBudgetMs : kFirstPaintBudgetMs);
+    const double until = began + kPaintBudgetMs;
     render::compose(list, scene, overlay, pictures, view.frame);
     view.missing.clear();
     for (const render::Draw& d : view.frame.draws)
@@ -495,7 +528,6 @@ EMSCRIPTEN_KEEPALIVE int web_frame(int paused, double between) {
         }
         render::compose(list, scene, overlay, pictures, view.frame);
     }
-    frame_shown = true;
     const double composed = emscripten_get_now();
     const std::size_t unclipped = layout_now().place(view.frame, pictures);
     const double placed = emscripten_get_now();
@@ -527,6 +559,23 @@ EMSCRIPTEN_KEEPALIVE const double* web_button_place(const char* sprite) {
     return place ? rect_out(*place) : nullptr;
 }
 
+// Runs the page's start-up once and lets go of it again: a game started and
+// stepped, and a first frame composed with what it may paint in its time. The
+// worker that paints ahead calls it with the module that the page compiled,
+// before the page starts: the browser compiles each function on its first
+// call and the instances of a module share that code, so the page's own
+// start-up then runs compiled code.
+EMSCRIPTEN_KEEPALIVE void web_warm_up() {
+    if (web_start("") != 0) return;
+    web_step();
+    web_paint_pictures(1);
+    web_frame(0, 1);
+    web_release_tiles();
+    view.pictures.reset();
+    delete game;
+    game = nullptr;
+}
+
 // ---- the save slot
 
 // Puts a slot text from the browser's storage in place, if it reads as a save
@@ -535,6 +584,7 @@ EMSCRIPTEN_KEEPALIVE const double* web_button_place(const char* sprite) {
 // when it did.
 EMSCRIPTEN_KEEPALIVE int web_save_put(const char* text, int length) {
     if (!text || length < 0 || static_cast<size_t>(length) > rt::kMaxSaveBytes) return 0;
+    watch_save_folder();
     const std::string save(text, static_cast<size_t>(length));
     app::Session check{kSaveDir};
     std::string error;
@@ -554,13 +604,13 @@ EMSCRIPTEN_KEEPALIVE void web_save_refused(int full) {
          full ? "disk-full" : "other", world.steps()});
 }
 
-// The slot's text when the game wrote it since the last call, else nullptr.
+// The slot's text when the game wrote it since the last call (web_step said
+// kSaved), else nullptr.
 EMSCRIPTEN_KEEPALIVE const char* web_save_taken() {
-    if (!game) return nullptr;
-    const ino_t inode = slot_inode();  // every complete write is a new file
-    if (inode == 0 || inode == game->save_inode) return nullptr;
-    game->save_inode = inode;
+    if (!game || slot_writes == game->writes_seen) return nullptr;
+    game->writes_seen = slot_writes;
     std::ifstream in(slot_path(), std::ios::binary);
+    if (!in) return nullptr;
     std::ostringstream text;
     text << in.rdbuf();
     text_out = text.str();

@@ -16,13 +16,16 @@ export async function openSite(viewport = { width: 1000, height: 700 }) {
   const context = await browser.newContext({ viewport: size, deviceScaleFactor, hasTouch: true });
   return {
     server, browser, context,
-    async page() {
+    // A new tab with the game loaded; `init`, when given, runs in it before
+    // the page's own scripts.
+    async page(init) {
       // One tab plays at a time: a page that an earlier test left open would
       // keep this one waiting.
       for (const open of context.pages()) await open.close();
       const page = await context.newPage();
       page.errors = [];
       page.on("pageerror", (e) => page.errors.push(e.message));
+      if (init) await page.addInitScript(init);
       await page.goto(server.url);
       await page.waitForFunction(() => window.duskblade && window.duskblade.firstFrameMs() > 0);
       return page;
@@ -53,4 +56,15 @@ export async function fingers(page, type, points) {
 export async function waitSteps(page, n) {
   const from = await page.evaluate(() => window.duskblade.steps());
   await page.waitForFunction((target) => window.duskblade.steps() >= target, from + n);
+}
+
+// An init script for site.page: a browser that cannot hand the canvas to a
+// worker and has no worker to paint pictures (the sounds' worker stays).
+export function withoutDrawingWorkers() {
+  delete HTMLCanvasElement.prototype.transferControlToOffscreen;
+  const RealWorker = window.Worker;
+  window.Worker = function (url, options) {
+    if (/render_worker|paint_worker/.test(String(url))) throw new Error("no worker for this");
+    return new RealWorker(url, options);
+  };
 }

@@ -7,7 +7,7 @@ import { spawnSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { fingers, openSite, query, waitSteps } from "./browser.mjs";
+import { fingers, openSite, query, waitSteps, withoutDrawingWorkers } from "./browser.mjs";
 import { nativeProgram, root } from "./paths.mjs";
 
 let site;
@@ -72,9 +72,9 @@ test("frames are drawn between two steps, the walking hero in between", async ()
   await page.close();
 });
 
-// Runs the arena script in the page (after `before`) and compares the canvas
-// with the desktop's --screenshot of the same script.
-async function arenaAgainstDesktop(before = async () => {}) {
+// Runs the arena script in the page (opened with `init`, then `before`) and
+// compares the canvas with the desktop's --screenshot of the same script.
+async function arenaAgainstDesktop(before = async () => {}, init = undefined) {
   const script = join(root, "tests", "web", "arena_run.txt");
   const dir = mkdtempSync(join(tmpdir(), "duskblade-"));
   try {
@@ -82,7 +82,7 @@ async function arenaAgainstDesktop(before = async () => {}) {
     const r = spawnSync(nativeProgram(), ["--screenshot", png, "--script", script, "--save-dir", dir],
       { encoding: "utf8" });
     assert.equal(r.status, 0, r.stderr);
-    const page = await site.page();
+    const page = await site.page(init);
     await before(page);
     const result = await page.evaluate(async ({ lines, desktop }) => {
       const d = window.duskblade;
@@ -91,7 +91,7 @@ async function arenaAgainstDesktop(before = async () => {}) {
         const { code, output } = d.run(line);
         if (code !== 0) return { failed: `${line}: ${output}` };
       }
-      const shot = d.snapshot();
+      const shot = await d.snapshot();
       const img = new Image();
       img.src = `data:image/png;base64,${desktop}`;
       await img.decode();
@@ -131,18 +131,31 @@ test("the arena after a scripted run looks as on the desktop", () => arenaAgains
 // yet; the page takes them in, and they draw as the desktop draws them.
 test("pictures painted ahead by a worker look as on the desktop", () => arenaAgainstDesktop(async (page) => {
   await page.waitForFunction(() => window.duskblade.timings().paintedAhead > 0, null, { timeout: 30000 });
-  const taken = await page.evaluate(() => window.duskblade.timings().takenFromWorker);
-  assert.ok(taken > 10, `${taken} groups of pictures taken from the worker`);
+  const { takenFromWorker, drawnBy } = await page.evaluate(() => window.duskblade.timings());
+  assert.ok(takenFromWorker > 10, `${takenFromWorker} groups of pictures taken from the worker`);
+  assert.equal(drawnBy, "worker");
 }));
+
+// A browser without those workers: the page draws the canvas and paints ahead itself.
+test("without drawing and painting workers the page draws as the desktop does", () => arenaAgainstDesktop(
+  async (page) => {
+    await page.waitForFunction(() => window.duskblade.timings().paintedAhead > 0, null, { timeout: 30000 });
+    const { takenFromWorker, drawnBy } = await page.evaluate(() => window.duskblade.timings());
+    assert.equal(drawnBy, "page");
+    assert.equal(takenFromWorker, undefined);
+  }, withoutDrawingWorkers));
+
+// Enters the arena with hp set to `hp`, then runs `line` there.
+const inArena = (page, hp, line) => page.evaluate(([v, l]) => {
+  const d = window.duskblade;
+  d.run("room arena");
+  d.run(`set hp ${v}`);
+  d.run(l);
+}, [hp, line]);
 
 test("a save made in the page survives a reload, and a save cut short keeps the one before", async () => {
   const page = await site.page();
-  const save = (hp) => page.evaluate((v) => {
-    const d = window.duskblade;
-    d.run("room arena");
-    d.run(`set hp ${v}`);
-    d.run("save");
-  }, hp);
+  const save = (hp) => inArena(page, hp, "save");
   await save(37);
   await waitSteps(page, 2);  // the slot goes to the browser's storage after the step
   await page.reload();
@@ -167,6 +180,36 @@ test("a save made in the page survives a reload, and a save cut short keeps the 
   assert.equal(await page.evaluate(() => window.duskblade.run("load").code), 0);
   assert.deepEqual(await query(page, "hp"), ["37"]);
   await page.evaluate(() => localStorage.clear());
+  await page.close();
+});
+
+test("a save that the game takes in its own step reaches the browser's storage once, and so does the next", async () => {
+  const page = await site.page();
+  await page.evaluate(() => {
+    localStorage.clear();
+    window.slotWrites = [];
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (key, value) {
+      if (key.startsWith("duskblade.zur")) window.slotWrites.push(value);
+      return setItem.call(this, key, value);
+    };
+  });
+  // The hero walks out of the room at its edge: the game saves, then goes on.
+  const leave = (hp) => inArena(page, hp, "set saia1o.x 4400");
+  await leave(61);
+  await page.waitForFunction(() => window.duskblade.run("print room").output.includes("room2"));
+  await waitSteps(page, 10);
+  let writes = await page.evaluate(() => window.slotWrites);
+  assert.equal(writes.length, 1);
+  assert.match(writes[0], /global hp 61\n/);
+  await leave(62);
+  await page.waitForFunction(() => window.slotWrites.length > 1);
+  await waitSteps(page, 10);
+  writes = await page.evaluate(() => window.slotWrites);
+  assert.equal(writes.length, 2);
+  assert.match(writes[1], /global hp 62\n/);
+  await page.evaluate(() => localStorage.clear());
+  assert.deepEqual(page.errors, []);
   await page.close();
 });
 
@@ -389,24 +432,16 @@ test("on the menu the keys move the focus and Enter presses the focused button",
   await page.close();
 });
 
-test("a lost drawing context comes back with the pictures painted anew", async () => {
-  const page = await site.page();
-  await page.evaluate(async () => {
-    const lose = document.getElementById("game").getContext("webgl").getExtension("WEBGL_lose_context");
-    const lost = new Promise((r) => document.getElementById("game").addEventListener("webglcontextlost", r));
-    lose.loseContext();
-    await lost;
-    await new Promise((r) => setTimeout(r, 0));  // restoring waits for the lost event's end
-    const back = new Promise((r) => document.getElementById("game").addEventListener("webglcontextrestored", r));
-    lose.restoreContext();
-    await back;
+for (const [who, init] of [["a worker", undefined], ["the page", withoutDrawingWorkers]])
+  test(`a lost drawing context comes back with the pictures painted anew (drawn by ${who})`, async () => {
+    const page = await site.page(init);
+    assert.equal(await page.evaluate(() => window.duskblade.loseContext()), true);
+    await waitSteps(page, 3);
+    const shot = await page.evaluate(() => window.duskblade.snapshot());
+    const data = Buffer.from(shot.data, "base64");
+    const colours = new Set();
+    for (let i = 0; i < data.length; i += 4 * 97) colours.add(data.readUInt32LE(i));
+    assert.ok(colours.size > 50, `drawn again, not ${colours.size} colours`);
+    assert.deepEqual(page.errors, []);
+    await page.close();
   });
-  await waitSteps(page, 3);
-  const shot = await page.evaluate(() => window.duskblade.snapshot());
-  const data = Buffer.from(shot.data, "base64");
-  const colours = new Set();
-  for (let i = 0; i < data.length; i += 4 * 97) colours.add(data.readUInt32LE(i));
-  assert.ok(colours.size > 50, `drawn again, not ${colours.size} colours`);
-  assert.deepEqual(page.errors, []);
-  await page.close();
-});

@@ -27,7 +27,7 @@ test("the bars beside the view show the background and the controls, nothing of 
     for (let i = 0; i < 3; ++i) d.run("step");
     const view = d.viewPlace();
     const places = names.map((n) => d.buttonPlace(n)).filter(Boolean);
-    const shot = d.snapshot();
+    const shot = await d.snapshot();
     const data = Uint8Array.from(atob(shot.data), (c) => c.charCodeAt(0));
     let stray = 0, controls = 0;
     const inside = (r, x, y) => x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;

@@ -15,6 +15,7 @@
 #include "app/session.h"
 #include "bot/touches.h"
 #include "enemies/creature.h"
+#include "render/wind_ups.h"
 
 namespace bot {
 
@@ -40,15 +41,17 @@ using Scene = std::vector<Sight>;
 
 class Eyes {
 public:
-    explicit Eyes(const rt::Registry& registry) {
+    explicit Eyes(const rt::Registry& registry) : registry_(registry), wind_ups_(render::wind_ups(registry)) {
         for (const enemies::Creature& c : enemies::creature_table()) {
             // A foe whose attack strikes where it stands (not one that only
-            // shoots): its wind-up pictures warn of a blow.
-            const Warning warns = wind_up(registry, c.attack);
+            // shoots): its wind-up pose warns of a blow.
+            bool strikes = false;
+            for (const render::WindUp& w : wind_ups_)
+                if (w.attack == c.attack && !w.shoots) strikes = true;
             for (rt::SoundId sound : warning_sounds(registry, c.attack)) warnings_.insert(sound);
-            if (auto id = registry.find_object(c.normal.object)) seen_[*id] = {Kind::foe, warns.sprite, warns.strikes};
+            if (auto id = registry.find_object(c.normal.object)) seen_[*id] = {Kind::foe, strikes};
             if (c.stunned.object.empty()) continue;
-            if (auto id = registry.find_object(c.stunned.object)) seen_[*id] = {Kind::stunned, rt::kNoSprite, false};
+            if (auto id = registry.find_object(c.stunned.object)) seen_[*id] = {Kind::stunned, false};
         }
         // The ring over a stunned creature says "finish me" wherever it
         // hangs, also over a stunned form that draws nothing of its own (the
@@ -56,7 +59,7 @@ public:
         if (auto id = registry.find_object("jadayere1o")) ring_ = *id;
         // The arrow and the dart: the enemy boxes are not drawn.
         for (const char* missile : {"tiro", "tiranko"})
-            if (auto id = registry.find_object(missile)) seen_[*id] = {Kind::missile, rt::kNoSprite, false};
+            if (auto id = registry.find_object(missile)) seen_[*id] = {Kind::missile, false};
     }
 
     // Only what is drawn and inside the view: enemy boxes have no picture.
@@ -73,11 +76,8 @@ public:
             const rt::Box box = rt::collision_box(*inst);
             const double left = box.empty ? inst->x : box.left, right = box.empty ? inst->x : box.right;
             if (!in_view(v, left, right, inst->y)) continue;
-            // A creature without a wind-up picture of its own (the striking
-            // leg) winds up by leaning over, far more than a hit wobbles it.
-            const bool posed =
-                it->second.strikes && (it->second.wind_up != rt::kNoSprite ? inst->sprite == it->second.wind_up
-                                                                           : std::fabs(inst->rotation) > 15);
+            // Its wind-up pose shows while it winds up.
+            const bool posed = it->second.strikes && render::winding_up(wind_ups_, registry_, *inst).has_value();
             const double size = rt::sprite_def(inst->sprite).width / kSnakeWidth;
             scene.push_back({it->second.kind, left, right, inst->x, inst->x - inst->prev_x, inst->y,
                              inst->y - inst->prev_y, size, posed, it->second.strikes, inst->object});
@@ -126,37 +126,10 @@ private:
     std::set<rt::SoundId> warnings_;
     struct What {
         Kind kind;
-        rt::SpriteId wind_up;  // the picture that warns of its blow (none: it only shoots, or has none)
-        bool strikes;          // it strikes where it stands
+        bool strikes;  // it strikes where it stands
     };
-    // The picture that warns of a creature's blow: in its attack timeline,
-    // the last sprite set before the first moment that lays enemy boxes (or
-    // acts in a way of its own, as the striking leg does), else the one set
-    // in that moment. None for an attack that only shoots.
-    struct Warning {
-        bool strikes = false;
-        rt::SpriteId sprite = rt::kNoSprite;
-    };
-    static Warning wind_up(const rt::Registry& registry, const std::string& attack) {
-        const auto id = attack.empty() ? std::nullopt : registry.find_timeline(attack);
-        if (!id) return {};
-        std::string last;
-        for (const rt::Moment& m : registry.timeline_def(*id).moments) {
-            std::string here;
-            bool strikes = false;
-            for (const rt::Action& a : m.actions) {
-                if (const auto* sprite = a.as<rt::op::Sprite>()) here = sprite->sprite.name;
-                if (const auto* sprite = a.as<rt::op::SpriteOnly>()) here = sprite->sprite.name;
-                strikes = strikes || lays_box(a) || a.as<rt::op::Call>() != nullptr;
-            }
-            if (strikes) {
-                const std::string& warns = last.empty() ? here : last;
-                return {true, warns.empty() ? rt::kNoSprite : rt::find_sprite(warns)};
-            }
-            if (!here.empty()) last = here;
-        }
-        return {};
-    }
+    const rt::Registry& registry_;
+    const std::vector<render::WindUp>& wind_ups_;
     std::map<rt::ObjectId, What> seen_;
     rt::ObjectId ring_ = -1;  // the stun ring
 };

@@ -22,7 +22,7 @@ try {
     if (!target) throw new Error(`the rooms file has no ${room}`);
     const page = await site.page();
     // All in one go, so that the page's own steps do not come in between.
-    const failed = await page.evaluate(({ lines, target }) => {
+    const failed = await page.evaluate(async ({ lines, target }) => {
       const d = window.duskblade;
       d.restart();
       for (const line of lines) {
@@ -36,7 +36,7 @@ try {
         const { code, output } = d.run(line);
         if (code !== 0) return `${line}: ${output}`;
       }
-      d.snapshot();
+      await d.snapshot();
       return null;
     }, { lines, target });
     if (failed) throw new Error(failed);

@@ -4,6 +4,11 @@
 // scaled into the letterboxed view, which clips the room; the rest of the
 // canvas stays black but for the controls that the layout put there.
 // Colours are premultiplied, as the pages are.
+//
+// Where the browser can, the canvas is handed to a worker that draws
+// (WorkerRenderer and render_worker.js): the page's thread then only sends
+// each frame's quads, and neither the GL calls nor a software compositor's
+// read-back of every frame hold it up.
 
 const VERTEX = `
 attribute vec2 a_pos;
@@ -60,11 +65,11 @@ export class Renderer {
     this.maxTextureSize = gl.getParameter(gl.MAX_TEXTURE_SIZE);
   }
 
-  // Matches the canvas's pixels to its size on the page; true when it changed.
-  fit() {
-    const dpr = window.devicePixelRatio || 1;
-    const w = Math.max(1, Math.round(this.canvas.clientWidth * dpr));
-    const h = Math.max(1, Math.round(this.canvas.clientHeight * dpr));
+  get width() { return this.canvas.width; }
+  get height() { return this.canvas.height; }
+
+  // Gives the canvas w by h pixels; true when that changed them.
+  resize(w, h) {
     if (this.canvas.width === w && this.canvas.height === h) return false;
     this.canvas.width = w;
     this.canvas.height = h;
@@ -103,6 +108,7 @@ export class Renderer {
   // `clipped` batches inside the box only, the rest (the controls at the
   // screen's sides) wherever they fall.
   draw(vertices, batches, box, clipped = batches.length / 4) {
+    this.last = [vertices, batches, box, clipped];
     const gl = this.gl, cw = this.canvas.width, ch = this.canvas.height;
     gl.viewport(0, 0, cw, ch);
     gl.clearColor(0, 0, 0, 1);
@@ -125,12 +131,125 @@ export class Renderer {
     gl.disable(gl.SCISSOR_TEST);
   }
 
-  // The canvas's pixels as RGBA rows from the top (for tests).
+  // Loses the GL context and gets it back, as a phone may take the GPU's
+  // memory back (for tests); resolves once the context has returned.
+  loseContext() {
+    const canvas = this.canvas, lose = this.gl.getExtension("WEBGL_lose_context");
+    if (!lose) return Promise.resolve(false);
+    return new Promise((resolve) => {
+      // Restoring waits for the lost event's end, and whoever restores for the restored one's.
+      canvas.addEventListener("webglcontextlost", () => setTimeout(() => lose.restoreContext(), 0), { once: true });
+      canvas.addEventListener("webglcontextrestored", () => setTimeout(() => resolve(true), 0), { once: true });
+      lose.loseContext();
+    });
+  }
+
+  // The mean time in ms of the GL calls that draw the last frame, over n
+  // draws (for the page's benchmark); the GPU's share is waited for after.
+  drawCost(n) {
+    if (!this.last) return 0;
+    const began = performance.now();
+    for (let i = 0; i < n; ++i) this.draw(...this.last);
+    const ms = (performance.now() - began) / n;
+    this.readPixels();
+    return ms;
+  }
+
+  // Resolves once every call so far has been carried out (at once here).
+  settled() { return Promise.resolve(); }
+
+  // The last frame's pixels as RGBA rows from the top (for tests): drawn
+  // again, as a canvas keeps a frame only until the browser has shown it.
   readPixels() {
+    if (this.last) this.draw(...this.last);
     const gl = this.gl, w = this.canvas.width, h = this.canvas.height;
     const flipped = new Uint8Array(w * h * 4), out = new Uint8Array(w * h * 4);
     gl.readPixels(0, 0, w, h, gl.RGBA, gl.UNSIGNED_BYTE, flipped);
     for (let y = 0; y < h; ++y) out.set(flipped.subarray((h - 1 - y) * w * 4, (h - y) * w * 4), y * w * 4);
     return { width: w, height: h, data: out };
   }
+}
+
+// The canvas's size in pixels for its size on the page.
+export function pixelSize(canvas) {
+  const dpr = window.devicePixelRatio || 1;
+  return { w: Math.max(1, Math.round(canvas.clientWidth * dpr)), h: Math.max(1, Math.round(canvas.clientHeight * dpr)) };
+}
+
+// A Renderer in render_worker.js (a worker that said it can draw), with the
+// same calls: each one is a message, and what a frame needs from the module's
+// memory goes along as a copy. readPixels and drawCost answer with a promise.
+// onRestored is called when the worker's canvas lost its context and got it
+// back: every texture is gone.
+export class WorkerRenderer {
+  constructor(canvas, worker, onFailed, onRestored) {
+    const offscreen = canvas.transferControlToOffscreen();
+    this.worker = worker;
+    this.worker.onerror = (e) => onFailed(e.message || "the drawing worker failed");
+    this.replies = new Map();
+    this.asked = 0;
+    this.worker.onmessage = ({ data }) => {
+      if (data.failed) return onFailed(data.failed);
+      if (data.spare) return this.spare.push(data.spare);
+      if (data.restored) {
+        this.pages = [];
+        return onRestored();
+      }
+      this.replies.get(data.id)?.(data.value);
+      this.replies.delete(data.id);
+    };
+    this.width = offscreen.width;
+    this.height = offscreen.height;
+    this.pages = [];  // only their number counts here
+    this.spare = [];  // vertex buffers back from the worker
+    this.worker.postMessage({ call: "start", canvas: offscreen }, [offscreen]);
+  }
+
+  ask(call, ...args) {
+    const id = ++this.asked;
+    return new Promise((resolve) => {
+      this.replies.set(id, resolve);
+      this.worker.postMessage({ call, args, id });
+    });
+  }
+
+  resize(w, h) {
+    if (this.width === w && this.height === h) return false;
+    this.width = w;
+    this.height = h;
+    this.worker.postMessage({ call: "resize", args: [w, h] });
+    return true;
+  }
+
+  reset() {
+    this.pages = [];
+    this.worker.postMessage({ call: "reset", args: [] });
+  }
+
+  addPage(width, height) {
+    this.pages.push(null);
+    this.worker.postMessage({ call: "addPage", args: [width, height] });
+  }
+
+  putPicture(page, x, y, width, height, pixels) {
+    const copy = pixels.slice();
+    this.worker.postMessage({ call: "putPicture", args: [page, x, y, width, height, copy] }, [copy.buffer]);
+  }
+
+  // A frame's vertices go in a buffer that the worker gave back after an
+  // earlier frame, when one is big enough: no new memory every frame.
+  draw(vertices, batches, box, clipped = batches.length / 4) {
+    let buffer = this.spare.pop();
+    if (!buffer || buffer.byteLength < vertices.byteLength)
+      buffer = new ArrayBuffer(Math.max(1 << 16, 2 ** Math.ceil(Math.log2(Math.max(1, vertices.byteLength)))));
+    const v = new Float32Array(buffer, 0, vertices.length);
+    v.set(vertices);
+    const b = batches.slice();
+    this.worker.postMessage({ call: "draw", args: [v, b, box, clipped] }, [buffer, b.buffer]);
+  }
+
+  readPixels() { return this.ask("readPixels"); }
+  settled() { return this.ask("settled"); }
+  loseContext() { return this.ask("loseContext"); }
+  drawCost(n) { return this.ask("drawCost", n); }
 }

@@ -1,22 +1,21 @@
 // The game in the page: loads the module, restores the save slot from the
-// browser's storage, steps the game 30 times a second as the desktop does, and
-// moves input in and pictures and sound out. Pauses, releasing every touch,
-// while the page is hidden or a phone is held upright.
-import createDuskblade from "./duskblade_web.mjs";
+// browser's storage, steps the game at its own steps a second as the desktop
+// does, and moves input in and pictures and sound out. Pauses, releasing every
+// touch, while the page is hidden or a phone is held upright.
 import { GameAudio } from "./audio.js";
-import { Renderer } from "./gl.js";
+import { Renderer, WorkerRenderer, pixelSize } from "./gl.js";
 import { readControls, writeControls } from "./controls.js";
 import { keyOf } from "./keys.js";
 import { safeAddress } from "./address.js";
 import { SlotStore } from "./storage.js";
 import { playHere } from "./tab_lock.js";
+import { gameDownloads } from "./downloads.js";
 
-const STEP_MS = 1000 / 30;
 // After a longer gap (a busy tab, a sleeping phone) the game goes on from where
 // it was instead of racing through the missed steps.
 const STALL_MS = 250;
 const MAX_STEPS_PER_FRAME = 2;
-const QUIT = 1, KEEP_AWAKE = 2, HURT = 32, HIT_PAUSE = 64, NOTICE = 128;
+const QUIT = 1, KEEP_AWAKE = 2, HURT = 32, HIT_PAUSE = 64, NOTICE = 128, SAVED = 256;
 const LINKS = [[4, "messaging"], [8, "photos"], [16, "weblog"]];
 const FINGER = 0, MOUSE = 1;
 // Pictures painted finer than this cost more memory and start-up time than a
@@ -103,33 +102,80 @@ function showProgress(share) {
   progress.style.width = `${Math.round(Math.min(1, share) * 100)}%`;
   progress.parentElement.setAttribute("aria-valuenow", String(Math.round(Math.min(1, share) * 100)));
 }
-function instantiateWasm(imports, done) {
+// The module compiled as it downloads, from the download that the page began.
+function compileModule(download) {
   const expected = Number(progress?.dataset.bytes) || 0;
-  fetch(new URL("duskblade_web.wasm", import.meta.url))
-    .then((response) => {
-      if (!response.ok) throw new Error(`the game's module did not download (${response.status})`);
-      const total = expected || Number(response.headers.get("content-length")) || 0;
-      if (!response.body || !total) return WebAssembly.instantiateStreaming(response, imports);
-      const reader = response.body.getReader();
-      let got = 0;
-      const counted = new ReadableStream({
-        async pull(controller) {
-          const { done: end, value } = await reader.read();
-          if (end) return controller.close();
-          got += value.byteLength;
-          showProgress(got / total);
-          controller.enqueue(value);
-        },
-      });
-      return WebAssembly.instantiateStreaming(new Response(counted, { headers: { "content-type": "application/wasm" } }),
-        imports);
-    })
-    .then(({ instance, module }) => done(instance, module))
-    .catch((e) => fail(e.message || String(e)));
-  return {};
+  return download.then((response) => {
+    if (!response.ok) throw new Error(`the game's module did not download (${response.status})`);
+    const total = expected || Number(response.headers.get("content-length")) || 0;
+    if (!response.body || !total) return WebAssembly.compileStreaming(response);
+    const reader = response.body.getReader();
+    let got = 0;
+    const counted = new ReadableStream({
+      async pull(controller) {
+        const { done, value } = await reader.read();
+        if (done) return controller.close();
+        got += value.byteLength;
+        showProgress(got / total);
+        controller.enqueue(value);
+      },
+    });
+    return WebAssembly.compileStreaming(new Response(counted, { headers: { "content-type": "application/wasm" } }));
+  });
 }
 
+// The hook through which the module's script has the page instantiate it.
+const instantiateFrom = (module) => (imports, done) => {
+  WebAssembly.instantiate(module, imports).then((instance) => done(instance, module))
+    .catch((e) => fail(e.message || String(e)));
+  return {};
+};
+
+// A module worker from `file`, told `hello` (when given), that answers with a
+// message that `ready` judges: resolves with the worker when it is ready, or
+// after `patience` ms as it is; with null when it is not, cannot start or fails.
+function startWorker(file, ready, hello, patience = Infinity) {
+  if (typeof Worker === "undefined") return Promise.resolve(null);
+  return new Promise((resolve) => {
+    let worker, late = 0, given = false;
+    const give = (w) => {
+      if (given) return;
+      given = true;
+      clearTimeout(late);
+      if (!w) worker?.terminate();
+      resolve(w);
+    };
+    try {
+      worker = new Worker(new URL(file, import.meta.url), { type: "module" });
+    } catch {
+      return give(null);
+    }
+    if (patience < Infinity) late = setTimeout(() => give(worker), patience);
+    worker.onmessage = ({ data }) => give(ready(data) ? worker : null);
+    worker.onerror = () => give(null);
+    if (hello) worker.postMessage(hello);
+  });
+}
+
+// The browser compiles each of the module's functions when it is first
+// called, on the thread that calls it, and every instance of one compiled
+// module shares that code. So the worker that later paints pictures ahead
+// first runs the start-up once with the same module (web_warm_up): the
+// page's own start-up then finds its code compiled and holds the page up
+// far less. A worker slow to answer does not hold the game up for long.
+const warmedPainter = (module) => startWorker("paint_worker.js", (data) => data.warm, { module }, 3000);
+
+// A worker that draws the canvas, once it has said that it can (WebGL on an
+// OffscreenCanvas); null where the page must draw it itself.
+const drawingWorker = () => (canvas.transferControlToOffscreen
+  ? startWorker("render_worker.js", (data) => data.canDraw) : Promise.resolve(null));
+
+// Lets the browser paint and take input before the next piece of start-up.
+const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
+
 async function main() {
+  const { download, factory } = await gameDownloads;
+  const drawer = drawingWorker();
   // Another tab that plays keeps this one waiting; one that takes the game
   // over later stops this one, which then saves no more.
   let elsewhere = false, onElsewhere = () => {};
@@ -137,17 +183,35 @@ async function main() {
     elsewhere = true;
     onElsewhere();
   });
-  const mod = await createDuskblade({ instantiateWasm });
+  timings.asked = performance.now();
+  const module = await compileModule(download);
+  timings.compiled = performance.now();
+  const warmed = await warmedPainter(module);
+  timings.warmed = performance.now();
+  const { default: createDuskblade } = await factory;
+  const mod = await createDuskblade({ instantiateWasm: instantiateFrom(module) });
   timings.module = performance.now();
+  await nextTask();
+  // The time of one step, at the game's own steps per second.
+  const stepMs = 1000 / mod._web_steps_per_second();
   const store = openStore();
   for (const text of store ? store.saves() : [])
     if (putSave(mod, text) === 1) break;
+  await nextTask();
   if (mod.ccall("web_start", "number", ["string"], [""]) !== 0) return fail("no first room");
   timings.started = performance.now();
+  const worker = await drawer;
+  await nextTask();
   // With smooth motion every display frame is drawn, between the last two
   // steps; without it a frame is drawn only when a step has run.
   const { links, smooth } = readSettings(mod);
-  let renderer = new Renderer(canvas);
+  // The canvas is drawn by a worker where the browser can hand it over.
+  const makeRenderer = () => (worker ? new WorkerRenderer(canvas, worker, fail, () => {
+    scale = 0;
+    dirty = true;
+  }) : new Renderer(canvas));
+  let renderer = makeRenderer();
+  timings.drawnBy = worker ? "worker" : "page";
   const audio = new GameAudio(mod);
   audio.makeSounds();
 
@@ -175,7 +239,8 @@ async function main() {
 
   function step() {
     const flags = mod._web_step();
-    const saved = mod._web_save_taken();
+    // Only a step that wrote the slot has a save to keep.
+    const saved = flags & SAVED ? mod._web_save_taken() : 0;
     if (saved && store && !elsewhere && !store.write(mod.UTF8ToString(saved))) {
       console.error(`duskblade: the browser's storage refused the save (${store.lastError}); the last one is kept`);
       mod._web_save_refused(store.lastError === "full" ? 1 : 0);  // the notice the desktop shows
@@ -212,23 +277,41 @@ async function main() {
     const began = performance.now();
     mod._web_paint_pictures(s);
     renderer.reset();
+    tileNext = tileCount = 0;
     uploadPictures();
     timings.painted = performance.now() - began;
     scale = s;
     paintingAhead = true;
     nextGroup = 0;
   }
-  // Textures for new pages, and the pictures painted since into them; the
-  // module then lets go of their pixels.
-  function uploadPictures() {
+  // The tiles that the module has handed and the page not yet uploaded: the
+  // next one and how many.
+  let tileNext = 0, tileCount = 0, tilesHeld = false;
+  // Textures for new pages, and the pictures painted since into them, for at
+  // most `budget` ms: a frame waits for all, while pictures painted ahead go
+  // up a few at a time between frames. Once every one is up, the module lets
+  // go of their pixels. True when none is left.
+  function uploadPictures(budget = Infinity) {
     for (let i = renderer.pages.length; i < mod._web_page_count(); ++i)
       renderer.addPage(mod._web_page_width(i), mod._web_page_height(i));
-    const n = mod._web_new_tiles();
-    for (let i = 0; i < n; ++i) {
-      const at = mod._web_tile(i) >> 2, [page, x, y, w, h] = mod.HEAP32.subarray(at, at + 5);
-      renderer.putPicture(page, x, y, w, h, new Uint8Array(mod.HEAPU8.buffer, mod._web_tile_pixels(i), w * h * 4));
+    const began = performance.now();
+    for (;;) {
+      if (tileNext === tileCount) {
+        tileNext = 0;
+        tileCount = mod._web_new_tiles();
+        if (!tileCount) break;
+      } else if (performance.now() - began > budget) {
+        return false;
+      }
+      const at = mod._web_tile(tileNext) >> 2, [page, x, y, w, h] = mod.HEAP32.subarray(at, at + 5);
+      renderer.putPicture(page, x, y, w, h,
+        new Uint8Array(mod.HEAPU8.buffer, mod._web_tile_pixels(tileNext), w * h * 4));
+      ++tileNext;
+      tilesHeld = true;
     }
-    if (n) mod._web_release_tiles();
+    if (tilesHeld) mod._web_release_tiles();
+    tilesHeld = false;
+    return true;
   }
   // After the first frame the pictures that no frame has shown yet are
   // painted ahead, so that they are ready when needed: by a worker (a second
@@ -236,30 +319,23 @@ async function main() {
   // without workers, in what is left of each frame's time.
   let paintingAhead = false;
   const FRAME_BUDGET_MS = 10;
+  // How long a task between frames may upload pictures painted ahead.
+  const UPLOAD_BUDGET_MS = 4;
   let painter = null, painterFailed = false, inFlight = false, nextGroup = 0;
   function startPainter() {
-    if (painterFailed || typeof Worker === "undefined") return false;
-    try {
-      painter = new Worker(new URL("paint_worker.js", import.meta.url), { type: "module" });
-    } catch {
-      painterFailed = true;
-      return false;
-    }
+    if (painterFailed || !warmed) return false;
+    painter = warmed;
     painter.onmessage = ({ data }) => {
+      if (data.warm) return;  // a warm-up that answered late
       const began = performance.now();
-      inFlight = false;
       if (data.scale === scale) {  // not painted for a scale that has gone
         for (const p of data.pieces) {
           const ptr = mod._web_piece_slot(p.id, p.w, p.h, p.width, p.height, p.ax, p.ay, p.edge);
           if (ptr) mod.HEAPU8.set(new Uint8Array(p.pixels), ptr);
         }
-        if (mod._web_take_group(data.group)) {
-          uploadPictures();
-          timings.takenFromWorker = (timings.takenFromWorker || 0) + 1;
-        }
+        if (mod._web_take_group(data.group)) timings.takenFromWorker = (timings.takenFromWorker || 0) + 1;
       }
-      requestGroup();
-      timings.longestTakeIn = Math.max(timings.longestTakeIn || 0, performance.now() - began);
+      uploadAhead(began);
     };
     painter.onerror = (e) => {
       console.error(`duskblade: pictures are painted on the page's thread (${e.message})`);
@@ -269,6 +345,14 @@ async function main() {
       inFlight = false;
     };
     return true;
+  }
+  // Uploads what the worker painted, a few ms a task, then asks for more.
+  function uploadAhead(began = performance.now()) {
+    const done = uploadPictures(UPLOAD_BUDGET_MS);
+    timings.longestTakeIn = Math.max(timings.longestTakeIn || 0, performance.now() - began);
+    if (!done) return setTimeout(uploadAhead, 0);
+    inFlight = false;
+    requestGroup();
   }
   function requestGroup() {
     if (!painter || inFlight) return;
@@ -301,12 +385,17 @@ async function main() {
 
   // The view's place on the canvas, from the module, which lays out the view
   // and the controls for the canvas's size and the screen's safe area.
+  const fit = () => {
+    const { w, h } = pixelSize(canvas);
+    return renderer.resize(w, h);
+  };
+  fit();
   const safeArea = document.getElementById("safe-area");
   function fitScreen() {
-    const dpr = renderer.canvas.width / Math.max(1, canvas.clientWidth);
+    const dpr = renderer.width / Math.max(1, canvas.clientWidth);
     const inset = safeArea ? getComputedStyle(safeArea) : null;
     const px = (side) => (inset ? parseFloat(inset[side]) || 0 : 0) * dpr;
-    mod._web_screen(renderer.canvas.width, renderer.canvas.height, dpr,
+    mod._web_screen(renderer.width, renderer.height, dpr,
       px("paddingLeft"), px("paddingTop"), px("paddingRight"), px("paddingBottom"));
   }
   function viewBox() {
@@ -325,7 +414,7 @@ async function main() {
     }
     if (!scale || (want !== scale && performance.now() - resizedAt > 250)) paintPictures(want);
     const began = performance.now();
-    const batches = mod._web_frame(userPaused ? 1 : 0, smooth ? backlog / STEP_MS : 1);
+    const batches = mod._web_frame(userPaused ? 1 : 0, smooth ? backlog / stepMs : 1);
     uploadPictures();
     if (batches < 0) return null;  // pictures still to paint: the last frame stays a little longer
     const b = new Int32Array(mod.HEAP32.buffer, mod._web_frame_batches(), batches * 4);
@@ -335,7 +424,7 @@ async function main() {
       mod._web_frame_clipped());
     dirty = false;
     if (trace.length < traceLength)
-      trace.push({ ms: performance.now(), steps: mod._web_steps(), between: smooth ? backlog / STEP_MS : 1,
+      trace.push({ ms: performance.now(), steps: mod._web_steps(), between: smooth ? backlog / stepMs : 1,
         heroX: mod._web_hero_x() });
     return { compose: composed - began, gl: performance.now() - composed };
   }
@@ -345,19 +434,19 @@ async function main() {
     const began = performance.now();
     let elapsed = now - last;
     last = now;
-    if (elapsed > STALL_MS || elapsed < 0) elapsed = STEP_MS;
+    if (elapsed > STALL_MS || elapsed < 0) elapsed = stepMs;
     // A hit pause holds the steps for a few frames; the clock goes on.
     if (holdFrames > 0) {
       --holdFrames;
       elapsed = 0;
     }
     if (!paused) backlog += elapsed;
-    for (let n = 0; backlog >= STEP_MS && n < MAX_STEPS_PER_FRAME && holdFrames === 0; ++n) {
+    for (let n = 0; backlog >= stepMs && n < MAX_STEPS_PER_FRAME && holdFrames === 0; ++n) {
       step();
-      backlog -= STEP_MS;
+      backlog -= stepMs;
     }
-    backlog = Math.min(backlog, STEP_MS);
-    if (renderer.fit()) {
+    backlog = Math.min(backlog, stepMs);
+    if (fit()) {
       fitScreen();
       dirty = true;
     }
@@ -371,6 +460,8 @@ async function main() {
       if (!firstFrameAt) {
         firstFrameAt = performance.now();
         document.getElementById("loading")?.classList.add("done");
+        // The copies for playing offline are fetched once the game shows.
+        if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
       }
       drawn = { step: stepped - began, ...parts };
     }
@@ -428,7 +519,7 @@ async function main() {
   // ---- input: fingers and the mouse's left button as touch sources, at
   // their places in the canvas's pixels
   function pixelsOf(e) {
-    const r = canvas.getBoundingClientRect(), k = renderer.canvas.width / Math.max(1, r.width);
+    const r = canvas.getBoundingClientRect(), k = renderer.width / Math.max(1, r.width);
     return { x: (e.clientX - r.left) * k, y: (e.clientY - r.top) * k };
   }
   const togglePause = () => {
@@ -479,7 +570,7 @@ async function main() {
   // context returns, everything is set up and painted anew.
   canvas.addEventListener("webglcontextlost", (e) => e.preventDefault());
   canvas.addEventListener("webglcontextrestored", () => {
-    renderer = new Renderer(canvas);
+    renderer = makeRenderer();
     scale = 0;
     dirty = true;
   });
@@ -540,7 +631,7 @@ async function main() {
     // The mean cost in ms of the page's step and the module's step alone over
     // n steps, and of composing a frame and drawing it over n frames of the
     // world as it is now (for the benchmark of the overhead around the step).
-    stepCost(n = 300) {
+    async stepCost(n = 300) {
       const mean = (f) => {
         const t0 = performance.now();
         for (let i = 0; i < n; ++i) f();
@@ -556,10 +647,21 @@ async function main() {
       const batches = mod._web_frame(0);
       const b = new Int32Array(mod.HEAP32.buffer, mod._web_frame_batches(), batches * 4);
       const vertexCount = batches ? b[b.length - 2] + b[b.length - 1] : 0;
-      const drawMs = mean(() => renderer.draw(new Float32Array(mod.HEAPF32.buffer, mod._web_frame_vertices(),
-        vertexCount * 8), b, box, mod._web_frame_clipped()));
-      renderer.readPixels();  // waits for the GPU's share
-      return { compose: composeMs, composeParts: { list: parts[0], controls: parts[1], quads: parts[2] }, draw: drawMs, vertices: vertexCount, page: mean(step), module: mean(() => mod._web_step()) };
+      // What a frame's drawing costs the page's thread (the GL calls, or the
+      // message to the drawing worker), and the GL calls wherever they run.
+      // One frame at a time, as frames come, so that the worker's buffers come back between them.
+      let drawMs = 0;
+      for (let i = 0; i < n; ++i) {
+        const t0 = performance.now();
+        renderer.draw(new Float32Array(mod.HEAPF32.buffer, mod._web_frame_vertices(), vertexCount * 8), b, box,
+          mod._web_frame_clipped());
+        drawMs += (performance.now() - t0) / n;
+        await renderer.settled();
+      }
+      const glMs = await renderer.drawCost(n);
+      return { compose: composeMs, composeParts: { list: parts[0], controls: parts[1], quads: parts[2] },
+        draw: drawMs, gl: glMs, drawnBy: timings.drawnBy, vertices: vertexCount, page: mean(step),
+        module: mean(() => mod._web_step()) };
     },
     links: () => ({ ...links }),
     audio: () => ({ state: audio.context ? audio.context.state : "none", bankReady: audio.bankReady,
@@ -569,7 +671,7 @@ async function main() {
     buttonPlace(sprite) {
       const ptr = mod.ccall("web_button_place", "number", ["string"], [sprite]);
       if (!ptr) return null;
-      const r = canvas.getBoundingClientRect(), k = r.width / renderer.canvas.width;
+      const r = canvas.getBoundingClientRect(), k = r.width / renderer.width;
       const [x, y, w, h] = mod.HEAPF64.subarray(ptr >> 3, (ptr >> 3) + 4);
       return { x: r.left + x * k, y: r.top + y * k, w: w * k, h: h * k };
     },
@@ -578,15 +680,17 @@ async function main() {
       return p && { x: p.x + p.w / 2, y: p.y + p.h / 2 };
     },
     openSettings: () => openSettings(),
+    // The drawing context lost and back; resolves once it is back.
+    loseContext: () => renderer.loseContext(),
     viewPlace() {
-      const r = canvas.getBoundingClientRect(), k = r.width / renderer.canvas.width, box = viewBox();
+      const r = canvas.getBoundingClientRect(), k = r.width / renderer.width, box = viewBox();
       return { x: r.left + box.x * k, y: r.top + box.y * k, w: box.w * k, h: box.h * k };
     },
     // The canvas as drawn now, RGBA from the top row, base64.
-    snapshot() {
-      if (renderer.fit()) fitScreen();
+    async snapshot() {
+      if (fit()) fitScreen();
       while (!draw());  // every picture of the frame painted
-      const { width, height, data } = renderer.readPixels();
+      const { width, height, data } = await renderer.readPixels();
       let text = "";
       for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
       return { width, height, data: btoa(text) };
@@ -596,5 +700,4 @@ async function main() {
   requestAnimationFrame(frame);
 }
 
-if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
 main().catch((e) => fail(e.message || String(e)));

@@ -1,13 +1,25 @@
-// Paints the game's pictures away from the page's thread: a second instance of
-// the game module, set up at the page's scale, paints the group of pictures
-// that each message names and posts their pixels and places back.
+// Paints the game's pictures away from the page's thread: a second instance
+// of the game module, made from the module that the page compiled, first runs
+// the start-up once (web_warm_up, so that the page finds that code compiled),
+// then is set up at the page's scale and paints the group of pictures that
+// each message names, posting their pixels and places back.
 import createDuskblade from "./duskblade_web.mjs";
 
-const ready = createDuskblade();
-let scale = 0;
+let ready = null, scale = 0;
 
 onmessage = async ({ data }) => {
-  const mod = await ready;
+  if (data.module) {
+    ready = createDuskblade({
+      instantiateWasm(imports, done) {
+        WebAssembly.instantiate(data.module, imports).then((instance) => done(instance, data.module));
+        return {};
+      },
+    });
+    (await ready)._web_warm_up();
+    postMessage({ warm: true });
+    return;
+  }
+  const mod = await (ready ||= createDuskblade());
   if (data.scale !== scale) {
     mod._web_worker_prepare(data.scale);
     scale = data.scale;
