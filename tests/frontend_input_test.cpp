@@ -383,7 +383,8 @@ TEST(FrontendInput, TheLiveLoopRoutesKeysToTheFocusOrToTheButtons) {
     EXPECT_EQ(lines(live.touches().changes(1000, 700)), std::vector<std::string>{"lift 0"});
 }
 
-// What the game asks of the platform comes back from the live step: a failed
+// What the game asks of the platform comes back from the live step: a slot
+// written once (the page then hands it to the browser's storage), a failed
 // save's notice once (the window shows and tells it; no script line number),
 // the keep-awake of a playing room as it stands from then on.
 TEST(FrontendInput, TheLiveStepHandsBackTheNoticeOnceAndTheStandingRequests) {
@@ -392,9 +393,13 @@ TEST(FrontendInput, TheLiveStepHandsBackTheNoticeOnceAndTheStandingRequests) {
     ASSERT_TRUE(session.start("arena"));
     app::Live live(session);
     EXPECT_TRUE(live.step().asks.keep_awake);  // a playing room keeps the display awake
+    ASSERT_TRUE(session.world().save_slot("zur"));
+    EXPECT_TRUE(live.step().asks.saved);
+    EXPECT_FALSE(live.step().asks.saved);
     session.world().set_save_store(nullptr);
     EXPECT_FALSE(session.world().save_slot("zur"));
     const rt::Requests asks = live.step().asks;
+    EXPECT_FALSE(asks.saved);
     ASSERT_TRUE(asks.notice);
     EXPECT_EQ(asks.notice->text, "cannot save: no save directory");
     EXPECT_FALSE(live.step().asks.notice);

@@ -1,6 +1,6 @@
 // What the game asks of the platform that runs it: to end, to keep the
 // display from dimming, to open one of its web links, to tell the player a
-// notice. The game posts them here; a front end takes them after each step
+// notice, to keep a save slot that it has written. The game posts them here; a front end takes them after each step
 // and does what its platform can (a headless run ignores most of them).
 #pragma once
 
@@ -30,6 +30,7 @@ struct Requests {
     bool keep_awake = false;  // keep the display awake from now on
     std::vector<WebLink> links;
     std::optional<Notice> notice;  // posted since the last take (the latest)
+    bool saved = false;            // a save slot was written since the last take
 };
 
 class Outbox {
@@ -38,6 +39,7 @@ public:
     // Asked once, it holds for the rest of the run.
     void keep_awake() { keep_awake_ = true; }
     void open_link(WebLink link) { links_.push_back(link); }
+    void slot_written() { saved_ = true; }
     void notify(Notice notice) {
         notice_ = std::move(notice);
         ++notice_serial_;
@@ -55,9 +57,9 @@ public:
     std::uint64_t notice_serial() const { return notice_serial_; }
 
     // The links asked for since the last take, the notice if a new one came,
-    // and the standing quit and keep-awake.
+    // whether a slot was written, and the standing quit and keep-awake.
     Requests take() {
-        Requests r{quit_, keep_awake_, std::exchange(links_, {}), std::nullopt};
+        Requests r{quit_, keep_awake_, std::exchange(links_, {}), std::nullopt, std::exchange(saved_, false)};
         if (notice_serial_ != notice_taken_) r.notice = notice_, notice_taken_ = notice_serial_;
         return r;
     }
@@ -66,6 +68,7 @@ private:
     bool quit_ = false;
     bool keep_awake_ = false;
     std::vector<WebLink> links_;
+    bool saved_ = false;
     Notice notice_;
     std::uint64_t notice_serial_ = 0;
     std::uint64_t notice_taken_ = 0;

@@ -19,7 +19,9 @@ bool World::save_slot(std::string_view slot) {
         refused = true;
     else
         ok = store_->write(slot, text, save_error_, &error_number);
-    if (!ok)
+    if (ok)
+        outbox_.slot_written();
+    else
         outbox_.notify({"cannot save: " + save_error_, refused ? "refused" : error_key(error_number), step_count_});
     return ok;
 }

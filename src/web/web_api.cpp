@@ -4,7 +4,6 @@
 // buttons and the menu focus, the step and what it asks of the platform), the
 // mixer and the save slot file. The page only moves events in and pictures
 // and audio out.
-#include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -124,7 +123,7 @@ struct Game {
     app::Live live{session};
     audio::Mixer mixer;
     std::vector<float> mixed;               // interleaved stereo
-    int writes_seen = 0;                    // of slot_writes, when the page last took the slot
+    bool slot_written = false;              // the game wrote its slot since the page last took it
     int hurt_frames = 0, shake_frames = 0;  // frames left of the hurt flash and the shake
 };
 
@@ -181,43 +180,6 @@ audio::Pcm synthesized;  // the last sound that web_synth made
 
 std::filesystem::path slot_path() { return rt::SaveStore{kSaveDir}.path_of(kSlot); }
 
-// Complete writes of the save slot so far. Every one ends with a rename into
-// the save folder, which the memory file system reports here as it happens:
-// the page then reads the slot only after a step that saved, not every step.
-int slot_writes = 0;
-
-}  // namespace
-
-extern "C" EMSCRIPTEN_KEEPALIVE void web_slot_renamed() { ++slot_writes; }
-
-// Wraps the rename of the save folder's node in the memory file system so that
-// each rename onto `file` in it calls web_slot_renamed. The folder gets node
-// operations of its own; every other folder keeps the shared ones.
-// clang-format off
-EM_JS(void, watch_renames_onto, (const char* folder, const char* file), {
-    const dir = FS.lookupPath(UTF8ToString(folder)).node;
-    const slot = UTF8ToString(file);
-    const ops = Object.assign({}, dir.node_ops);
-    const rename = ops.rename;
-    ops.rename = function(node, into, name) {
-        rename(node, into, name);
-        if (into === dir && name === slot) _web_slot_renamed();
-    };
-    dir.node_ops = ops;
-});
-// clang-format on
-
-namespace {
-
-void watch_save_folder() {
-    static bool watched = false;
-    if (watched) return;
-    std::error_code error;
-    std::filesystem::create_directories(kSaveDir, error);
-    watch_renames_onto(kSaveDir, slot_path().filename().c_str());
-    watched = true;
-}
-
 input::Source source_of(int kind, double id) {
     using K = input::Source::Kind;
     return {kind == 0 ? K::finger : kind == 1 ? K::mouse : K::key, static_cast<std::int64_t>(id)};
@@ -231,9 +193,7 @@ extern "C" {
 // if the page has one, must be in place first (web_save_put). 0 on success.
 EMSCRIPTEN_KEEPALIVE int web_start(const char* room) {
     delete game;
-    watch_save_folder();
     game = new Game;
-    game->writes_seen = slot_writes;  // the slot put in place before the start is the browser's already
     sounds.configure(game->mixer);
     return game->session.start(room ? room : "") ? 0 : 2;
 }
@@ -320,7 +280,8 @@ EMSCRIPTEN_KEEPALIVE int web_step() {
                  : link == rt::WebLink::photos  ? kLinkPhotos
                                                 : kLinkWeblog;
     if (asks.notice) notice = asks.notice->text, flags |= kNotice;
-    if (slot_writes != game->writes_seen) flags |= kSaved;
+    if (asks.saved) game->slot_written = true;
+    if (game->slot_written) flags |= kSaved;
     return flags;
 }
 
@@ -584,7 +545,6 @@ EMSCRIPTEN_KEEPALIVE void web_warm_up() {
 // when it did.
 EMSCRIPTEN_KEEPALIVE int web_save_put(const char* text, int length) {
     if (!text || length < 0 || static_cast<size_t>(length) > rt::kMaxSaveBytes) return 0;
-    watch_save_folder();
     const std::string save(text, static_cast<size_t>(length));
     app::Session check{kSaveDir};
     std::string error;
@@ -607,8 +567,8 @@ EMSCRIPTEN_KEEPALIVE void web_save_refused(int full) {
 // The slot's text when the game wrote it since the last call (web_step said
 // kSaved), else nullptr.
 EMSCRIPTEN_KEEPALIVE const char* web_save_taken() {
-    if (!game || slot_writes == game->writes_seen) return nullptr;
-    game->writes_seen = slot_writes;
+    if (!game || !game->slot_written) return nullptr;
+    game->slot_written = false;
     std::ifstream in(slot_path(), std::ios::binary);
     if (!in) return nullptr;
     std::ostringstream text;
