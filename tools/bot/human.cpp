@@ -41,7 +41,8 @@ using Scene = std::vector<Sight>;
 
 class Eyes {
 public:
-    explicit Eyes(const rt::Registry& registry) : wind_ups_(render::wind_ups(registry)) {
+    explicit Eyes(const rt::Registry& registry) {
+        const std::vector<render::WindUp>& wind_ups = render::wind_ups(registry);
         for (const enemies::Creature& c : enemies::creature_table()) {
             // A foe whose attack strikes where it stands (not one that only
             // shoots): its wind-up pose warns of a blow.
@@ -49,7 +50,7 @@ public:
             // the wind-up; one without a picture of its own leans over.
             bool strikes = false;
             rt::SpriteId attack_picture = rt::kNoSprite;
-            for (const render::WindUp& w : wind_ups_)
+            for (const render::WindUp& w : wind_ups)
                 if (w.attack == c.attack && !w.shoots) {
                     strikes = true;
                     if (w.sprite != rt::find_sprite(c.normal.sprite)) attack_picture = w.sprite;
@@ -141,7 +142,6 @@ private:
         bool strikes;                 // it strikes where it stands
         rt::SpriteId attack_picture;  // what it shows as it strikes (none: it leans over instead)
     };
-    const std::vector<render::WindUp>& wind_ups_;
     std::map<rt::ObjectId, What> seen_;
     rt::ObjectId ring_ = -1;  // the stun ring
 };
