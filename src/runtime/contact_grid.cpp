@@ -16,7 +16,7 @@ int cell_index(double v, int count) {
 }
 
 // The four comparisons without branches: most entries a query reads miss.
-bool overlap(const Box& a, double left, double top, double right, double bottom) {
+bool in_area(const Box& a, double left, double top, double right, double bottom) {
     return (a.left < right) & (left < a.right) & (a.top < bottom) & (top < a.bottom);
 }
 
@@ -32,13 +32,21 @@ inline float up(double v) {
     return static_cast<float>(v + std::fabs(v) * 0x1p-22 + 1e-30);
 }
 
-bool same_box(const Box& a, const Box& b) {
-    return a.empty == b.empty && a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
 }  // namespace
 
-ContactGrid::Entry ContactGrid::entry(const Box& box, std::uint32_t slot) {
+ContactGrid::Entry ContactGrid::entry(const Edges& box, std::uint32_t slot) {
     return {down(box.left), down(box.top), up(box.right), up(box.bottom), slot};
+}
+
+void ContactGrid::Layer::file(const Entry& e) {
+    if (count == built.size()) {
+        built.push_back(e);
+        changed = true;
+    } else if (!(built[count] == e)) {
+        built[count] = e;
+        changed = true;
+    }
+    ++count;
 }
 
 int ContactGrid::column(double x) const { return cell_index(x, columns_); }
@@ -49,55 +57,67 @@ void ContactGrid::begin(double width, double height, int kind_count, std::size_t
     // Instances beyond the room's edges fall into the border cells.
     const int columns = static_cast<int>(std::clamp(std::ceil(width / kCell), 1.0, 4096.0));
     const int rows = static_cast<int>(std::clamp(std::ceil(height / kCell), 1.0, 4096.0));
-    if (columns != columns_ || rows != rows_)
-        for (Layer& layer : layers_) layer.built.clear();
+    const bool resized = columns != columns_ || rows != rows_;
     columns_ = columns;
     rows_ = rows;
     if (layers_.size() < static_cast<size_t>(kind_count)) layers_.resize(static_cast<size_t>(kind_count));
-    for (ObjectId kind : used_) {
-        Layer& layer = layers_[static_cast<size_t>(kind)];
-        layer.pending.clear();
-        layer.wide.clear();
-        layer.moved.clear();
-        layer.moved_slots = 0;
-        layer.used = false;
-    }
+    if (resized)
+        for (Layer& layer : layers_) layer.offsets.clear();  // rebuilt when next used
+    for (ObjectId kind : used_) layers_[static_cast<size_t>(kind)].used = false;
     used_.clear();
-    bodies_.assign(slots, Body{});
+    // Every box is written by add before it is read; a slot left out has no tag.
+    boxes_.resize(slots);
+    tags_.assign(slots, Tag{});
 }
 
 void ContactGrid::add(std::uint32_t slot, ObjectId kind, const Box& box, bool indexed) {
-    Body& b = bodies_[slot];
-    b.kind = kind;
-    b.live = true;
-    // A box with an edge that is not a number touches nothing.
-    b.box = box_is_finite(box) ? box : Box{};
+    // A box with an edge that is not a number touches nothing. Written edge
+    // by edge: a copy of a whole box made on the stack costs a stall here.
+    Edges& e = boxes_[slot];
+    if (box.empty || !box_is_finite(box)) {
+        e = Edges{};
+    } else {
+        e.left = box.left;
+        e.top = box.top;
+        e.right = box.right;
+        e.bottom = box.bottom;
+    }
+    Tag& tag = tags_[slot];
+    tag.kind = kind;
+    tag.flags = kLive;
     if (!indexed) return;
-    b.indexed = true;
+    tag.flags |= kIndexed;
     Layer& layer = layers_[static_cast<size_t>(kind)];
     if (!layer.used) {
         layer.used = true;
+        layer.count = 0;
+        layer.changed = false;
+        layer.wide.clear();
+        layer.moved.clear();
+        layer.moved_slots = 0;
         used_.push_back(kind);
     }
-    if (b.box.empty) return;
-    const Entry e = entry(b.box, slot);
-    if (b.box.right - b.box.left > kWide || b.box.bottom - b.box.top > kWide)
-        layer.wide.push_back(e);
+    if (e.left == kNone) return;
+    if (e.right - e.left > kWide || e.bottom - e.top > kWide)
+        layer.wide.push_back(entry(e, slot));
     else
-        layer.pending.push_back(e);
+        layer.file(entry(e, slot));
 }
 
 void ContactGrid::finish() {
     const size_t cells = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
     for (ObjectId kind : used_) {
         Layer& layer = layers_[static_cast<size_t>(kind)];
-        if (layer.pending == layer.built && layer.offsets.size() == cells + 1) continue;
-        layer.built = layer.pending;
+        if (layer.count != layer.built.size()) {
+            layer.built.resize(layer.count);
+            layer.changed = true;
+        }
+        if (!layer.changed && layer.offsets.size() == cells + 1) continue;
         layer.offsets.assign(cells + 1, 0);
         layer.reach_x = layer.reach_y = 0;
         auto cell_of = [&](const Entry& e) { return static_cast<size_t>(row(e.top) * columns_ + column(e.left)); };
         // Count per cell, turn the counts into offsets, then fill in slot order.
-        for (const Entry& e : layer.pending) {
+        for (const Entry& e : layer.built) {
             ++layer.offsets[cell_of(e) + 1];
             layer.reach_x = std::max(layer.reach_x, static_cast<double>(e.right) - e.left);
             layer.reach_y = std::max(layer.reach_y, static_cast<double>(e.bottom) - e.top);
@@ -108,40 +128,50 @@ void ContactGrid::finish() {
         for (size_t c = 1; c <= cells; ++c) layer.offsets[c] += layer.offsets[c - 1];
         layer.entries.resize(layer.offsets[cells]);
         std::vector<std::uint32_t> fill(layer.offsets.begin(), layer.offsets.end() - 1);
-        for (const Entry& e : layer.pending) layer.entries[fill[cell_of(e)]++] = e;
+        for (const Entry& e : layer.built) layer.entries[fill[cell_of(e)]++] = e;
     }
 }
 
 bool ContactGrid::change(std::uint32_t slot, const Box& box) {
-    Body& b = bodies_[slot];
-    const Box now = box_is_finite(box) ? box : Box{};
-    if (same_box(now, b.box)) return false;
-    if (b.indexed && !b.moved) {
+    const Edges now = edges(box);
+    Edges& was = boxes_[slot];
+    if (now.left == was.left && now.top == was.top && now.right == was.right && now.bottom == was.bottom)
+        return false;
+    Tag& tag = tags_[slot];
+    if ((tag.flags & (kIndexed | kMoved)) == kIndexed) {
         // From now on the slot is found through its layer's list of moved ones.
-        b.moved = true;
-        Layer& layer = layers_[static_cast<size_t>(b.kind)];
+        tag.flags |= kMoved;
+        Layer& layer = layers_[static_cast<size_t>(tag.kind)];
         ++layer.moved_slots;
-        if (!b.box.empty) layer.moved.push_back(entry(b.box, slot));
+        if (was.left != kNone) layer.moved.push_back(entry(was, slot));
     }
-    b.box = now;
+    was = now;
     return true;
+}
+
+void ContactGrid::keep_overlapping(const Box& box, std::vector<std::uint32_t>& slots) const {
+    // Each box read here is a likely cache miss: ask for them all at once.
+    for (std::uint32_t slot : slots) __builtin_prefetch(&boxes_[slot]);
+    const Edges b = edges(box);
+    std::erase_if(slots, [&](std::uint32_t slot) { return !meet(b, boxes_[slot]); });
 }
 
 void ContactGrid::query(ObjectId kind, const Box& box, double margin, std::vector<std::uint32_t>& out) const {
     if (box.empty || !box_is_finite(box) || static_cast<size_t>(kind) >= layers_.size()) return;
     const Layer& layer = layers_[static_cast<size_t>(kind)];
+    if (!layer.used) return;
     const Box reach{box.left - kMargin, box.top - kMargin, box.right + kMargin, box.bottom + kMargin, false};
     for (const Entry& e : layer.moved)
-        if (overlap(reach, e.left, e.top, e.right, e.bottom)) out.push_back(e.slot);
+        if (in_area(reach, e.left, e.top, e.right, e.bottom)) out.push_back(e.slot);
     const Box area = margin == kMargin ? reach
                      : margin == 0
                          ? box
                          : Box{box.left - margin, box.top - margin, box.right + margin, box.bottom + margin, false};
     auto take = [&](const Entry& e) {
-        if (overlap(area, e.left, e.top, e.right, e.bottom) && !bodies_[e.slot].moved) out.push_back(e.slot);
+        if (in_area(area, e.left, e.top, e.right, e.bottom) && (tags_[e.slot].flags & kMoved) == 0) out.push_back(e.slot);
     };
     for (const Entry& e : layer.wide) take(e);
-    if (layer.pending.empty()) return;
+    if (layer.built.empty()) return;
     // An entry whose top-left corner lies up to its kind's largest box before
     // the area may still reach into it.
     const int x1 = column(area.left - layer.reach_x), x2 = column(area.right);
@@ -160,7 +190,7 @@ void ContactGrid::query(ObjectId kind, const Box& box, double margin, std::vecto
             size_t kept = 0;
             for (; e != end; ++e) {
                 to[kept] = e->slot;
-                kept += overlap(area, e->left, e->top, e->right, e->bottom);
+                kept += in_area(area, e->left, e->top, e->right, e->bottom);
             }
             out.resize(at + kept);
         } else {

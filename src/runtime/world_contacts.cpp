@@ -6,6 +6,15 @@
 
 namespace rt {
 
+namespace {
+// Asks for the cache lines that alive and collision_box read of an instance,
+// which may lie on two lines.
+void prefetch_shape(const Instance* inst) {
+    __builtin_prefetch(&inst->alive);
+    __builtin_prefetch(&inst->yscale);
+}
+}  // namespace
+
 void World::run_contacts() {
     const size_t n = instances_.size();
     const auto& targets = registry_->contact_targets();
@@ -32,31 +41,29 @@ void World::run_contacts() {
         const ObjectKind& kind = kind_of(self);
         for (const ObjectKind::Contact& contact : kind.contacts) {
             if (!self.alive) break;
-            const Box start = grid_.body(i).box;
+            const Box start = grid_.box(i);
             if (start.empty) continue;
             candidates.clear();
-            // Those that overlap now; once a handler moves self, all within the
-            // margin of where it began, as they may overlap where it went.
+            // Those that overlap now, in slot order; once a handler moves self,
+            // all within the margin of where it began, as they may overlap
+            // where it went. Until then no candidate's box changes (a handler
+            // refreshes only its own two), so those found overlapping here are
+            // the pairs; after that each is tested as it comes.
             bool wide = brute_force_contacts_;
             if (brute_force_contacts_) {
-                for (std::uint32_t j = 0; j < n; ++j) {
-                    const ContactGrid::Body& body = grid_.body(j);
-                    if (body.live && body.kind == contact.other) candidates.push_back(j);
-                }
+                for (std::uint32_t j = 0; j < n; ++j)
+                    if (grid_.takes_part(j, contact.other)) candidates.push_back(j);
             } else {
                 grid_.query(contact.other, start, 0, candidates);
+                grid_.keep_overlapping(start, candidates);
                 std::sort(candidates.begin(), candidates.end());
-                // The candidates' bodies, and the instances of the pairs that
-                // overlap, are read next, each a likely cache miss: ask for
-                // them all at once.
-                for (std::uint32_t slot : candidates) __builtin_prefetch(&grid_.body(slot));
-                for (std::uint32_t slot : candidates)
-                    if (boxes_overlap(start, grid_.body(slot).box)) __builtin_prefetch(instances_[slot]);
+                // The instance of each pair is read next, a likely cache miss:
+                // ask for them all at once.
+                for (std::uint32_t slot : candidates) prefetch_shape(instances_[slot]);
             }
             for (size_t k = 0; k < candidates.size() && self.alive; ++k) {
                 const std::uint32_t slot = candidates[k];
-                // The packed boxes first: most candidates end there, unread.
-                if (slot == i || !boxes_overlap(grid_.body(i).box, grid_.body(slot).box)) continue;
+                if (slot == i || (wide && !grid_.overlap(i, slot))) continue;
                 Instance& other = *instances_[slot];
                 if (!other.alive) continue;
                 ++contact_calls_;
