@@ -149,6 +149,21 @@ bool ContactGrid::change(std::uint32_t slot, const Box& box) {
     return true;
 }
 
+// Calls row(first, end) for the entries of each row of cells that a query of
+// area reads in layer.
+template <class Row>
+void ContactGrid::each_row(const Layer& layer, const Box& area, Row&& row_of_cells) const {
+    if (layer.built.empty()) return;
+    // An entry whose top-left corner lies up to its kind's largest box before
+    // the area may still reach into it.
+    const int x1 = column(area.left - layer.reach_x), x2 = column(area.right);
+    const int y1 = row(area.top - layer.reach_y), y2 = row(area.bottom);
+    for (int cy = y1; cy <= y2; ++cy) {
+        const size_t first = static_cast<size_t>(cy * columns_ + x1), last = static_cast<size_t>(cy * columns_ + x2);
+        row_of_cells(layer.entries.data() + layer.offsets[first], layer.entries.data() + layer.offsets[last + 1]);
+    }
+}
+
 void ContactGrid::keep_overlapping(const Box& box, std::vector<std::uint32_t>& slots) const {
     // Each box read here is a likely cache miss: ask for them all at once.
     for (std::uint32_t slot : slots) __builtin_prefetch(&boxes_[slot]);
@@ -171,15 +186,7 @@ void ContactGrid::query(ObjectId kind, const Box& box, double margin, std::vecto
         if (in_area(area, e.left, e.top, e.right, e.bottom) && (tags_[e.slot].flags & kMoved) == 0) out.push_back(e.slot);
     };
     for (const Entry& e : layer.wide) take(e);
-    if (layer.built.empty()) return;
-    // An entry whose top-left corner lies up to its kind's largest box before
-    // the area may still reach into it.
-    const int x1 = column(area.left - layer.reach_x), x2 = column(area.right);
-    const int y1 = row(area.top - layer.reach_y), y2 = row(area.bottom);
-    for (int cy = y1; cy <= y2; ++cy) {
-        const size_t first = static_cast<size_t>(cy * columns_ + x1), last = static_cast<size_t>(cy * columns_ + x2);
-        const Entry* e = layer.entries.data() + layer.offsets[first];
-        const Entry* end = layer.entries.data() + layer.offsets[last + 1];
+    each_row(layer, area, [&](const Entry* e, const Entry* end) {
         if (layer.moved_slots == 0) {
             // Nothing of the kind has moved, so the boxes alone decide: every
             // slot is written and kept only when its box overlaps, without a
@@ -196,7 +203,16 @@ void ContactGrid::query(ObjectId kind, const Box& box, double margin, std::vecto
         } else {
             for (; e != end; ++e) take(*e);
         }
-    }
+    });
+}
+
+void ContactGrid::prefetch_query(ObjectId kind, std::uint32_t slot) const {
+    const Box box = this->box(slot);
+    if (box.empty || static_cast<size_t>(kind) >= layers_.size() || !layers_[static_cast<size_t>(kind)].used) return;
+    each_row(layers_[static_cast<size_t>(kind)], box, [](const Entry* e, const Entry* end) {
+        for (const char* at = reinterpret_cast<const char*>(e); at < reinterpret_cast<const char*>(end); at += 64)
+            __builtin_prefetch(at);
+    });
 }
 
 }  // namespace rt

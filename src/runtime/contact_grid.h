@@ -71,6 +71,10 @@ public:
     // It may append a few more whose boxes lie within a few float steps of
     // that, never fewer: the caller tests the boxes.
     void query(ObjectId kind, const Box& box, double margin, std::vector<std::uint32_t>& out) const;
+    // Asks for the cells that a query of kind around slot's box would read, so
+    // that the query, made a little later, finds them at hand.
+    void prefetch_query(ObjectId kind, std::uint32_t slot) const;
+    ObjectId kind(std::uint32_t slot) const { return tags_[slot].kind; }
     // Keeps of slots, in their order, those whose box as it stands overlaps box.
     void keep_overlapping(const Box& box, std::vector<std::uint32_t>& slots) const;
 
@@ -123,6 +127,8 @@ private:
         bool used = false;                // some slot of this kind is indexed in this build
         void file(const Entry& e);
     };
+    template <class Row>
+    void each_row(const Layer& layer, const Box& area, Row&& row_of_cells) const;
     static Entry entry(const Edges& box, std::uint32_t slot);
     bool change(std::uint32_t slot, const Box& box);
     int column(double x) const;

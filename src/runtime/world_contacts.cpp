@@ -7,6 +7,9 @@
 namespace rt {
 
 namespace {
+// How many selves ahead the cells of a query are asked for.
+constexpr size_t kLookAhead = 4;
+
 // Asks for the cache lines that alive and collision_box read of an instance,
 // which may lie on two lines.
 void prefetch_shape(const Instance* inst) {
@@ -36,7 +39,15 @@ void World::run_contacts() {
     }
     grid_.finish();
     std::vector<std::uint32_t>& candidates = contact_candidates_;
-    for (std::uint32_t i : contact_selves_) {
+    for (size_t at = 0; at < contact_selves_.size(); ++at) {
+        const std::uint32_t i = contact_selves_[at];
+        // The cells of a query are most often far from the last one's: ask
+        // for those of a later self while this one's pairs are handled.
+        if (at + kLookAhead < contact_selves_.size()) {
+            const std::uint32_t later = contact_selves_[at + kLookAhead];
+            for (const ObjectKind::Contact& contact : registry_->kind(grid_.kind(later)).contacts)
+                grid_.prefetch_query(contact.other, later);
+        }
         Instance& self = *instances_[i];
         const ObjectKind& kind = kind_of(self);
         for (const ObjectKind::Contact& contact : kind.contacts) {
