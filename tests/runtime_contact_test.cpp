@@ -2,6 +2,7 @@
 // exactly the pairs that testing every pair gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/world.h"
@@ -155,3 +156,41 @@ TEST(Contacts, BoxesAHairApartOrTouchingMeetAsTheExactBoxesSay) {
 }
 
 }  // namespace
+
+// The grid keeps its cells from one phase to the next while its kind's boxes
+// stand still. Phases in a row, each with the room's size and the boxes of
+// one kind: a query finds exactly the boxes that overlap it, whether the
+// cells were kept, laid out anew for a room of as many cells in another
+// shape, or left unused for a phase.
+TEST(Contacts, TheCellsKeptFromTheLastPhaseAnswerAsNewOnes) {
+    struct Phase {
+        const char* why;
+        double width, height;
+        std::vector<rt::Box> boxes;  // slot by slot, all of kind 0
+        rt::Box query;
+        std::vector<std::uint32_t> found;
+    };
+    const rt::Box a{100, 2000, 160, 2060, false}, b{1100, 300, 1160, 360, false}, c{1130, 330, 1190, 390, false};
+    const rt::Box near_b{1120, 320, 1140, 340, false};
+    const Phase phases[] = {
+        {"first build, 10 by 20 cells", 1280, 2560, {a, b, c}, near_b, {1, 2}},
+        {"the same boxes in a room of 20 by 10 cells", 2560, 1280, {a, b, c}, near_b, {1, 2}},
+        {"the same again, cells kept", 2560, 1280, {a, b, c}, a, {0}},
+        {"none of the kind", 2560, 1280, {}, near_b, {}},
+        {"back as they were", 2560, 1280, {a, b, c}, near_b, {1, 2}},
+        {"the last one gone", 2560, 1280, {a, b}, near_b, {1}},
+        {"the second one moved onto the first", 2560, 1280, {a, a}, near_b, {}},
+        {"and found there", 2560, 1280, {a, a}, a, {0, 1}},
+    };
+    rt::ContactGrid grid;
+    for (const Phase& p : phases) {
+        grid.begin(p.width, p.height, 1, p.boxes.size());
+        for (std::uint32_t s = 0; s < p.boxes.size(); ++s) grid.add(s, 0, p.boxes[s], true);
+        grid.finish();
+        std::vector<std::uint32_t> found;
+        grid.query(0, p.query, 0, found);
+        grid.keep_overlapping(p.query, found);
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, p.found) << p.why;
+    }
+}

@@ -135,8 +135,7 @@ void ContactGrid::finish() {
 bool ContactGrid::change(std::uint32_t slot, const Box& box) {
     const Edges now = edges(box);
     Edges& was = boxes_[slot];
-    if (now.left == was.left && now.top == was.top && now.right == was.right && now.bottom == was.bottom)
-        return false;
+    if (now.left == was.left && now.top == was.top && now.right == was.right && now.bottom == was.bottom) return false;
     Tag& tag = tags_[slot];
     if ((tag.flags & (kIndexed | kMoved)) == kIndexed) {
         // From now on the slot is found through its layer's list of moved ones.
@@ -183,7 +182,8 @@ void ContactGrid::query(ObjectId kind, const Box& box, double margin, std::vecto
                          ? box
                          : Box{box.left - margin, box.top - margin, box.right + margin, box.bottom + margin, false};
     auto take = [&](const Entry& e) {
-        if (in_area(area, e.left, e.top, e.right, e.bottom) && (tags_[e.slot].flags & kMoved) == 0) out.push_back(e.slot);
+        if (in_area(area, e.left, e.top, e.right, e.bottom) && (tags_[e.slot].flags & kMoved) == 0)
+            out.push_back(e.slot);
     };
     for (const Entry& e : layer.wide) take(e);
     each_row(layer, area, [&](const Entry* e, const Entry* end) {
