@@ -34,11 +34,11 @@ inline float up(double v) {
 
 }  // namespace
 
-ContactGrid::Entry ContactGrid::entry(const Edges& box, std::uint32_t slot) {
+inline ContactGrid::Entry ContactGrid::entry(const Edges& box, std::uint32_t slot) {
     return {down(box.left), down(box.top), up(box.right), up(box.bottom), slot};
 }
 
-void ContactGrid::Layer::file(const Entry& e) {
+inline void ContactGrid::Layer::file(const Entry& e) {
     if (count == built.size()) {
         built.push_back(e);
         changed = true;
