@@ -148,8 +148,8 @@ bool ContactGrid::change(std::uint32_t slot, const Box& box) {
     return true;
 }
 
-// Calls row(first, end) for the entries of each row of cells that a query of
-// area reads in layer.
+// Calls row_of_cells(first, last) with the first and last cell of each row of
+// cells that a query of area reads in layer.
 template <class Row>
 void ContactGrid::each_row(const Layer& layer, const Box& area, Row&& row_of_cells) const {
     if (layer.built.empty()) return;
@@ -159,7 +159,7 @@ void ContactGrid::each_row(const Layer& layer, const Box& area, Row&& row_of_cel
     const int y1 = row(area.top - layer.reach_y), y2 = row(area.bottom);
     for (int cy = y1; cy <= y2; ++cy) {
         const size_t first = static_cast<size_t>(cy * columns_ + x1), last = static_cast<size_t>(cy * columns_ + x2);
-        row_of_cells(layer.entries.data() + layer.offsets[first], layer.entries.data() + layer.offsets[last + 1]);
+        row_of_cells(first, last);
     }
 }
 
@@ -186,7 +186,9 @@ void ContactGrid::query(ObjectId kind, const Box& box, double margin, std::vecto
             out.push_back(e.slot);
     };
     for (const Entry& e : layer.wide) take(e);
-    each_row(layer, area, [&](const Entry* e, const Entry* end) {
+    each_row(layer, area, [&](size_t first, size_t last) {
+        const Entry* e = layer.entries.data() + layer.offsets[first];
+        const Entry* end = layer.entries.data() + layer.offsets[last + 1];
         if (layer.moved_slots == 0) {
             // Nothing of the kind has moved, so the boxes alone decide: every
             // slot is written and kept only when its box overlaps, without a
@@ -206,12 +208,30 @@ void ContactGrid::query(ObjectId kind, const Box& box, double margin, std::vecto
     });
 }
 
-void ContactGrid::prefetch_query(ObjectId kind, std::uint32_t slot) const {
-    const Box box = this->box(slot);
-    if (box.empty || static_cast<size_t>(kind) >= layers_.size() || !layers_[static_cast<size_t>(kind)].used) return;
-    each_row(layers_[static_cast<size_t>(kind)], box, [](const Entry* e, const Entry* end) {
-        for (const char* at = reinterpret_cast<const char*>(e); at < reinterpret_cast<const char*>(end); at += 64)
-            __builtin_prefetch(at);
+const ContactGrid::Layer* ContactGrid::layer_for_query(ObjectId kind, std::uint32_t slot) const {
+    if (boxes_[slot].left == kNone || static_cast<size_t>(kind) >= layers_.size()) return nullptr;
+    const Layer& layer = layers_[static_cast<size_t>(kind)];
+    return layer.used ? &layer : nullptr;
+}
+
+void ContactGrid::prefetch_offsets(ObjectId kind, std::uint32_t slot) const {
+    const Layer* layer = layer_for_query(kind, slot);
+    if (!layer) return;
+    each_row(*layer, box(slot), [&](size_t first, size_t last) {
+        __builtin_prefetch(&layer->offsets[first]);
+        __builtin_prefetch(&layer->offsets[last + 1]);
+    });
+}
+
+void ContactGrid::prefetch_cells(ObjectId kind, std::uint32_t slot) const {
+    const Layer* layer = layer_for_query(kind, slot);
+    if (!layer) return;
+    each_row(*layer, box(slot), [&](size_t first, size_t last) {
+        // From the line that holds the first entry to the one that holds the last.
+        const auto* at = reinterpret_cast<const char*>(layer->entries.data() + layer->offsets[first]);
+        const auto* end = reinterpret_cast<const char*>(layer->entries.data() + layer->offsets[last + 1]);
+        at -= reinterpret_cast<std::uintptr_t>(at) % 64;
+        for (; at < end; at += 64) __builtin_prefetch(at);
     });
 }
 

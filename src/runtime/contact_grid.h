@@ -71,9 +71,11 @@ public:
     // It may append a few more whose boxes lie within a few float steps of
     // that, never fewer: the caller tests the boxes.
     void query(ObjectId kind, const Box& box, double margin, std::vector<std::uint32_t>& out) const;
-    // Asks for the cells that a query of kind around slot's box would read, so
-    // that the query, made a little later, finds them at hand.
-    void prefetch_query(ObjectId kind, std::uint32_t slot) const;
+    // Ask for what a query of kind around slot's box will read, so that the
+    // query, made a little later, finds it at hand: first where its cells
+    // begin, then, once that has come, the cells.
+    void prefetch_offsets(ObjectId kind, std::uint32_t slot) const;
+    void prefetch_cells(ObjectId kind, std::uint32_t slot) const;
     ObjectId kind(std::uint32_t slot) const { return tags_[slot].kind; }
     // Keeps of slots, in their order, those whose box as it stands overlaps box.
     void keep_overlapping(const Box& box, std::vector<std::uint32_t>& slots) const;
@@ -129,6 +131,7 @@ private:
     };
     template <class Row>
     void each_row(const Layer& layer, const Box& area, Row&& row_of_cells) const;
+    const Layer* layer_for_query(ObjectId kind, std::uint32_t slot) const;
     static Entry entry(const Edges& box, std::uint32_t slot);
     bool change(std::uint32_t slot, const Box& box);
     int column(double x) const;

@@ -7,7 +7,8 @@
 namespace rt {
 
 namespace {
-// How many selves ahead the cells of a query are asked for.
+// How many selves ahead the cells of a query are asked for; where they
+// begin is asked for twice as far ahead.
 constexpr size_t kLookAhead = 4;
 
 // Asks for the cache lines that alive and collision_box read of an instance,
@@ -42,12 +43,15 @@ void World::run_contacts() {
     for (size_t at = 0; at < contact_selves_.size(); ++at) {
         const std::uint32_t i = contact_selves_[at];
         // The cells of a query are most often far from the last one's: ask
-        // for those of a later self while this one's pairs are handled.
-        if (at + kLookAhead < contact_selves_.size()) {
-            const std::uint32_t later = contact_selves_[at + kLookAhead];
+        // for those of later selves while this one's pairs are handled.
+        auto ask = [&](size_t ahead, void (ContactGrid::*prefetch)(ObjectId, std::uint32_t) const) {
+            if (at + ahead >= contact_selves_.size()) return;
+            const std::uint32_t later = contact_selves_[at + ahead];
             for (const ObjectKind::Contact& contact : registry_->kind(grid_.kind(later)).contacts)
-                grid_.prefetch_query(contact.other, later);
-        }
+                (grid_.*prefetch)(contact.other, later);
+        };
+        ask(2 * kLookAhead, &ContactGrid::prefetch_offsets);
+        ask(kLookAhead, &ContactGrid::prefetch_cells);
         Instance& self = *instances_[i];
         const ObjectKind& kind = kind_of(self);
         for (const ObjectKind::Contact& contact : kind.contacts) {
