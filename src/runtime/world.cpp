@@ -6,7 +6,9 @@
 #include "runtime/world.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace rt {
@@ -250,6 +252,14 @@ double World::random(double upto) {
 }
 
 // ---- the step ---------------------------------------------------------------------
+
+namespace {
+// Writes a number only when its bits change: the cache lines of a still
+// instance stay clean, and are not written back to memory.
+void put(double& field, double value) {
+    if (std::bit_cast<std::uint64_t>(field) != std::bit_cast<std::uint64_t>(value)) field = value;
+}
+}  // namespace
 //
 // One step runs these phases in this order:
 //   1. begin:      touch input becomes this step's held/pressed/released; every
@@ -293,10 +303,8 @@ void World::begin_step() {
     for (Instance* inst : instances_) {
         if (inst->born) inst->born = false;
         if (inst->timeline_fresh) inst->timeline_fresh = false;
-        if (inst->prev_x != inst->x || inst->prev_y != inst->y) {
-            inst->prev_x = inst->x;
-            inst->prev_y = inst->y;
-        }
+        put(inst->prev_x, inst->x);
+        put(inst->prev_y, inst->y);
         if (inst->timeline != kNoTimeline || inst->alarm.held()) ticking_.push_back(inst);
     }
 }
@@ -354,9 +362,11 @@ void World::run_motion() {
     for (Instance* ptr : instances_) {
         Instance& inst = *ptr;
         if (!inst.alive || inst.born) continue;
-        inst.x += inst.vx;
-        inst.y += inst.vy;
-        if (!std::isfinite(inst.x) || !std::isfinite(inst.y)) {
+        const double x = inst.x + inst.vx, y = inst.y + inst.vy;
+        if (std::isfinite(x) && std::isfinite(y)) {
+            put(inst.x, x);
+            put(inst.y, y);
+        } else {
             // A speed too large for the room's numbers stops the instance where it was.
             inst.x = inst.prev_x;
             inst.y = inst.prev_y;
@@ -366,8 +376,12 @@ void World::run_motion() {
         inst.keep_within_limit();
         if (inst.sprite != kNoSprite && inst.anim_speed != 0) {
             const double frames = std::max(1, sprite_def(inst.sprite).frames);
-            inst.frame = std::fmod(inst.frame + inst.anim_speed, frames);
-            if (inst.frame < 0) inst.frame += frames;
+            double frame = inst.frame + inst.anim_speed;
+            if (!(frame >= 0 && frame < frames)) {  // fmod leaves a frame within the range as it is
+                frame = std::fmod(frame, frames);
+                if (frame < 0) frame += frames;
+            }
+            put(inst.frame, frame);
         }
     }
 }
