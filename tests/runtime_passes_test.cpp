@@ -61,11 +61,12 @@ TEST(Passes, AnAlarmCountsFromThePhaseAfterTheOneThatSetIt) {
             registry.object("setter").step = set_it;
         World w(linked(registry));
         ASSERT_TRUE(w.enter_room("testroom"));
-        Instance* setter = nullptr;
         if (c.target_first) target = w.create("target", 0, 0);
-        setter = w.create("setter", 0, 0);
+        Instance* setter = w.create("setter", 0, 0);
         if (!c.target_first) target = c.target_is_setter ? setter : w.create("target", 0, 0);
-        if (c.by_timeline) ASSERT_TRUE(w.start_timeline(*setter, "t"));
+        if (c.by_timeline) {
+            ASSERT_TRUE(w.start_timeline(*setter, "t"));
+        }
         for (int i = 0; i < 5; ++i) w.step();
         EXPECT_EQ(fired, std::vector<int>{c.fires_at});
         EXPECT_EQ(target->alarm[5], -1);
@@ -133,10 +134,14 @@ TEST(Passes, StepAndLeaveEventsKeepCreationOrderThroughDeathsLoadsAndRooms) {
     w.step();
     EXPECT_EQ(log, (std::vector<std::string>{"step1", "step3", "step5", "leave3", "leave4"}));
 
-    // Two die; the next two made take their places in the pool but come last.
+    // Two die, one at a time, and are dropped at the end of their step; the
+    // next two made take their places in the pool but come last.
     w.destroy(*first);
+    w.step();
+    EXPECT_EQ(w.instances().size(), 4u);
     w.destroy(*fourth);
     w.step();
+    EXPECT_EQ(w.instances().size(), 3u);
     make(w, "leaver");
     make(w, "both");
     log.clear();
