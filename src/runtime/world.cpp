@@ -254,10 +254,10 @@ double World::random(double upto) {
 // ---- the step ---------------------------------------------------------------------
 
 namespace {
-// Writes a number only when its bits change: the cache lines of a still
-// instance stay clean, and are not written back to memory.
+// Writes a number only when it changes (a zero's sign counts), so that the
+// cache lines of a still instance stay clean and are not written back to memory.
 void put(double& field, double value) {
-    if (std::bit_cast<std::uint64_t>(field) != std::bit_cast<std::uint64_t>(value)) field = value;
+    if (field != value || std::signbit(field) != std::signbit(value)) field = value;
 }
 }  // namespace
 //
