@@ -6,9 +6,7 @@
 #include "runtime/world.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <stdexcept>
 
 namespace rt {
@@ -252,14 +250,6 @@ double World::random(double upto) {
 }
 
 // ---- the step ---------------------------------------------------------------------
-
-namespace {
-// Writes a number only when it changes (a zero's sign counts), so that the
-// cache lines of a still instance stay clean and are not written back to memory.
-void put(double& field, double value) {
-    if (field != value || std::signbit(field) != std::signbit(value)) field = value;
-}
-}  // namespace
 //
 // One step runs these phases in this order:
 //   1. begin:      touch input becomes this step's held/pressed/released; every
@@ -283,6 +273,14 @@ void put(double& field, double value) {
 // alarm of N steps set at creation fires exactly N steps later. A destroyed
 // instance is skipped from the moment of its destruction, within a phase too.
 // A timeline started during a step runs its first moment in the next step.
+
+namespace {
+// Writes a number only when it changes (a zero's sign counts), so that the
+// cache lines of a still instance stay clean and are not written back to memory.
+void put(double& field, double value) {
+    if (field != value || std::signbit(field) != std::signbit(value)) field = value;
+}
+}  // namespace
 
 void World::begin_step() {
     for (size_t i = 0; i < touches_.size(); ++i) {
