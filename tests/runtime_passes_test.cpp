@@ -163,4 +163,32 @@ TEST(Passes, StepAndLeaveEventsKeepCreationOrderThroughDeathsLoadsAndRooms) {
     EXPECT_EQ(log, (std::vector<std::string>{"step8", "leave8"}));
 }
 
+// Animation wraps the frame into the sprite's round of frames, on either side
+// and by any number of rounds; a still instance's frame stays where it is.
+TEST(Passes, FramesWrapIntoTheSpritesRound) {
+    struct Case {
+        const char* sprite;  // saiaists has 4 frames, chaosasars 1
+        double frame, anim_speed, after;
+    };
+    const Case cases[] = {
+        {"saiaists", 2, 0.5, 2.5},       {"saiaists", 3, 1, 0},     {"saiaists", 3.5, 0.75, 0.25},
+        {"saiaists", 3.75, 4.25, 0},     {"saiaists", 3.5, 5, 0.5}, {"saiaists", 0.25, -1, 3.25},
+        {"saiaists", 0.5, -4.5, 0},      {"saiaists", 1.5, 0, 1.5}, {"chaosasars", 0, 1, 0},
+        {"chaosasars", 0.25, 0.5, 0.75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sprite) + " " + std::to_string(c.frame) + " + " + std::to_string(c.anim_speed));
+        rt::Registry registry;
+        registry.add_room(test_room());
+        registry.object("turner").sprite = rt::find_sprite(c.sprite);
+        World w(linked(registry));
+        ASSERT_TRUE(w.enter_room("testroom"));
+        Instance* inst = w.create("turner", 100, 100);
+        inst->frame = c.frame;
+        inst->anim_speed = c.anim_speed;
+        w.step();
+        EXPECT_EQ(inst->frame, c.after);
+    }
+}
+
 }  // namespace

@@ -374,8 +374,12 @@ void World::run_motion() {
         inst.keep_within_limit();
         if (inst.sprite != kNoSprite && inst.anim_speed != 0) {
             const double frames = std::max(1, sprite_def(inst.sprite).frames);
+            // The frame wrapped into [0, frames). Past the end by less than one
+            // round, fmod gives the frame less one round, and that is exact.
             double frame = inst.frame + inst.anim_speed;
-            if (!(frame >= 0 && frame < frames)) {  // fmod leaves a frame within the range as it is
+            if (frame >= frames && frame < 2 * frames) {
+                frame -= frames;
+            } else if (!(frame >= 0 && frame < frames)) {
                 frame = std::fmod(frame, frames);
                 if (frame < 0) frame += frames;
             }
