@@ -87,41 +87,41 @@ private:
 };
 
 // An instance takes three cache lines, laid out by what reads them:
-//  - the first holds what the passes over every instance test and what a
-//    still instance's step touches: ids, flags, timeline and path, the
-//    alarms' handle, the position and where it stood a step ago;
-//  - the second its motion, animation, scale and turn;
-//  - the third what only drawing, contacts and some moments read, and the
-//    handle of the rest.
+//  - the first holds what the passes over every instance test (ids, flags,
+//    timeline, the alarms' handle) and all that its collision box is made
+//    of, so that the contact phase reads one line of an instance;
+//  - the second where it stood a step ago, its motion and animation, and
+//    the rest of what a step of a moving instance reads;
+//  - the third what only drawing and some moments read, and the handle of
+//    the rest.
 struct alignas(64) Instance {
     ObjectId object = -1;
-    InstanceId id = 0;  // grows with creation order
     bool alive = true;
     bool born = false;  // created during the current step
     bool visible = true;
     bool timeline_fresh = false;  // started during this step: its first moment waits for the next
-    TimelineId timeline = kNoTimeline;
-    PathId path = kNoPath;
     SpriteId sprite = kNoSprite;
+    SpriteId mask = kNoSprite;  // collision shape taken from another sprite
+    int facing = 1;             // horizontal mirror: +1 right, -1 left
+    TimelineId timeline = kNoTimeline;
     Alarms alarm;
-
     double x = 0, y = 0;
-    double prev_x = 0, prev_y = 0;  // where it stood at the end of the last step
+    double xscale = 1, yscale = 1;
 
+    double prev_x = 0, prev_y = 0;  // where it stood at the end of the last step
     // Motion. vx/vy are what moves it; speed and direction are kept in
     // step with them, and the direction survives a stop.
     double vx = 0, vy = 0;
     double frame = 0;  // animation position; the whole part is the frame shown
     double anim_speed = 1;
-    double xscale = 1, yscale = 1;
+    PathId path = kNoPath;
+    int depth = 0;
+    InstanceId id = 0;    // grows with creation order
+    int timeline_at = 0;  // steps since the timeline started
+
     double rotation = 0;
     double alpha = 1;
-
-    SpriteId mask = kNoSprite;  // collision shape taken from another sprite
-    int facing = 1;             // horizontal mirror: +1 right, -1 left
-    int depth = 0;
     Rgb tint = kWhite;
-    int timeline_at = 0;  // steps since the timeline started
     bool timeline_loop = false;
     double speed = 0, direction = 0;
 
