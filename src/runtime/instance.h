@@ -87,11 +87,11 @@ private:
 };
 
 // An instance takes three cache lines, laid out by what reads them:
-//  - the first holds what the passes over every instance test (ids, flags,
-//    timeline, the alarms' handle) and all that its collision box is made
+//  - the first holds the flags that the passes over every instance test,
+//    its depth, the alarms' handle, and all that its collision box is made
 //    of, so that the contact phase reads one line of an instance;
-//  - the second where it stood a step ago, its motion and animation, and
-//    the rest of what a step of a moving instance reads;
+//  - the second where it stood a step ago, its motion, animation, path and
+//    timeline: the rest of what the beginning of a step and motion read;
 //  - the third what only drawing and some moments read, and the handle of
 //    the rest.
 struct alignas(64) Instance {
@@ -103,7 +103,7 @@ struct alignas(64) Instance {
     SpriteId sprite = kNoSprite;
     SpriteId mask = kNoSprite;  // collision shape taken from another sprite
     int facing = 1;             // horizontal mirror: +1 right, -1 left
-    TimelineId timeline = kNoTimeline;
+    int depth = 0;
     Alarms alarm;
     double x = 0, y = 0;
     double xscale = 1, yscale = 1;
@@ -115,7 +115,7 @@ struct alignas(64) Instance {
     double frame = 0;  // animation position; the whole part is the frame shown
     double anim_speed = 1;
     PathId path = kNoPath;
-    int depth = 0;
+    TimelineId timeline = kNoTimeline;
     InstanceId id = 0;    // grows with creation order
     int timeline_at = 0;  // steps since the timeline started
 
