@@ -37,17 +37,19 @@ void World::stop_timeline(Instance& inst) {
     inst.timeline_fresh = false;
 }
 
-void World::advance_timeline(Instance& inst) {
+bool World::advance_timeline(Instance& inst) {
     const TimelineId running = inst.timeline;
     const TimelineEntry& entry = registry_->timeline_entry(running);
     const TimelineDef& def = registry_->timeline_def(running);
     const int position = inst.timeline_at;
+    bool ran = false;
     for (const Moment& moment : def.moments) {
         if (moment.at != position) continue;
         for (const Action& action : moment.actions) {
+            ran = true;
             run_action(action, inst, entry.sign);
             // A moment that destroys its instance or starts another timeline ends this one.
-            if (!inst.alive || inst.timeline != running || inst.timeline_fresh) return;
+            if (!inst.alive || inst.timeline != running || inst.timeline_fresh) return true;
         }
     }
     const int last = def.moments.empty() ? 0 : def.moments.back().at;
@@ -59,6 +61,7 @@ void World::advance_timeline(Instance& inst) {
     } else {
         inst.timeline_at = position + 1;
     }
+    return ran;
 }
 
 bool World::start_timeline(Instance& inst, TimelineId timeline, bool loop) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,17 +58,44 @@ public:
         static const T none{};
         return held_ ? *held_ : none;
     }
+    bool held() const { return held_ != nullptr; }
+    void release() { held_.reset(); }
 
 private:
     std::unique_ptr<T> held_;
 };
 
-struct Instance {
-    // What the passes over every instance in every step read comes first
-    // (flags, position, motion, box, animation, drawing, alarms, timeline);
-    // what only some instances or moments need comes last.
+// Alarm k counts the steps down to its event; -1 is unset. Most instances
+// never set one, so the twelve take no room until the first is set, and the
+// alarm pass sees from the instance's first cache line alone that there is
+// nothing to count. Reading an alarm of a const instance never makes them.
+class Alarms {
+public:
+    using Times = std::array<int, kAlarmCount>;
+    int& operator[](std::size_t k) { return times_.get().left[k]; }
+    int operator[](std::size_t k) const { return times_.get().left[k]; }
+    const Times& times() const { return times_.get().left; }
+    bool held() const { return times_.held(); }
+    // Back to taking no room, when none is set.
+    void release() { times_.release(); }
+
+private:
+    struct Set {
+        Times left{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    };
+    Apart<Set> times_;
+};
+
+// An instance takes three cache lines, laid out by what reads them:
+//  - the first holds the flags that the passes over every instance test,
+//    its depth, the alarms' handle, and all that its collision box is made
+//    of, so that the contact phase reads one line of an instance;
+//  - the second where it stood a step ago, its motion, animation, path and
+//    timeline: the rest of what the beginning of a step and motion read;
+//  - the third what only drawing and some moments read, and the handle of
+//    the rest.
+struct alignas(64) Instance {
     ObjectId object = -1;
-    InstanceId id = 0;  // grows with creation order
     bool alive = true;
     bool born = false;  // created during the current step
     bool visible = true;
@@ -76,27 +104,26 @@ struct Instance {
     SpriteId mask = kNoSprite;  // collision shape taken from another sprite
     int facing = 1;             // horizontal mirror: +1 right, -1 left
     int depth = 0;
-    TimelineId timeline = kNoTimeline;
-    PathId path = kNoPath;
-
+    Alarms alarm;
     double x = 0, y = 0;
+    double xscale = 1, yscale = 1;
+
     double prev_x = 0, prev_y = 0;  // where it stood at the end of the last step
     // Motion. vx/vy are what moves it; speed and direction are kept in
     // step with them, and the direction survives a stop.
     double vx = 0, vy = 0;
-    double xscale = 1, yscale = 1;
-
     double frame = 0;  // animation position; the whole part is the frame shown
     double anim_speed = 1;
+    PathId path = kNoPath;
+    TimelineId timeline = kNoTimeline;
+    InstanceId id = 0;    // grows with creation order
+    int timeline_at = 0;  // steps since the timeline started
+
     double rotation = 0;
     double alpha = 1;
     Rgb tint = kWhite;
-
-    std::array<int, kAlarmCount> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-
-    double speed = 0, direction = 0;
-    int timeline_at = 0;  // steps since the timeline started
     bool timeline_loop = false;
+    double speed = 0, direction = 0;
 
     // Where it was made, its path's course and its variables: in a record
     // of its own, away from what every step reads.
@@ -125,6 +152,7 @@ struct Instance {
 private:
     Apart<InstanceRest> rest_;
 };
+static_assert(sizeof(Instance) == 3 * 64, "an instance takes three cache lines");
 
 // Collision box in room coordinates; empty when the instance has no shape.
 struct Box {

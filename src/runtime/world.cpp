@@ -39,6 +39,9 @@ Instance* World::make_instance(ObjectId object, double x, double y) {
     instances_.push_back(raw);
     if (by_kind_.size() <= static_cast<size_t>(object)) by_kind_.resize(static_cast<size_t>(object) + 1);
     by_kind_[static_cast<size_t>(object)].push_back(raw);
+    const ObjectKind& kind = registry_->kind(object);
+    if (kind.step) stepping_.push_back(raw);
+    if (kind.leave_room) leaving_.push_back(raw);
     return raw;
 }
 
@@ -69,7 +72,10 @@ Instance* World::create(std::string_view object, double x, double y) {
     return id ? create(*id, x, y) : nullptr;
 }
 
-void World::destroy(Instance& inst) { inst.alive = false; }
+void World::destroy(Instance& inst) {
+    if (inst.alive) ++destroyed_;
+    inst.alive = false;
+}
 
 void World::destroy_all(std::string_view object) {
     each(object, [&](Instance& inst) { destroy(inst); });
@@ -268,6 +274,14 @@ double World::random(double upto) {
 // instance is skipped from the moment of its destruction, within a phase too.
 // A timeline started during a step runs its first moment in the next step.
 
+namespace {
+// Writes a number only when it changes (a zero's sign counts), so that the
+// cache lines of a still instance stay clean and are not written back to memory.
+void put(double& field, double value) {
+    if (field != value || std::signbit(field) != std::signbit(value)) field = value;
+}
+}  // namespace
+
 void World::begin_step() {
     for (size_t i = 0; i < touches_.size(); ++i) {
         TouchPoint& now = touches_[i];
@@ -281,57 +295,64 @@ void World::begin_step() {
             now.gy = input.gy;
         }
     }
-    for (auto& inst : instances_) {
-        inst->born = false;
-        inst->timeline_fresh = false;
-        inst->prev_x = inst->x;
-        inst->prev_y = inst->y;
+    // Only what changed is written, so that the lines of still instances stay
+    // clean. Those with a timeline or alarms are noted for the next two phases.
+    ticking_.clear();
+    for (Instance* inst : instances_) {
+        if (inst->born) inst->born = false;
+        if (inst->timeline_fresh) inst->timeline_fresh = false;
+        put(inst->prev_x, inst->x);
+        put(inst->prev_y, inst->y);
+        if (inst->timeline != kNoTimeline || inst->alarm.held()) ticking_.push_back(inst);
     }
 }
 
+// Only an instance that had a timeline at the beginning of the step can run
+// one now: a timeline started since then waits for the next step.
 void World::run_timelines() {
-    const size_t n = instances_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Instance& inst = *instances_[i];
-        if (inst.alive && !inst.born && !inst.timeline_fresh && inst.timeline != kNoTimeline) advance_timeline(inst);
-    }
+    moments_ran_ = false;
+    for (Instance* inst : ticking_)
+        if (inst->alive && !inst->timeline_fresh && inst->timeline != kNoTimeline)
+            moments_ran_ |= advance_timeline(*inst);
 }
 
+// Between the beginning of the step and this phase only timeline moments run
+// game code. Unless one ran, the instances with alarms are those noted at the
+// beginning; otherwise any instance may have had one set.
 void World::run_alarms() {
-    const size_t n = instances_.size();
+    const std::vector<Instance*>& list = moments_ran_ ? instances_ : ticking_;
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Instance& inst = *instances_[i];
-        if (!inst.alive || inst.born) continue;
-        if (std::none_of(inst.alarm.begin(), inst.alarm.end(), [](int a) { return a >= 0; })) continue;
+        Instance& inst = *list[i];
+        if (!inst.alive || inst.born || !inst.alarm.held()) continue;
         // An alarm that one of this instance's alarm handlers sets in this phase
         // starts counting in the next step, like one set anywhere else.
-        const auto before = inst.alarm;
-        for (int k = 0; k < kAlarmCount && inst.alive; ++k) {
-            int& alarm = inst.alarm[static_cast<size_t>(k)];
-            if (alarm < 0 || alarm != before[static_cast<size_t>(k)]) continue;
+        const Alarms::Times before = inst.alarm.times();
+        for (size_t k = 0; k < kAlarmCount && inst.alive; ++k) {
+            int& alarm = inst.alarm[k];
+            if (alarm < 0 || alarm != before[k]) continue;
             if (alarm > 0) --alarm;
             if (alarm == 0) {
                 alarm = -1;
-                const Handler& handler = kind_of(inst).alarm[static_cast<size_t>(k)];
+                const Handler& handler = kind_of(inst).alarm[k];
                 if (handler) {
                     Acting acting(*this, inst);
                     handler(*this, inst);
                 }
             }
         }
+        const Alarms::Times& after = inst.alarm.times();
+        if (std::none_of(after.begin(), after.end(), [](int a) { return a >= 0; })) inst.alarm.release();
     }
 }
 
 void World::run_step_events() {
-    const size_t n = instances_.size();
+    const size_t n = stepping_.size();
     for (size_t i = 0; i < n; ++i) {
-        Instance& inst = *instances_[i];
+        Instance& inst = *stepping_[i];
         if (!inst.alive || inst.born) continue;
-        const Handler& handler = kind_of(inst).step;
-        if (handler) {
-            Acting acting(*this, inst);
-            handler(*this, inst);
-        }
+        Acting acting(*this, inst);
+        kind_of(inst).step(*this, inst);
     }
 }
 
@@ -339,9 +360,11 @@ void World::run_motion() {
     for (Instance* ptr : instances_) {
         Instance& inst = *ptr;
         if (!inst.alive || inst.born) continue;
-        inst.x += inst.vx;
-        inst.y += inst.vy;
-        if (!std::isfinite(inst.x) || !std::isfinite(inst.y)) {
+        const double x = inst.x + inst.vx, y = inst.y + inst.vy;
+        if (std::isfinite(x) && std::isfinite(y)) {
+            put(inst.x, x);
+            put(inst.y, y);
+        } else {
             // A speed too large for the room's numbers stops the instance where it was.
             inst.x = inst.prev_x;
             inst.y = inst.prev_y;
@@ -351,27 +374,38 @@ void World::run_motion() {
         inst.keep_within_limit();
         if (inst.sprite != kNoSprite && inst.anim_speed != 0) {
             const double frames = std::max(1, sprite_def(inst.sprite).frames);
-            inst.frame = std::fmod(inst.frame + inst.anim_speed, frames);
-            if (inst.frame < 0) inst.frame += frames;
+            // The frame wrapped into [0, frames). Past the end by less than one
+            // round, fmod gives the frame less one round, and that is exact.
+            double frame = inst.frame + inst.anim_speed;
+            if (frame >= frames && frame < 2 * frames) {
+                frame -= frames;
+            } else if (!(frame >= 0 && frame < frames)) {
+                frame = std::fmod(frame, frames);
+                if (frame < 0) frame += frames;
+            }
+            put(inst.frame, frame);
         }
     }
 }
 
 void World::run_leave_events() {
-    const size_t n = instances_.size();
+    const size_t n = leaving_.size();
     for (size_t i = 0; i < n; ++i) {
-        Instance& inst = *instances_[i];
-        if (!inst.alive) continue;
-        const Handler& handler = kind_of(inst).leave_room;
-        if (handler && outside_room(inst)) {
+        Instance& inst = *leaving_[i];
+        if (inst.alive && outside_room(inst)) {
             Acting acting(*this, inst);
-            handler(*this, inst);
+            kind_of(inst).leave_room(*this, inst);
         }
     }
 }
 
 void World::compact() {
-    for (auto& list : by_kind_) std::erase_if(list, [](const Instance* inst) { return !inst->alive; });
+    if (destroyed_ == 0) return;
+    destroyed_ = 0;
+    const auto dead = [](const Instance* inst) { return !inst->alive; };
+    for (auto& list : by_kind_) std::erase_if(list, dead);
+    std::erase_if(stepping_, dead);
+    std::erase_if(leaving_, dead);
     std::erase_if(instances_, [this](Instance* inst) {
         if (inst->alive) return false;
         pool_.give_back(inst);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -235,7 +236,8 @@ private:
     void update_view();
     void run_draw();
     void end_step();
-    void advance_timeline(Instance& inst);
+    // Runs the moments due now; returns whether any action ran.
+    bool advance_timeline(Instance& inst);
     void follow_path(Instance& inst);
     void compact();
     bool touch_on(const Instance& inst, bool TouchPoint::*state) const;
@@ -258,6 +260,11 @@ private:
     InstancePool pool_;                            // owns the instances
     std::vector<Instance*> instances_;             // creation order
     std::vector<std::vector<Instance*>> by_kind_;  // creation order per object
+    // Creation order too: the instances whose object has a step event, and a
+    // leave-room event; those with a timeline or alarms when the step began.
+    std::vector<Instance*> stepping_, leaving_, ticking_;
+    bool moments_ran_ = false;   // in this step's timeline phase
+    std::size_t destroyed_ = 0;  // since the last compaction
     InstanceId next_id_ = 1;
     std::map<std::string, double> globals_;
     Room room_;

@@ -30,6 +30,10 @@ void World::clear_room() {
     for (Instance* inst : instances_) pool_.give_back(inst);
     instances_.clear();
     for (auto& list : by_kind_) list.clear();
+    stepping_.clear();
+    leaving_.clear();
+    ticking_.clear();
+    destroyed_ = 0;
     effects_.clear();
     flashes_.clear();
 }

@@ -59,6 +59,10 @@ void World::adopt_state(World& other) {
     std::swap(pool_, other.pool_);
     instances_ = std::move(other.instances_);
     by_kind_ = std::move(other.by_kind_);
+    stepping_ = std::move(other.stepping_);
+    leaving_ = std::move(other.leaving_);
+    ticking_.clear();
+    destroyed_ = other.destroyed_;
     next_id_ = other.next_id_;
     flashes_.clear();
     globals_ = std::move(other.globals_);
