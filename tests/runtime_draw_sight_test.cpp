@@ -92,27 +92,34 @@ TEST(DrawSight, AHitFarOutOfSightStillLightsTheList) {
     EXPECT_TRUE(w.draw_list().lit);
 }
 
-// An instance walking in from far right at just under a jump a step: every
-// frame half way between two steps that could show it shows it half way.
+// An instance walking in from far right at just under a jump a step, while the
+// view runs towards it as fast: every frame half way between two steps that
+// could show it shows it half way.
 TEST(DrawSight, AFrameBetweenStepsShowsAnInstanceWalkingIntoTheView) {
-    rt::Registry registry;
-    World w(sight_registry(registry));
-    w.enter_room("field");
-    Instance* walker = w.create("thing", 3000, 300);
-    walker->set_motion(180, render::kJumpDistance - 10);
-    w.step();
-    EXPECT_TRUE(draws_of(w.draw_list(), *walker).empty());
-    render::InBetween between;
-    while (walker->x > 500) {
-        const rt::DrawList before = w.draw_list();
-        const double from = walker->x;
+    // Starts a few pixels apart, so that some step lands just outside the margin.
+    for (double start = 5000; start < 5380; start += 10) {
+        SCOPED_TRACE(start);
+        rt::Registry registry;
+        World w(sight_registry(registry));
+        w.enter_room("field");
+        w.view().follow = "pair";
+        w.create("pair", 500, 300)->set_motion(0, render::kJumpDistance - 10);
+        Instance* walker = w.create("thing", start, 300);
+        walker->set_motion(180, render::kJumpDistance - 10);
         w.step();
-        const double half_way = (from + walker->x) / 2;
-        const rt::DrawList& frame = between.at(before, w.draw_list(), 0.5);
-        const std::vector<rt::DrawCommand> drawn = draws_of(frame, *walker);
-        if (half_way < frame.view_x + frame.view_w) {  // its left edge is in the view
-            ASSERT_EQ(drawn.size(), 1u) << "half way at " << half_way;
-            EXPECT_DOUBLE_EQ(drawn[0].x, half_way);
+        EXPECT_TRUE(draws_of(w.draw_list(), *walker).empty());
+        render::InBetween between;
+        while (walker->x > w.view().x + 500) {
+            const rt::DrawList before = w.draw_list();
+            const double from = walker->x;
+            w.step();
+            const double half_way = (from + walker->x) / 2;
+            const rt::DrawList& frame = between.at(before, w.draw_list(), 0.5);
+            const std::vector<rt::DrawCommand> drawn = draws_of(frame, *walker);
+            if (half_way < frame.view_x + frame.view_w) {  // its left edge is in the view
+                ASSERT_EQ(drawn.size(), 1u) << "half way at " << half_way;
+                EXPECT_DOUBLE_EQ(drawn[0].x, half_way);
+            }
         }
     }
 }
