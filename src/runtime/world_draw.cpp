@@ -60,7 +60,8 @@ bool World::out_of_sight(const DrawCommand& c) const {
             const SpriteDef& def = sprite_def(c.sprite);
             const double wide = std::max(std::abs(def.origin_x), std::abs(def.width - def.origin_x));
             const double tall = std::max(std::abs(def.origin_y), std::abs(def.height - def.origin_y));
-            const double reach = std::hypot(wide, tall) * std::max(std::fabs(c.xscale), std::fabs(c.yscale));
+            const double reach =
+                std::sqrt(double(wide * wide + tall * tall)) * std::max(std::fabs(c.xscale), std::fabs(c.yscale));
             left = c.x - reach, right = c.x + reach, top = c.y - reach, bottom = c.y + reach;
             break;
         }
