@@ -86,9 +86,11 @@ Creature dog() {
 
 // `hamlesagt`: a lunge of 14 steps at 15 whose first bite comes 10 steps
 // after its bark, so that it can be seen and heard in time, three bites on
-// the way, a shake of the head, the trot back (15 steps at 10, 20 at 3) that
-// makes up the lunge, so the dog keeps its ground, and a rest.
-constexpr int kLunge = 0, kBite1 = 10, kBite2 = 12, kBite3 = 14, kTurn = 21, kTrot = 36, kHalt = 56, kRest = 75;
+// the way, a shake of the head, a short spring back (3 steps at 10), and the
+// trot that clears the bites' boxes, so that none outlives the lunge by more
+// than a few steps. The trot (60 steps at 3) and the spring make up the
+// lunge, so the dog keeps its ground; then a rest.
+constexpr int kLunge = 0, kBite1 = 10, kBite2 = 12, kBite3 = 14, kTurn = 16, kTrot = 19, kHalt = 79, kRest = 90;
 
 rt::TimelineDef hamlesagt() {
     using namespace rt::act;

@@ -120,9 +120,10 @@ Creature attacking_fly() {
 
 // `hamlet`: a dive to the left, a sting that leaves one box, a slow drift
 // back. As the snake's lunge: the dive, with its buzz, runs 10 steps before
-// the sting, and the drift back (10 steps at 10, 50 at 3) makes up the dive
-// (10 at 25), so the fly stays where it hovers; then a rest.
-constexpr int kDart = 0, kSting = 10, kBack = 16, kDrift = 26, kHalt = 76, kRest = 90;
+// the sting; the sting is held 4 steps, the recoil (4 steps at 10) ends in
+// the drift that clears the box, and the two (the drift 70 steps at 3) make
+// up the dive (10 at 25), so the fly stays where it hovers; then a rest.
+constexpr int kDart = 0, kSting = 10, kBack = 14, kDrift = 18, kHalt = 88, kRest = 92;
 
 rt::TimelineDef hamlet() {
     using namespace rt::act;

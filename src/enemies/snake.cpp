@@ -61,11 +61,14 @@ Creature snake() {
 
 // `hamle2t`: a lunge to the left, a bite that leaves two boxes, a slow crawl
 // back. The lunge, with its hiss, runs 10 steps before the bite, so that a
-// player sees and hears it coming in time to guard or step back; the crawl
-// back (10 steps at 10, 50 at 3) makes up the lunge (10 at 25), so a looping
-// snake stays where it stands, and is the window to strike back. The empty
-// last moment is a rest before the next lunge.
-constexpr int kLunge = 0, kBite = 10, kBack = 16, kCrawl = 26, kHalt = 76, kRest = 90;
+// player sees and hears it coming in time to guard or step back. The bite is
+// held 4 steps and the snake recoils 4 steps at 10; the crawl that clears the
+// boxes starts there, so no unseen box outlives the bite by more than that.
+// The crawl (70 steps at 3) and the recoil make up the lunge (10 at 25), so a
+// looping snake stays where it stands; the crawl is the window to strike
+// back. The empty last moment is a short rest before the next lunge; the
+// loop keeps the pace of one lunge every 92 steps.
+constexpr int kLunge = 0, kBite = 10, kBack = 14, kCrawl = 18, kHalt = 88, kRest = 92;
 
 rt::TimelineDef hamle2t() {
     using namespace rt::act;

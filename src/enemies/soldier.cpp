@@ -58,9 +58,11 @@ Creature soldier() {
 // ---- timelines
 
 // `sarhamt`: a lunge of 10 steps at 25, with its cry, that ends in a thrust
-// (seen and heard in time to guard), the spear held out, then the walk back
-// (10 steps at 10, 50 at 3) that makes up the lunge, and a rest.
-constexpr int kLunge = 0, kThrust = 10, kBack = 18, kClear = 28, kHalt = 78, kRest = 95;
+// (seen and heard in time to guard), the spear held out 4 steps, then the
+// walk back that makes up the lunge: 4 steps at 10, and 70 at 3 from the
+// moment that clears the thrust's box, so that the box lives no longer than
+// the thrust is seen. Then a rest.
+constexpr int kLunge = 0, kThrust = 10, kBack = 14, kClear = 18, kHalt = 88, kRest = 95;
 
 rt::TimelineDef sarhamt() {
     using namespace rt::act;

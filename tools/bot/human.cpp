@@ -41,17 +41,23 @@ using Scene = std::vector<Sight>;
 
 class Eyes {
 public:
-    explicit Eyes(const rt::Registry& registry) : registry_(registry), wind_ups_(render::wind_ups(registry)) {
+    explicit Eyes(const rt::Registry& registry) : wind_ups_(render::wind_ups(registry)) {
         for (const enemies::Creature& c : enemies::creature_table()) {
             // A foe whose attack strikes where it stands (not one that only
             // shoots): its wind-up pose warns of a blow.
+            // He knows its attack picture through the blow too, not only in
+            // the wind-up; one without a picture of its own leans over.
             bool strikes = false;
+            rt::SpriteId attack_picture = rt::kNoSprite;
             for (const render::WindUp& w : wind_ups_)
-                if (w.attack == c.attack && !w.shoots) strikes = true;
+                if (w.attack == c.attack && !w.shoots) {
+                    strikes = true;
+                    if (w.sprite != rt::find_sprite(c.normal.sprite)) attack_picture = w.sprite;
+                }
             for (rt::SoundId sound : warning_sounds(registry, c.attack)) warnings_.insert(sound);
-            if (auto id = registry.find_object(c.normal.object)) seen_[*id] = {Kind::foe, strikes};
+            if (auto id = registry.find_object(c.normal.object)) seen_[*id] = {Kind::foe, strikes, attack_picture};
             if (c.stunned.object.empty()) continue;
-            if (auto id = registry.find_object(c.stunned.object)) seen_[*id] = {Kind::stunned, false};
+            if (auto id = registry.find_object(c.stunned.object)) seen_[*id] = {Kind::stunned, false, rt::kNoSprite};
         }
         // The ring over a stunned creature says "finish me" wherever it
         // hangs, also over a stunned form that draws nothing of its own (the
@@ -59,7 +65,7 @@ public:
         if (auto id = registry.find_object("jadayere1o")) ring_ = *id;
         // The arrow and the dart: the enemy boxes are not drawn.
         for (const char* missile : {"tiro", "tiranko"})
-            if (auto id = registry.find_object(missile)) seen_[*id] = {Kind::missile, false};
+            if (auto id = registry.find_object(missile)) seen_[*id] = {Kind::missile, false, rt::kNoSprite};
     }
 
     // Only what is drawn and inside the view: enemy boxes have no picture.
@@ -76,8 +82,14 @@ public:
             const rt::Box box = rt::collision_box(*inst);
             const double left = box.empty ? inst->x : box.left, right = box.empty ? inst->x : box.right;
             if (!in_view(v, left, right, inst->y)) continue;
-            // Its wind-up pose shows while it winds up.
-            const bool posed = it->second.strikes && render::winding_up(wind_ups_, registry_, *inst).has_value();
+            // It shows its attack picture from its wind-up through its blow;
+            // one without a picture of its own leans over, far more than a
+            // hit wobbles it. (The hand's pose after its groan is left out:
+            // guarding through it, he never gets his strikes in.)
+            const What& what = it->second;
+            const bool posed =
+                what.strikes && (what.attack_picture != rt::kNoSprite ? inst->sprite == what.attack_picture
+                                                                      : std::fabs(inst->rotation) > 15);
             const double size = rt::sprite_def(inst->sprite).width / kSnakeWidth;
             scene.push_back({it->second.kind, left, right, inst->x, inst->x - inst->prev_x, inst->y,
                              inst->y - inst->prev_y, size, posed, it->second.strikes, inst->object});
@@ -126,9 +138,9 @@ private:
     std::set<rt::SoundId> warnings_;
     struct What {
         Kind kind;
-        bool strikes;  // it strikes where it stands
+        bool strikes;                 // it strikes where it stands
+        rt::SpriteId attack_picture;  // what it shows as it strikes (none: it leans over instead)
     };
-    const rt::Registry& registry_;
     const std::vector<render::WindUp>& wind_ups_;
     std::map<rt::ObjectId, What> seen_;
     rt::ObjectId ring_ = -1;  // the stun ring
