@@ -241,6 +241,9 @@ private:
     bool touch_on(const Instance& inst, bool TouchPoint::*state) const;
     void adopt_state(World& other);
     void draw_effects(EffectLayer layer);
+    bool flashed(const Instance& inst) const;
+    // Whether a room draw lies wholly outside the view grown by the sight margins.
+    bool out_of_sight(const DrawCommand& c) const;
     SoundSource sound_source() const;
     // The instance whose event or timeline moment runs now, so that a sound it
     // plays carries its position.

@@ -41,8 +41,39 @@ void World::draw_sprite(SpriteId sprite, int frame, double x, double y, const In
         c.rotation = like->rotation;
         c.tint = like->tint;
         c.alpha = like->alpha;
-        c.flash = std::any_of(flashes_.begin(), flashes_.end(), [&](const auto& f) { return f.first == like->id; });
+        c.flash = flashed(*like);
+        draw_list_.lit = draw_list_.lit || c.flash;
     }
+}
+
+bool World::flashed(const Instance& inst) const {
+    return std::any_of(flashes_.begin(), flashes_.end(), [&](const auto& f) { return f.first == inst.id; });
+}
+
+bool World::out_of_sight(const DrawCommand& c) const {
+    if (c.layer != DrawLayer::room) return false;
+    double left = 0, right = 0, top = 0, bottom = 0;
+    switch (c.type) {
+        case DrawCommand::Type::sprite: {
+            // The picture turned any way and scaled: a circle round its origin
+            // through its farthest corner.
+            const SpriteDef& def = sprite_def(c.sprite);
+            const double wide = std::max(std::abs(def.origin_x), std::abs(def.width - def.origin_x));
+            const double tall = std::max(std::abs(def.origin_y), std::abs(def.height - def.origin_y));
+            const double reach =
+                std::sqrt(double(wide * wide + tall * tall)) * std::max(std::fabs(c.xscale), std::fabs(c.yscale));
+            left = c.x - reach, right = c.x + reach, top = c.y - reach, bottom = c.y + reach;
+            break;
+        }
+        case DrawCommand::Type::bar:
+            left = std::min(c.x, c.x2), right = std::max(c.x, c.x2), top = std::min(c.y, c.y2),
+            bottom = std::max(c.y, c.y2);
+            break;
+        case DrawCommand::Type::effect:
+            return false;
+    }
+    return right < view_.x - kSightMargin || left > view_.x + view_.width + kSightMargin ||
+           bottom < view_.y - kSightMarginTall || top > view_.y + view_.height + kSightMarginTall;
 }
 
 void World::draw_sprite_of(const Instance& inst) {
@@ -114,14 +145,21 @@ void World::run_draw() {
     if (!std::is_sorted(order.begin(), order.end(), deeper)) std::stable_sort(order.begin(), order.end(), deeper);
 
     draw_effects(EffectLayer::below);
+    std::vector<DrawCommand>& commands = draw_list_.commands;
     for (Instance* inst : order) {
         if (!inst->alive || !inst->visible) continue;
+        const size_t first = commands.size();
         const Handler& draw = kind_of(*inst).draw;
         if (draw) {
             Acting acting(*this, *inst);
             draw(*this, *inst);
         } else
             draw_sprite_of(*inst);
+        // An instance out of sight is left out whole, so that the n-th draw of
+        // an instance in one step is still its n-th draw in the next.
+        if (std::all_of(commands.begin() + static_cast<std::ptrdiff_t>(first), commands.end(),
+                        [this](const DrawCommand& c) { return out_of_sight(c); }))
+            commands.resize(first);
     }
     draw_effects(EffectLayer::above);
     // The GUI layer: an owner's buttons first, then its own GUI drawing.
