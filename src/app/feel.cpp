@@ -11,8 +11,7 @@ Feel FeelWatch::after_step(rt::World& world) {
     const double hp = world.global(data::kHp);
     const rt::Instance* hero = world.first(std::string_view(data::kHero));
     feel.hurt = seen_ && hero && hp < hp_;
-    const auto& commands = world.draw_list().commands;
-    const bool lit = std::any_of(commands.begin(), commands.end(), [](const rt::DrawCommand& c) { return c.flash; });
+    const bool lit = world.draw_list().lit;
     feel.struck = lit && !lit_;
     lit_ = lit;
     hp_ = hp;

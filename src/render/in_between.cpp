@@ -5,6 +5,10 @@
 
 namespace render {
 
+// The draw list leaves out instances beyond its sight margin; an instance and
+// the view each moving up to a jump between two steps must stay within it.
+static_assert(rt::kSightMargin >= 2 * kJumpDistance + 50);
+
 namespace {
 
 double mix(double a, double b, double t) { return a + (b - a) * t; }

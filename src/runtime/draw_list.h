@@ -12,8 +12,19 @@ namespace rt {
 
 enum class DrawLayer : std::uint8_t { room, gui };
 
-// One command per drawn thing, and one per drawn instance in every step: the
-// numbers first and the small fields last, so that it packs without holes.
+// How far outside the view, in room units, a drawn instance is still listed.
+// It covers what the front ends do between and around steps: a frame in
+// between two steps places an instance and the view each up to a jump apart
+// (200 each, so 400 together), the hurt shake moves the room a few pixels, a
+// ghost's trailing echoes and a rim light reach beyond the picture.
+inline constexpr double kSightMargin = 500;
+// Upwards and downwards it reaches further: some pictures are drawn on the
+// ground line whatever their height (a pool, an orb's shadow up to 600 above).
+inline constexpr double kSightMarginTall = kSightMargin + 700;
+
+// One command per drawn thing, and one per drawn instance in sight in every
+// step: the numbers first and the small fields last, so that it packs without
+// holes.
 struct DrawCommand {
     // sprite: where its origin lands and how it is placed
     double x = 0;
@@ -52,11 +63,18 @@ struct DrawList {
     // The world's scene when it was drawn (World::scene): a frame in between
     // two lists of different scenes shows the later as it is.
     std::uint64_t scene = 0;
+    // Some instance was drawn lit up (just hit), in sight or not.
+    bool lit = false;
     // Commands in painting order: room layer first (effects below, instances by
-    // depth, effects above), then the GUI layer.
+    // depth, effects above), then the GUI layer. An instance whose room draws
+    // all lie wholly outside the view grown by kSightMargin is left out, draws
+    // and all.
     std::vector<DrawCommand> commands;
 
-    void clear() { commands.clear(); }
+    void clear() {
+        commands.clear();
+        lit = false;
+    }
 };
 
 }  // namespace rt

@@ -243,6 +243,7 @@ private:
     bool touch_on(const Instance& inst, bool TouchPoint::*state) const;
     void adopt_state(World& other);
     void draw_effects(EffectLayer layer);
+    bool flashed(const Instance& inst) const;
     SoundSource sound_source() const;
     // The instance whose event or timeline moment runs now, so that a sound it
     // plays carries its position.
@@ -292,6 +293,12 @@ private:
     std::vector<std::uint32_t> contact_candidates_;
     std::vector<char> contact_lookers_;  // by kind: whether it has contact handlers
     std::vector<Instance*> draw_order_;  // the draw pass's, kept to spare an allocation a step
+    struct DrawKind {
+        bool own_draw = false;  // a draw handler
+        bool gui = false;       // a GUI draw or buttons
+    };
+    std::vector<DrawKind> draw_kinds_;  // by kind
+    std::vector<Instance*> gui_order_;  // the draw order's instances whose kind has a GUI part
     friend struct SaveCodec;
 };
 
