@@ -73,6 +73,30 @@ TEST(Passes, AnAlarmCountsFromThePhaseAfterTheOneThatSetIt) {
     }
 }
 
+// An alarm handler that sets an alarm of another instance: one made after
+// its own counts it down in the same phase, one made before it from the next
+// step, as a visit of every instance in creation order does.
+TEST(Passes, AnAlarmSetByAnAlarmHandlerCountsAsTheVisitInCreationOrderReachesIt) {
+    for (const bool target_first : {false, true}) {
+        SCOPED_TRACE(target_first ? "on an older instance" : "on a newer instance");
+        rt::Registry registry;
+        registry.add_room(test_room());
+        std::vector<int> fired;
+        Instance* target = nullptr;
+        registry.object("setter").sprite = rt::find_sprite("chaosasars");
+        registry.object("setter").alarm[0] = [&](World&, Instance&) { target->alarm[5] = 2; };
+        registry.object("target").sprite = rt::find_sprite("chaosasars");
+        registry.object("target").alarm[5] = [&](World& w, Instance&) { fired.push_back(static_cast<int>(w.steps())); };
+        World w(linked(registry));
+        ASSERT_TRUE(w.enter_room("testroom"));
+        if (target_first) target = w.create("target", 0, 0);
+        w.create("setter", 0, 0)->alarm[0] = 1;
+        if (!target_first) target = w.create("target", 0, 0);
+        for (int i = 0; i < 5; ++i) w.step();
+        EXPECT_EQ(fired, std::vector<int>{target_first ? 2 : 1});
+    }
+}
+
 // Alarms are made when first written; reading those of a const instance
 // makes none. A copy owns its own, and alarms that have all gone off can be
 // set again.

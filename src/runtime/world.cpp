@@ -318,32 +318,49 @@ void World::run_timelines() {
 
 // Between the beginning of the step and this phase only timeline moments run
 // game code. Unless one ran, the instances with alarms are those noted at the
-// beginning; otherwise any instance may have had one set.
+// beginning; otherwise any instance may have had one set. Once an alarm
+// handler has run here, any instance after its own may have had one set too,
+// and counts it down in this phase: from there on every instance is visited.
 void World::run_alarms() {
-    const std::vector<Instance*>& list = moments_ran_ ? instances_ : ticking_;
-    const size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
-        Instance& inst = *list[i];
-        if (!inst.alive || inst.born || !inst.alarm.held()) continue;
-        // An alarm that one of this instance's alarm handlers sets in this phase
-        // starts counting in the next step, like one set anywhere else.
-        const Alarms::Times before = inst.alarm.times();
-        for (size_t k = 0; k < kAlarmCount && inst.alive; ++k) {
-            int& alarm = inst.alarm[k];
-            if (alarm < 0 || alarm != before[k]) continue;
-            if (alarm > 0) --alarm;
-            if (alarm == 0) {
-                alarm = -1;
-                const Handler& handler = kind_of(inst).alarm[k];
-                if (handler) {
-                    Acting acting(*this, inst);
-                    handler(*this, inst);
-                }
+    const size_t n = instances_.size();
+    size_t every_from = 0;  // where the visit of every instance begins
+    if (!moments_ran_) {
+        every_from = n;
+        for (size_t i = 0; i < ticking_.size(); ++i) {
+            Instance* inst = ticking_[i];
+            if (!count_down_alarms(*inst)) continue;
+            const auto at = std::lower_bound(instances_.begin(), instances_.end(), inst->id,
+                                             [](const Instance* a, InstanceId v) { return a->id < v; });
+            every_from = static_cast<size_t>(at - instances_.begin()) + 1;
+            break;
+        }
+    }
+    for (size_t i = every_from; i < n; ++i) count_down_alarms(*instances_[i]);
+}
+
+bool World::count_down_alarms(Instance& inst) {
+    if (!inst.alive || inst.born || !inst.alarm.held()) return false;
+    bool ran = false;
+    // An alarm that one of this instance's alarm handlers sets in this phase
+    // starts counting in the next step, like one set anywhere else.
+    const Alarms::Times before = inst.alarm.times();
+    for (size_t k = 0; k < kAlarmCount && inst.alive; ++k) {
+        int& alarm = inst.alarm[k];
+        if (alarm < 0 || alarm != before[k]) continue;
+        if (alarm > 0) --alarm;
+        if (alarm == 0) {
+            alarm = -1;
+            const Handler& handler = kind_of(inst).alarm[k];
+            if (handler) {
+                ran = true;
+                Acting acting(*this, inst);
+                handler(*this, inst);
             }
         }
-        const Alarms::Times& after = inst.alarm.times();
-        if (std::none_of(after.begin(), after.end(), [](int a) { return a >= 0; })) inst.alarm.release();
     }
+    const Alarms::Times& after = inst.alarm.times();
+    if (std::none_of(after.begin(), after.end(), [](int a) { return a >= 0; })) inst.alarm.release();
+    return ran;
 }
 
 void World::run_step_events() {

@@ -229,6 +229,7 @@ private:
     void begin_step();
     void run_timelines();
     void run_alarms();
+    bool count_down_alarms(Instance& inst);  // whether an alarm handler ran
     void run_step_events();
     void run_motion();
     void run_leave_events();
