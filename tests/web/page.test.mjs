@@ -67,6 +67,8 @@ test("frames are drawn between two steps, the walking hero in between", async ()
   await page.waitForFunction(() => window.duskblade.frameTrace().length >= 20, null, { timeout: 10000 });
   const frames = await page.evaluate(() => window.duskblade.frameTrace());
   await fingers(page, "touchEnd", []);
+  // For a pacing report: DUSKBLADE_FRAME_TRACE=1 tools/test-web.sh
+  if (process.env.DUSKBLADE_FRAME_TRACE) for (const f of frames) console.log(`frame ${JSON.stringify(f)}`);
   assert.ok(frames.some((f) => f.between < 1), "the page draws frames between steps");
   for (let i = 1; i < frames.length; ++i) assert.ok(frames[i].heroX >= frames[i - 1].heroX, "he never steps back");
   await page.close();
