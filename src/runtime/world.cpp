@@ -15,6 +15,12 @@ World::World(const Registry& registry) : registry_(&registry) {
     // Every name that the game's actions use is an id by now.
     if (!registry.linked()) throw std::logic_error("a world runs on a registry that has passed its link pass");
     by_kind_.resize(static_cast<size_t>(registry.object_count()));
+    // What the contact and draw passes ask of every instance's kind, read once.
+    for (ObjectId k = 0; k < registry.object_count(); ++k) {
+        const ObjectKind& kind = registry.kind(k);
+        contact_lookers_.push_back(!kind.contacts.empty());
+        draw_kinds_.push_back({static_cast<bool>(kind.draw), kind.gui_draw || !registry.buttons_of(k).empty()});
+    }
 }
 
 // ---- instances --------------------------------------------------------------
@@ -110,11 +116,17 @@ int World::count(ObjectId object) const {
     return static_cast<int>(std::count_if(list.begin(), list.end(), [](const Instance* i) { return i->alive; }));
 }
 
+// Ids grow with creation order, so the instances stand sorted by id.
+size_t World::place_of(InstanceId id) const {
+    const auto it = std::lower_bound(instances_.begin(), instances_.end(), id,
+                                     [](const Instance* inst, InstanceId v) { return inst->id < v; });
+    return static_cast<size_t>(it - instances_.begin());
+}
+
 Instance* World::find(InstanceId id) {
-    auto it = std::lower_bound(instances_.begin(), instances_.end(), id,
-                               [](const Instance* inst, InstanceId v) { return inst->id < v; });
-    if (it == instances_.end() || (*it)->id != id || !(*it)->alive) return nullptr;
-    return *it;
+    const size_t at = place_of(id);
+    if (at == instances_.size() || instances_[at]->id != id || !instances_[at]->alive) return nullptr;
+    return instances_[at];
 }
 
 void World::each(std::string_view object, const std::function<void(Instance&)>& f) {
@@ -329,9 +341,7 @@ void World::run_alarms() {
         for (size_t i = 0; i < ticking_.size(); ++i) {
             Instance* inst = ticking_[i];
             if (!count_down_alarms(*inst)) continue;
-            const auto at = std::lower_bound(instances_.begin(), instances_.end(), inst->id,
-                                             [](const Instance* a, InstanceId v) { return a->id < v; });
-            every_from = static_cast<size_t>(at - instances_.begin()) + 1;
+            every_from = place_of(inst->id) + 1;
             break;
         }
     }

@@ -230,6 +230,7 @@ private:
     void run_timelines();
     void run_alarms();
     bool count_down_alarms(Instance& inst);  // whether an alarm handler ran
+    size_t place_of(InstanceId id) const;    // where id stands, or would, in instances_
     void run_step_events();
     void run_motion();
     void run_leave_events();
@@ -292,13 +293,13 @@ private:
     ContactGrid grid_;
     std::vector<std::uint32_t> contact_selves_;  // slots whose kind has contact handlers
     std::vector<std::uint32_t> contact_candidates_;
-    std::vector<char> contact_lookers_;  // by kind: whether it has contact handlers
+    std::vector<char> contact_lookers_;  // by kind, read at the start: whether it has contact handlers
     std::vector<Instance*> draw_order_;  // the draw pass's, kept to spare an allocation a step
     struct DrawKind {
         bool own_draw = false;  // a draw handler
         bool gui = false;       // a GUI draw or buttons
     };
-    std::vector<DrawKind> draw_kinds_;  // by kind
+    std::vector<DrawKind> draw_kinds_;  // by kind, read at the start
     std::vector<Instance*> gui_order_;  // the draw order's instances whose kind has a GUI part
     friend struct SaveCodec;
 };

@@ -11,12 +11,9 @@ namespace {
 // begin is asked for twice as far ahead.
 constexpr size_t kLookAhead = 4;
 
-// Asks for the cache lines that alive and collision_box read of an instance,
-// which may lie on two lines.
-void prefetch_shape(const Instance* inst) {
-    __builtin_prefetch(&inst->alive);
-    __builtin_prefetch(&inst->yscale);
-}
+// Asks for the cache line that alive and collision_box read of an instance:
+// its first.
+void prefetch_shape(const Instance* inst) { __builtin_prefetch(inst); }
 }  // namespace
 
 void World::run_contacts() {
@@ -26,9 +23,6 @@ void World::run_contacts() {
     // two instances are computed again, as it may have moved them.
     grid_.begin(room_.width, room_.height, registry_->object_count(), n);
     contact_selves_.clear();
-    contact_lookers_.resize(static_cast<size_t>(registry_->object_count()));
-    for (ObjectId k = 0; k < registry_->object_count(); ++k)
-        contact_lookers_[static_cast<size_t>(k)] = !registry_->kind(k).contacts.empty();
     for (size_t i = 0; i < n; ++i) {
         const Instance& inst = *instances_[i];
         if (!inst.alive) continue;

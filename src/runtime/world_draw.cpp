@@ -198,11 +198,6 @@ void World::run_draw() {
                       view_.y + view_.height + kSightMarginTall, sight_reaches()};
     draw_effects(EffectLayer::below);
     std::vector<DrawCommand>& commands = draw_list_.commands;
-    // By kind: whether it has a draw handler, and a GUI draw or buttons.
-    draw_kinds_.resize(static_cast<size_t>(registry_->object_count()));
-    for (ObjectId k = 0; k < registry_->object_count(); ++k)
-        draw_kinds_[static_cast<size_t>(k)] = {static_cast<bool>(registry_->kind(k).draw),
-                                               registry_->kind(k).gui_draw || !registry_->buttons_of(k).empty()};
     gui_order_.clear();
     for (size_t i = 0; i < count; ++i) {
         Instance& inst = *order[i];
